@@ -6,6 +6,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "components/equazioni_curve.h"
 
 namespace idraven {
 
@@ -41,12 +42,12 @@ void leggi_diffusori(const std::filesystem::path& percorso) {
         b.qnom = archivio::leggi_reale(0, portata_bocchetta_massima, "la portata nominale in mc/h");
         b.qmin = archivio::leggi_reale(0, portata_bocchetta_massima, "la portata minima in mc/h");
         b.qmax = archivio::leggi_reale(0, portata_bocchetta_massima, "la portata massima in mc/h");
-        b.k_perdita = archivio::leggi_reale();
-        b.n_perdita = archivio::leggi_reale();
-        b.k_lancio = archivio::leggi_reale();
-        b.n_lancio = archivio::leggi_reale();
-        b.k_rumore = archivio::leggi_reale();
-        b.n_rumore = archivio::leggi_reale();
+        b.k_perdita = leggi_coefficiente_curva("il coefficiente k della perdita di carico");
+        b.n_perdita = leggi_coefficiente_curva("l'esponente n della perdita di carico");
+        b.k_lancio = leggi_coefficiente_curva("il coefficiente k del lancio");
+        b.n_lancio = leggi_coefficiente_curva("l'esponente n del lancio");
+        b.k_rumore = leggi_coefficiente_curva("il coefficiente k del rumore");
+        b.n_rumore = leggi_coefficiente_curva("l'esponente n del rumore");
         b.ripresa = archivio::leggi_booleano() ? 1 : 0;
         bocchette[++num_bocchette] = b;
     });

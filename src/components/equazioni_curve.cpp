@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
@@ -12,6 +13,14 @@
 #include "components/ventilatori.h"
 
 namespace idraven {
+
+bool coefficiente_curva_ammesso(double v) {
+    return std::isfinite(v) && std::fabs(v) <= coefficiente_curva_massimo;
+}
+
+double leggi_coefficiente_curva(const std::string& cosa) {
+    return archivio::leggi_reale(-coefficiente_curva_massimo, coefficiente_curva_massimo, cosa);
+}
 
 namespace {
 

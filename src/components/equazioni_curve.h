@@ -4,10 +4,20 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/testo.h"
 
 namespace idraven {
+
+// A fitted curve's coefficient (pumps, fans, fan-coils, diffusers, irrigators): a finite
+// number within +-coefficiente_curva_massimo, for the archive readers and the curve editor
+// alike. A fit beyond it is not a curve that the points can give.
+inline constexpr double coefficiente_curva_massimo = 1e10;
+bool coefficiente_curva_ammesso(double v);
+// The next archive line as such a coefficient; any other line throws errore_riga_archivio
+// naming the file, the line and what it holds (cosa).
+double leggi_coefficiente_curva(const std::string& cosa);
 
 // The text followed by the power of Q of index i: nothing for 1, "Q", "Q^2", "Q^3", "Q^4"
 // for 2..5.

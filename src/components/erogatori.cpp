@@ -13,6 +13,7 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
+#include "components/equazioni_curve.h"
 #include "components/parametri_scelta.h"
 
 namespace idraven {
@@ -168,10 +169,10 @@ void leggi_irrigatori(const std::filesystem::path& percorso) {
         tirrigatore& e = irrigatori[num_irrigatori + 1];
         e.des = archivio::leggi_stringa();
         e.qnom = archivio::leggi_reale();
-        e.aq = archivio::leggi_reale();
-        e.bq = archivio::leggi_reale();
-        e.al = archivio::leggi_reale();
-        e.bl = archivio::leggi_reale();
+        e.aq = leggi_coefficiente_curva("il coefficiente a della portata");
+        e.bq = leggi_coefficiente_curva("l'esponente b della portata");
+        e.al = leggi_coefficiente_curva("il coefficiente a della gittata");
+        e.bl = leggi_coefficiente_curva("l'esponente b della gittata");
         for (int j = 1; j <= 4; ++j) {
             e.q[j] = archivio::leggi_reale();
             e.p[j] = archivio::leggi_reale();

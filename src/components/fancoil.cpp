@@ -10,6 +10,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
+#include "components/equazioni_curve.h"
 
 namespace idraven {
 
@@ -28,16 +29,17 @@ void leggi_fancoil(const std::filesystem::path& percorso) {
         tfancoil& f = fancoil_corrente;
         f.nome = archivio::leggi_stringa();
         f.attacco = archivio::leggi_stringa();
-        f.wnom = archivio::leggi_reale();
+        f.wnom = archivio::leggi_reale(0, potenza_fancoil_massima, "la potenza nominale in W");
         f.qnom = archivio::leggi_reale(0, portata_fancoil_massima, "la portata nominale in l/h");
         f.hnom = archivio::leggi_reale();
         f.acqua = archivio::leggi_reale();
         f.riserva = archivio::leggi_reale();
-        for (int j = 1; j <= 5; ++j) f.resa[j] = archivio::leggi_reale();
+        for (int j = 1; j <= 5; ++j)
+            f.resa[j] = leggi_coefficiente_curva("il coefficiente " + std::to_string(j) + " della resa");
         f.qmin = archivio::leggi_reale(0, portata_punto_fancoil_massima, "la portata minima in l/h");
         f.qmax = archivio::leggi_reale(0, portata_punto_fancoil_massima, "la portata massima in l/h");
-        f.k = archivio::leggi_reale();
-        f.n = archivio::leggi_reale();
+        f.k = leggi_coefficiente_curva("il coefficiente k della perdita di carico");
+        f.n = leggi_coefficiente_curva("l'esponente n della perdita di carico");
         f.potenza_costante = archivio::leggi_booleano() ? 1 : 0;
         archivio_fancoil[++num_fancoil] = f;
     });

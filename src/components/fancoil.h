@@ -35,6 +35,10 @@ inline constexpr double percento_fancoil_massimo = 1000;
 inline constexpr double portata_punto_fancoil_massima =
     portata_fancoil_massima * percento_fancoil_massimo / 100;
 
+// The range of a fan-coil's nominal output, for the curve editor's box and the archive
+// reader alike: the largest units built give some tens of kW.
+inline constexpr double potenza_fancoil_massima = 100000;  // W
+
 inline constexpr int max_fancoil = 300;
 
 extern vettore<tfancoil, max_fancoil> archivio_fancoil;

@@ -19,6 +19,7 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
+#include "components/equazioni_curve.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/ventilatori.h"
@@ -98,10 +99,11 @@ void leggi_pompe(const std::filesystem::path& percorso) {
         p.con_potenza = archivio::leggi_booleano() ? 1 : 0;
         p.con_rendimento = archivio::leggi_booleano() ? 1 : 0;
         for (int j = 1; j <= 5; ++j) {
-            p.prevalenza[j] = archivio::leggi_reale();
-            p.npsh[j] = archivio::leggi_reale();
-            p.potenza[j] = archivio::leggi_reale();
-            p.rendimento[j] = archivio::leggi_reale();
+            const std::string c = " " + std::to_string(j);
+            p.prevalenza[j] = leggi_coefficiente_curva("il coefficiente" + c + " della prevalenza");
+            p.npsh[j] = leggi_coefficiente_curva("il coefficiente" + c + " dell'NPSH");
+            p.potenza[j] = leggi_coefficiente_curva("il coefficiente" + c + " della potenza");
+            p.rendimento[j] = leggi_coefficiente_curva("il coefficiente" + c + " del rendimento");
         }
         p.q_ottimale = archivio::leggi_reale();
         p.h_ottimale = archivio::leggi_reale();

@@ -11,6 +11,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "components/equazioni_curve.h"
 
 namespace idraven {
 
@@ -45,10 +46,11 @@ void leggi_ventilatori(const std::filesystem::path& percorso) {
         tventilatore& v = ventilatore_corrente;
         v.nome = archivio::leggi_stringa();
         for (int j = 1; j <= 5; ++j) {
-            v.pressione[j] = archivio::leggi_reale();
+            const std::string c = " " + std::to_string(j);
+            v.pressione[j] = leggi_coefficiente_curva("il coefficiente" + c + " della pressione");
             v.riserva1[j] = archivio::leggi_reale();
             v.riserva2[j] = archivio::leggi_reale();
-            v.rendimento[j] = archivio::leggi_reale();
+            v.rendimento[j] = leggi_coefficiente_curva("il coefficiente" + c + " del rendimento");
         }
         v.riserva_a = archivio::leggi_reale();
         v.riserva_b = archivio::leggi_reale();

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
@@ -20,6 +21,7 @@
 #include "base/valori_ammessi.h"
 #include "base/visore.h"
 #include "components/diffusori.h"
+#include "components/equazioni_curve.h"
 #include "components/fancoil.h"
 #include "components/pompe.h"
 #include "components/ventilatori.h"
@@ -319,6 +321,42 @@ bool interpola_legge_potenza(int curva, std::int32_t n, double& a, double& b) {
     return true;
 }
 
+namespace {
+
+// Every fitted coefficient of the current record within what the archive reader takes.
+bool coefficienti_archiviabili() {
+    std::vector<double> c;
+    auto aggiungi = [&](const auto& v) {
+        for (int j = 1; j <= 5; ++j) c.push_back(v[j]);
+    };
+    switch (tipo_macchina) {
+        case macchina_pompa:
+            aggiungi(pompa_corrente.prevalenza);
+            aggiungi(pompa_corrente.npsh);
+            aggiungi(pompa_corrente.potenza);
+            aggiungi(pompa_corrente.rendimento);
+            break;
+        case macchina_ventilatore:
+            aggiungi(ventilatore_corrente.pressione);
+            aggiungi(ventilatore_corrente.rendimento);
+            break;
+        case macchina_fancoil:
+            aggiungi(fancoil_corrente.resa);
+            c.insert(c.end(), {fancoil_corrente.k, fancoil_corrente.n});
+            break;
+        case macchina_bocchetta: {
+            const tbocchetta& b = bocchetta_corrente;
+            c = {b.k_perdita, b.n_perdita, b.k_lancio, b.n_lancio, b.k_rumore, b.n_rumore};
+            break;
+        }
+        default:
+            break;
+    }
+    return std::all_of(c.begin(), c.end(), coefficiente_curva_ammesso);
+}
+
+}  // namespace
+
 void elabora_curve(const tdati_griglia& g) {
     errore_input = 0;
     // a stop left by an earlier operation must not hide the chart and the storing
@@ -349,10 +387,11 @@ void elabora_curve(const tdati_griglia& g) {
     }
     if (tipo_macchina == macchina_fancoil) {
         tfancoil& f = fancoil_corrente;
-        leggi_campo_reale("potenza nominale", g.edit[4], f.wnom, 0, 20000);
+        leggi_campo_reale("potenza nominale", g.edit[4], f.wnom, 0, potenza_fancoil_massima);
         if (!errore_input)
             leggi_campo_reale("portata nominale", g.edit[3], f.qnom, 0, portata_fancoil_massima);
-        if (!errore_input) leggi_campo_reale("prevalenza nominale", g.edit[5], f.hnom, 0, 10);
+        if (!errore_input)
+            leggi_campo_reale("prevalenza nominale", g.edit[5], f.hnom, 0, 10);
         if (!errore_input) leggi_campo_reale("contenuto acqua", g.edit[6], f.acqua, 0, 100);
     } else if (tipo_macchina == macchina_bocchetta) {
         leggi_campo_reale("portata nominale", g.edit[3], bocchetta_corrente.qnom, 0,
@@ -517,12 +556,12 @@ void elabora_curve(const tdati_griglia& g) {
         case macchina_fancoil: {
             fancoil_corrente.qmin = qmin;
             fancoil_corrente.qmax = qmax;
+            // a law not given is none, not the previous unit's
             double a = 0;
             double b = 0;
-            if (interpola_legge_potenza(1, punti_con_prevalenza, a, b)) {
-                fancoil_corrente.k = a;
-                fancoil_corrente.n = b;
-            }
+            if (!interpola_legge_potenza(1, punti_con_prevalenza, a, b)) a = b = 0;
+            fancoil_corrente.k = a;
+            fancoil_corrente.n = b;
             break;
         }
         case macchina_bocchetta:
@@ -538,14 +577,19 @@ void elabora_curve(const tdati_griglia& g) {
 
     switch (tipo_macchina) {
         case macchina_pompa:
+            // a curve not given or not fitted keeps no coefficient of the previous machine
             principale = interpola_curva_qh();
             if (pompa_corrente.con_rendimento && !interpola_curva_rendimento())
                 pompa_corrente.con_rendimento = 0;
+            if (!pompa_corrente.con_rendimento) pompa_corrente.rendimento.riempi(0.0);
             if (pompa_corrente.con_npsh && !interpola_curva_npsh()) pompa_corrente.con_npsh = 0;
+            if (!pompa_corrente.con_npsh) pompa_corrente.npsh.riempi(0.0);
             break;
         case macchina_ventilatore:
             principale = interpola_curva_qh();
-            if (punti_rendimento[1] > 0) interpola_curva_rendimento();
+            // an efficiency of 0 at no flow in row 1 is a curve given all the same
+            if (punti_con_rendimento == 0 || !interpola_curva_rendimento())
+                ventilatore_corrente.rendimento.riempi(0.0);
             break;
         case macchina_fancoil:
             principale = interpola_curva_fancoil();
@@ -553,8 +597,10 @@ void elabora_curve(const tdati_griglia& g) {
         case macchina_bocchetta: {
             tbocchetta& b = bocchetta_corrente;
             principale = interpola_legge_potenza(1, punti_con_prevalenza, b.k_perdita, b.n_perdita);
-            interpola_legge_potenza(2, punti_con_rendimento, b.k_lancio, b.n_lancio);
-            interpola_legge_potenza(3, punti_con_npsh, b.k_rumore, b.n_rumore);
+            if (!interpola_legge_potenza(2, punti_con_rendimento, b.k_lancio, b.n_lancio))
+                b.k_lancio = b.n_lancio = 0;
+            if (!interpola_legge_potenza(3, punti_con_npsh, b.k_rumore, b.n_rumore))
+                b.k_rumore = b.n_rumore = 0;
             break;
         }
         default:
@@ -572,6 +618,15 @@ void elabora_curve(const tdati_griglia& g) {
     if (!principale) {
         // a machine without its main curve is not offered for storing
         errore_input = 1;
+        return;
+    }
+    if (!coefficienti_archiviabili()) {
+        // the archive reader would refuse the record, and the whole file with it
+        errore_input = 1;
+        ui().messaggio(tipo_messaggio::errore,
+                       "Curva interpolata con un coefficiente non finito o oltre " +
+                           testo_limite(coefficiente_curva_massimo) +
+                           " in valore assoluto: non archiviabile. Controllare i punti.");
         return;
     }
     if (stop_calcolo) return;

@@ -396,6 +396,27 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/accidentalita.txt", 2, "-1"},
         {"archivi/idranti.txt", 3, "-17"},
         {"archivi/fancoil.txt", 4, "-189"},
+        // a fan-coil's nominal output no unit has
+        {"archivi/fancoil.txt", 3, "-5", false,
+         "alla riga 3 c'è \"-5\" dove il file deve avere la potenza nominale in W, un numero da 0 a 100000."},
+        {"archivi/fancoil.txt", 3, "1e9"},
+        // a fitted coefficient of absurd magnitude: pumps, fans, fan-coils, diffusers, irrigators
+        {"archivi/pompe.txt", 6, "1e300", false,
+         "alla riga 6 c'è \"1e300\" dove il file deve avere il coefficiente 1 della prevalenza, un numero da "
+         "-10000000000 a 10000000000."},
+        {"archivi/pompe.txt", 9, "-2e11"},
+        {"archivi/ventilatori.txt", 2, "1e300"},
+        {"archivi/fancoil.txt", 8, "1e300"},
+        {"archivi/fancoil.txt", 15, "-1e12"},
+        {"archivi/diffusori.txt", 5, "1e300"},
+        {"archivi/irrigatori.txt", 3, "-1e12"},
+        // a blank line put among the hours: named as the hour it stands for
+        {"archivi/domanda_acquedotto.txt", 5, "", true,
+         "alla riga 5 c'è una riga vuota dove il file deve avere la domanda dell'ora 5 in %, un numero "
+         "intero "
+         "da 0 a 100."},
+        {"archivi/acquedotto.txt", 7, "", true,
+         "alla riga 7 c'è una riga vuota dove il file deve avere il numero di famiglie del dato 4"},
         {"archivi/diffusori.txt", 3, "-108"},
         {"archivi/pompe.txt", 29, "-0.32"},
         {"archivi/ventilatori.txt", 26, "-1240"},

@@ -199,7 +199,7 @@ TEST_F(CurveMacchine, VentilatoreDiProva) {
     EXPECT_TRUE(disegnato("prova: prevalenza e rendimento"));
 }
 
-TEST_F(CurveMacchine, FancoilDiProvaEPotenzaNominaleFinoA20kW) {
+TEST_F(CurveMacchine, FancoilDiProvaEPotenzaNominale) {
     apri(macchina_fancoil);
     carica_prova(g);
     g.edit[4] = "12000";  // 5-20 kW units are accepted
@@ -254,14 +254,32 @@ TEST_F(CurveMacchine, FancoilArchiviatoSiRileggeAncheOltreLaPortataNominaleMassi
     EXPECT_DOUBLE_EQ(archivio_fancoil[1].qmax, 6000);
 }
 
-TEST_F(CurveMacchine, FancoilPotenzaNominaleOltre20kWRifiutata) {
+// The nominal output takes what the archive reader takes: the largest shipped unit
+// (26852 W) is stored and read back; an output beyond the range is refused, nothing drawn.
+TEST_F(CurveMacchine, FancoilPotenzaNominaleNeiLimitiDellArchivio) {
     apri(macchina_fancoil);
     carica_prova(g);
-    g.edit[4] = "20000.5";
+    g.edit[4] = "26852";
+    ui->risposte_si_no.push_back(true);
     elabora_curve(g);
-    EXPECT_EQ(errore_input, 1);
-    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{"potenza nominale :valore:20000.5 illegale!"});
-    EXPECT_EQ(grafici, 0);
+    ASSERT_EQ(errore_input, 0);
+    ASSERT_EQ(num_fancoil, 1);
+    archivio_fancoil[1] = tfancoil{};
+    ASSERT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
+    EXPECT_DOUBLE_EQ(archivio_fancoil[1].wnom, 26852);
+
+    for (const char* rifiutata : {"100000.5", "-1"}) {
+        ui->svuota();
+        grafici = 0;
+        apri(macchina_fancoil);
+        carica_prova(g);
+        g.edit[4] = rifiutata;
+        elabora_curve(g);
+        EXPECT_EQ(errore_input, 1);
+        EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{std::string("potenza nominale :valore:") +
+                                                                   rifiutata + " illegale!"});
+        EXPECT_EQ(grafici, 0);
+    }
 }
 
 TEST_F(CurveMacchine, BocchettaDiProvaEScartoSulMisurato) {
@@ -587,4 +605,47 @@ TEST_F(CurveMacchine, TabelleDelCostruttoreComeSonoScritte) {
     const auto avvisi = ui->messaggi("avvertimento");
     ASSERT_EQ(avvisi.size(), 1u);
     EXPECT_NE(avvisi[0].find("curve non date: rendim % (1 riga)"), std::string::npos) << avvisi[0];
+}
+
+// A fit whose coefficients the archive reader would refuse (flows in thousandths: the Q^4
+// term passes 1e10) is not offered for storing; the archive stays as it was.
+TEST_F(CurveMacchine, CoefficienteOltreIlLimiteDellArchivioNonArchiviato) {
+    apri(macchina_pompa);
+    carica_prova(g);
+    for (int r = 1; r <= 8; ++r) g.cella(r, 1) = "0.00" + std::to_string(r);
+    const int prima = num_pompe;
+    ui->risposte_si_no.push_back(true);  // a storing question would be answered yes
+    elabora_curve(g);
+    EXPECT_EQ(errore_input, 1);
+    EXPECT_EQ(num_pompe, prima);
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"Curva interpolata con un coefficiente non finito o oltre 10000000000 in "
+                                       "valore assoluto: non archiviabile. Controllare i punti."});
+    EXPECT_FALSE(std::filesystem::exists(cartella / "pompe.txt"));
+}
+
+// A fan's efficiency as makers' tables give it (0 at no flow in row 1) is a curve given; a
+// record whose efficiency column is emptied keeps none of its old coefficients.
+TEST_F(CurveMacchine, VentilatoreRendimentoZeroAPortataNullaECurvaTolta) {
+    apri(macchina_ventilatore);
+    carica_prova(g);
+    g.cella(1, 1) = "0";
+    g.cella(1, 3) = "0";
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    attesi(ventilatore_corrente.rendimento,
+           minimi_quadrati({0, 6000, 7000, 8000, 9000, 10000}, {0, 70, 72, 65, 50, 35}, 4));
+
+    apri(macchina_ventilatore);
+    carica_prova(g);
+    ventilatore_corrente.rendimento.riempi(7.0);  // the record as stored before the change
+    for (int r = 1; r <= 6; ++r) g.cella(r, 3).clear();
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(ventilatore_corrente.rendimento[j], 0) << j;
+    ventilatore_corrente = ventilatori[num_ventilatori];
+    EXPECT_FALSE(ventilatore_con_rendimento());
 }
