@@ -7,6 +7,7 @@
 #include "base/formato_numeri.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "base/vettore.h"
 #include "components/fancoil.h"
 #include "components/pompe.h"
@@ -16,6 +17,11 @@ namespace idraven {
 
 bool coefficiente_curva_ammesso(double v) {
     return std::isfinite(v) && std::fabs(v) <= coefficiente_curva_massimo;
+}
+
+std::string testo_coefficiente_non_ammesso() {
+    return "Curva interpolata con un coefficiente non finito o oltre " + testo_limite(coefficiente_curva_massimo) +
+           " in valore assoluto: non archiviabile. Controllare i punti.";
 }
 
 double leggi_coefficiente_curva(const std::string& cosa) {

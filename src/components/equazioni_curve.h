@@ -15,6 +15,8 @@ namespace idraven {
 // alike. A fit beyond it is not a curve that the points can give.
 inline constexpr double coefficiente_curva_massimo = 1e10;
 bool coefficiente_curva_ammesso(double v);
+// The refusal of a fit with a coefficient that is not such a number.
+std::string testo_coefficiente_non_ammesso();
 // The next archive line as such a coefficient; any other line throws errore_riga_archivio
 // naming the file, the line and what it holds (cosa).
 double leggi_coefficiente_curva(const std::string& cosa);

@@ -623,10 +623,7 @@ void elabora_curve(const tdati_griglia& g) {
     if (!coefficienti_archiviabili()) {
         // the archive reader would refuse the record, and the whole file with it
         errore_input = 1;
-        ui().messaggio(tipo_messaggio::errore,
-                       "Curva interpolata con un coefficiente non finito o oltre " +
-                           testo_limite(coefficiente_curva_massimo) +
-                           " in valore assoluto: non archiviabile. Controllare i punti.");
+        ui().messaggio(tipo_messaggio::errore, testo_coefficiente_non_ammesso());
         return;
     }
     if (stop_calcolo) return;

@@ -12,6 +12,7 @@
 #include "base/utilita.h"
 #include "base/visore.h"
 #include "components/celle_archivi.h"
+#include "components/equazioni_curve.h"
 #include "components/erogatori.h"
 #include "components/parametri_scelta.h"
 
@@ -286,6 +287,17 @@ bool teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
                            (curva == std::string("pressione") ? " la pressione" : " il lancio") +
                            " non cresce con la portata (esponente b=" + togli_spazi(str_reale(b, 0, 3)) +
                            "): irrigatore non archiviato, correggere i punti di prova");
+        return false;
+    }
+    // the archive reader would refuse the record, and the whole file with it
+    for (const double c : {e.aq, e.bq, e.al, e.bl}) {
+        if (coefficiente_curva_ammesso(c)) continue;
+        tabulato_secondario = 0;
+        modo_uscita = 0;
+        num_righe_visore = 0;
+        archivio_prima.ripristina();
+        errore_input = 1;
+        ui().messaggio(tipo_messaggio::errore, testo_coefficiente_non_ammesso());
         return false;
     }
 

@@ -14,6 +14,7 @@
 #include "base/utilita.h"
 #include "components/detentori.h"
 #include "components/discontinuita.h"
+#include "components/equazioni_curve.h"
 #include "components/erogatori.h"
 #include "components/parametri_scelta.h"
 #include "components/radiatori.h"
@@ -684,4 +685,26 @@ TEST_F(EditoriArchivi, IrrigatoreModificatoConUnSoloPuntoTieneLaSuaLegge) {
     leggi_irrigatori(cartella / "irrigatori.txt");
     EXPECT_DOUBLE_EQ(irrigatori[1].aq, 32.97);
     EXPECT_DOUBLE_EQ(irrigatori[1].q[1], 0.2);
+}
+
+// A law whose coefficient the archive reader would refuse (a pressure a thousand times higher
+// at twice a tiny flow) is not stored: the archive stays as it was.
+TEST_F(EditoriArchivi, IrrigatoreConCoefficienteOltreIlLimiteNonArchiviato) {
+    modo_discontinuita = 10;
+    codice_discontinuita = 1;
+    teditore_discontinuita e;
+    e.iniziarc();
+    e.edit[1] = "ripido";
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) e.celle[r][c].clear();
+    e.celle[1][1] = "0.1";
+    e.celle[1][2] = "0.001";
+    e.celle[1][3] = "5";
+    e.celle[2][1] = "100";
+    e.celle[2][2] = "0.002";
+    e.celle[2][3] = "6";
+    e.ACCETTOVALORI();
+    EXPECT_EQ(num_irrigatori, 0);
+    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{testo_coefficiente_non_ammesso()});
+    EXPECT_FALSE(std::filesystem::exists(cartella / "irrigatori.txt"));
 }
