@@ -20,7 +20,8 @@ bool coefficiente_curva_ammesso(double v) {
 }
 
 std::string testo_coefficiente_non_ammesso() {
-    return "Curva interpolata con un coefficiente non finito o oltre " + testo_limite(coefficiente_curva_massimo) +
+    return "Curva interpolata con un coefficiente non finito o oltre " +
+           testo_limite(coefficiente_curva_massimo) +
            " in valore assoluto: non archiviabile. Controllare i punti.";
 }
 
