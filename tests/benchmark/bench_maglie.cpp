@@ -66,6 +66,19 @@ void BM_cerca_maglie_griglia(benchmark::State& stato) {
 }
 BENCHMARK(BM_cerca_maglie_griglia)->Arg(9)->Arg(20)->Arg(35)->Unit(benchmark::kMillisecond);
 
+// The loop search as the analysis runs it: the walks, then the loop mark taken off every
+// branch that no kept loop holds.
+void BM_maglie_e_marche_griglia(benchmark::State& stato) {
+    griglia(static_cast<int>(stato.range(0)));
+    for (auto _ : stato) {
+        cerca_maglie(0);
+        pulisci_marche_anelli();
+        benchmark::DoNotOptimize(num_maglie);
+    }
+    stato.counters["maglie"] = num_maglie;
+}
+BENCHMARK(BM_maglie_e_marche_griglia)->Arg(9)->Arg(20)->Arg(35)->Unit(benchmark::kMillisecond);
+
 void BM_sottoreti_griglia(benchmark::State& stato) {
     griglia(9);
     cerca_maglie(0);
