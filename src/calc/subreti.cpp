@@ -9,6 +9,7 @@
 #include "base/testo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/insiemi_rete.h"
 #include "components/rami_al_nodo.h"
 
 namespace idraven {
@@ -92,12 +93,22 @@ void aggiungi_maglia_subrete(std::uint16_t k) {
         if (m.nodo[p] != 0 && rami_non_derivazione(m.nodo[p], 1) > 2) aggiungi_nodo_subrete(m.nodo[p]);
 }
 
+// Calls trovata(k) for each loop holding the node, in loop order, until it answers true.
+template <typename F>
+void scorri_maglie_nodo(std::int32_t nodo, F trovata) {
+    const int n = std::min<int>(num_maglie, max_sottoreti);
+    if (scorri_insiemi_con_nodo(maglie, n, nodo, [&](int k, std::uint16_t) { return trovata(k); })) return;
+    for (int k = 1; k <= n; ++k)
+        if (maglie[k].cercapsznodo(nodo) > 0 && trovata(k)) return;
+}
+
 void aggiungi_maglie_nodo(std::uint16_t nodo) {
     includi_derivazioni_chiuse = 1;
-    if (rami_non_derivazione(nodo, 0) <= 2) return;
-    const int n = std::min<int>(num_maglie, max_sottoreti);
-    for (int k = 1; k <= n && !interrotto; ++k)
-        if (maglie[k].cercapsznodo(nodo) > 0) aggiungi_maglia_subrete(static_cast<std::uint16_t>(k));
+    if (rami_non_derivazione(nodo, 0) <= 2 || interrotto) return;
+    scorri_maglie_nodo(nodo, [](int k) {
+        aggiungi_maglia_subrete(static_cast<std::uint16_t>(k));
+        return interrotto;
+    });
 }
 
 bool subrete_ripetuta(const tsubrete& nuova) {
@@ -400,9 +411,10 @@ void cerca_nodo_esterno(std::int32_t nodo, std::uint16_t& subrete, std::uint16_t
 std::uint16_t num_maglie_nodo(std::int32_t nodo) {
     if (nodo == 0) return 0;
     std::uint16_t n = 0;
-    const int ultime = std::min<int>(num_maglie, max_sottoreti);
-    for (int k = 1; k <= ultime; ++k)
-        if (maglie[k].cercapsznodo(nodo) > 0) ++n;
+    scorri_maglie_nodo(nodo, [&n](int) {
+        ++n;
+        return false;
+    });
     return n;
 }
 

@@ -304,7 +304,9 @@ struct indice_insiemi {
     std::vector<voce> per_ramo;
     std::vector<voce> per_nodo;
     // every set holding each node, in order, with the node's first position in it: the sets
-    // of node v are tutti[inizio[v] .. inizio[v + 1])
+    // of node v are tutti[inizio[v] .. inizio[v + 1]); laid out at their first reading, as
+    // they cost the whole node range
+    bool con_elenchi = false;
     std::vector<std::uint32_t> inizio;
     std::vector<std::pair<std::uint16_t, std::uint16_t>> tutti;
 
@@ -346,8 +348,13 @@ struct indice_insiemi {
                 per_nodo[v] = {turno, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
             }
         }
-        if (!valido) return;
-        // every set of each node: counted, then laid out in set order (a set once a node)
+        con_elenchi = false;
+    }
+
+    // Every set of each node: counted, then laid out in set order (a set once a node).
+    void costruisci_elenchi(const tinsieme_reti& insiemi) {
+        con_elenchi = true;
+        const int m = std::min(n, max_sottoreti);
         inizio.assign(per_nodo.size() + 1, 0);
         std::vector<std::uint16_t> ultimo(per_nodo.size(), 0);
         for (int i = 1; i <= m; ++i) {
@@ -429,6 +436,7 @@ bool scorri_insiemi_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t n
                              const std::function<bool(int, std::uint16_t)>& trovato) {
     indice_insiemi* x = indice_di(insiemi);
     if (x == nullptr || !x->pronto(insiemi, n)) return false;
+    if (!x->con_elenchi) x->costruisci_elenchi(insiemi);
     if (nodo < 0 || static_cast<std::size_t>(nodo) + 1 >= x->inizio.size()) return true;
     const std::size_t v = static_cast<std::size_t>(nodo);
     for (std::uint32_t j = x->inizio[v]; j < x->inizio[v + 1]; ++j)
@@ -497,10 +505,10 @@ bool derivazione_con_nodo(std::int32_t nodo) {
 }
 
 bool maglie_con_ramo(std::int32_t ramo) {
-    const int n = std::min<int>(num_maglie, max_sottoreti);
-    for (int i = 1; i <= n; ++i)
-        if (maglie[i].appartieneramo(ramo)) return true;
-    return false;
+    std::uint16_t posizione = 0;
+    std::uint16_t maglia = 0;
+    cerca_maglia_ramo(ramo, posizione, maglia);
+    return maglia > 0;
 }
 
 }  // namespace idraven

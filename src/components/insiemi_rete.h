@@ -141,6 +141,7 @@ void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizion
                                       std::uint16_t& derivazione);
 void cerca_maglia_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia);
 bool derivazione_con_nodo(std::int32_t nodo);
+// Whether a loop holds the branch: the one test of a branch being in a loop.
 bool maglie_con_ramo(std::int32_t ramo);
 
 }  // namespace idraven

@@ -276,6 +276,10 @@ void BM_calcola_rete_edificio_serie(benchmark::State& s) {
 BENCHMARK(BM_calcola_rete_edificio_serie)
     ->Arg(10)->Arg(33)->Arg(100)->Arg(120)->Unit(benchmark::kMillisecond);
 
+// The geometry analysis alone over the chains of 1, 2, 4 and 8 meshed districts.
+void BM_analisi_distretti(benchmark::State& s) { analisi(s, file_distretti(static_cast<int>(s.range(0)))); }
+BENCHMARK(BM_analisi_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
 // The chains of 1, 2, 4, 8 and 15 meshed districts: the whole road, and the Hardy Cross
 // iteration alone, each run from the flows the users put on the branches before it (as the
 // road starts it), restored out of the timing. Counters: the iterations of a run (those of

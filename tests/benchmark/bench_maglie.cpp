@@ -7,6 +7,7 @@
 #include "calc/maglie.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
+#include "components/insiemi_rete.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/rete_disegnata.h"
@@ -66,9 +67,24 @@ void BM_cerca_maglie_griglia(benchmark::State& stato) {
 }
 BENCHMARK(BM_cerca_maglie_griglia)->Arg(9)->Arg(20)->Arg(35)->Unit(benchmark::kMillisecond);
 
+// The loop search as the analysis runs it: the walks, then the loop mark taken off every
+// branch that no kept loop holds, with the look-up index of the sets the analysis keeps.
+void BM_maglie_e_marche_griglia(benchmark::State& stato) {
+    griglia(static_cast<int>(stato.range(0)));
+    const passata_indice_sottoreti indice;
+    for (auto _ : stato) {
+        cerca_maglie(0);
+        pulisci_marche_anelli();
+        benchmark::DoNotOptimize(num_maglie);
+    }
+    stato.counters["maglie"] = num_maglie;
+}
+BENCHMARK(BM_maglie_e_marche_griglia)->Arg(9)->Arg(20)->Arg(35)->Unit(benchmark::kMillisecond);
+
 void BM_sottoreti_griglia(benchmark::State& stato) {
     griglia(9);
     cerca_maglie(0);
+    const passata_indice_sottoreti indice;
     for (auto _ : stato) {
         num_subreti = 0;
         stop_calcolo = 0;
@@ -80,8 +96,9 @@ void BM_sottoreti_griglia(benchmark::State& stato) {
 BENCHMARK(BM_sottoreti_griglia)->Unit(benchmark::kMillisecond);
 
 void BM_sottoreti_pettine(benchmark::State& stato) {
-    pettine(100);
+    pettine(static_cast<int>(stato.range(0)));
     cerca_maglie(0);
+    const passata_indice_sottoreti indice;
     for (auto _ : stato) {
         num_subreti = 0;
         stop_calcolo = 0;
@@ -91,7 +108,7 @@ void BM_sottoreti_pettine(benchmark::State& stato) {
     stato.counters["sottoreti"] = num_subreti;
     stato.counters["montanti2"] = num_montanti2;
 }
-BENCHMARK(BM_sottoreti_pettine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sottoreti_pettine)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,10 +17,12 @@
 #include "calc/maglie.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
+#include "components/insiemi_rete.h"
 #include "components/rami_al_nodo.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
+#include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
@@ -256,6 +258,41 @@ TEST_F(Maglie, MaglieQuanteFacceDelDisegno) {
         }
     }
     EXPECT_GE(fixture, 5);
+}
+
+// After the search, with the sets' look-up index of the analysis alive, a branch keeps its
+// loop mark only if a kept loop lists it: the marks of walks dropped (repeated or not closed)
+// come off. The drawn fixtures and shipped examples with loops.
+TEST_F(Maglie, MarcaDiMagliaSoloSuiRamiDelleMaglieTenute) {
+    std::vector<std::filesystem::path> reti;
+    for (const auto& voce : std::filesystem::directory_iterator(IDRAVEN_FIXTURES))
+        if (voce.path().filename().string().starts_with("maglie_")) reti.push_back(voce.path());
+    for (const char* esempio : {"catena_maglie.rete", "anello_centrale.rete", "ACQUEDOTTO2.rete"})
+        reti.push_back(test::cartella_eseguibile() / "esempi" / esempio);
+    int tolte = 0;
+    for (const auto& file : reti) {
+        azzera_disegno();
+        nuovo_progetto();
+        azzera_maglie_subreti();
+        carica(file);
+        const passata_indice_sottoreti indice;
+        ingresso_corrente = 1;
+        cerca_maglie(0);
+        std::vector<std::uint8_t> prima(static_cast<std::size_t>(num_rami) + 1);
+        for (int r = 1; r <= num_rami; ++r) prima[static_cast<std::size_t>(r)] = rami[r].in_maglia;
+        pulisci_marche_anelli();
+        std::vector<bool> in_maglia(static_cast<std::size_t>(num_rami) + 1, false);
+        for (int k = 1; k <= num_maglie; ++k)
+            for (int r : rami_maglia(k)) in_maglia[static_cast<std::size_t>(r)] = true;
+        EXPECT_GT(num_maglie, 0) << file;
+        for (int r = 1; r <= num_rami; ++r) {
+            const std::uint8_t p = prima[static_cast<std::size_t>(r)];
+            const bool tolta = p == 1 && !in_maglia[static_cast<std::size_t>(r)];
+            tolte += tolta;
+            EXPECT_EQ(rami[r].in_maglia, tolta ? 0 : p) << file << " ramo " << r;
+        }
+    }
+    EXPECT_GT(tolte, 0);
 }
 
 // A wheel of eight spokes with a short line at a rim node (both ends in it), two lines on top

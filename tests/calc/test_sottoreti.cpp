@@ -170,6 +170,7 @@ void confronta_ricerche(const char* quando) {
         cerca_maglia_ramo_scansione(v, ps, is);
         EXPECT_EQ(p, ps) << quando << " maglia del ramo " << v;
         EXPECT_EQ(i, is) << quando << " maglia del ramo " << v;
+        EXPECT_EQ(maglie_con_ramo(v), is > 0) << quando << " ramo in una maglia " << v;
         cerca_derivazione_nodo(v, p, i);
         cerca_derivazione_nodo_scansione(v, ps, is);
         EXPECT_EQ(p, ps) << quando << " derivazione del nodo " << v;
@@ -179,9 +180,11 @@ void confronta_ricerche(const char* quando) {
         cerca_maglia_nodo_scansione(v, ps, is);
         EXPECT_EQ(p, ps) << quando << " maglia del nodo " << v;
         EXPECT_EQ(i, is) << quando << " maglia del nodo " << v;
-        // every riser and riser group holding the node, in order, with its first position
-        for (const tinsieme_reti* insiemi : {&montanti, &montanti2}) {
-            const int n = insiemi == &montanti ? num_montanti : num_montanti2;
+        // every riser, riser group and loop holding the node, in order, with its first position
+        for (const tinsieme_reti* insiemi : {&montanti, &montanti2, &maglie}) {
+            const int n = insiemi == &montanti    ? num_montanti
+                          : insiemi == &montanti2 ? num_montanti2
+                                                  : num_maglie;
             std::vector<std::pair<int, int>> elenco, scansione;
             EXPECT_TRUE(scorri_insiemi_con_nodo(*insiemi, n, v, [&](int j, std::uint16_t k) {
                 elenco.emplace_back(j, k);
@@ -189,7 +192,7 @@ void confronta_ricerche(const char* quando) {
             }));
             for (int j = 1; j <= n; ++j)
                 if (const int k = (*insiemi)[j].cercapsznodo(v); k > 0) scansione.emplace_back(j, k);
-            EXPECT_EQ(elenco, scansione) << quando << " montanti del nodo " << v;
+            EXPECT_EQ(elenco, scansione) << quando << " insiemi del nodo " << v;
         }
     }
 }
