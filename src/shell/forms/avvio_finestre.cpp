@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "base/avvio_programma.h"
+#include "base/cartelle.h"
 #include "base/errori.h"
 #include "shell/forms/tsplashscreen.h"
 #include "shell/registro_sottosistemi_shell.h"
@@ -12,8 +13,8 @@ namespace idraven {
 
 bool avvia_finestre_programma(QApplication& app, const std::filesystem::path& cartella_programma,
                               finestre_programma& finestre) {
-    app.setWindowIcon(
-        QIcon(QString::fromStdString((cartella_programma / "immagini" / "reti2.ico").string())));
+    imposta_cartelle(cartella_programma);
+    app.setWindowIcon(icona_programma(cartella_immagini));
 
     // The splash stays up while the archives load.
     auto splash = std::make_unique<Tsplashscreen>();

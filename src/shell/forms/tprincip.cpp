@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -199,7 +200,6 @@ Tprincip::Tprincip(QWidget* parent)
     QPalette p = RichEdit1->palette();
     p.setColor(QPalette::Base, colore_qt(colori::sfondo_info));
     RichEdit1->setPalette(p);
-    RichEdit1->setHtml(testo_presentazione);
 
     RichEdit2 = new QTextEdit(pannello_);
     RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -424,6 +424,9 @@ void Tprincip::disponi_finestra_principale(int SW, int SH) {
     const QFont carattere_pannello = carattere_qt("TIMES NEW ROMAN", SW == 1024 ? 10 : 14);
     RichEdit1->setGeometry(pannello_destro);
     RichEdit1->setFont(carattere_pannello);
+    // the presentation is laid out once, in its own font (lines reach the panel only from a
+    // calculation or a project read, after the window is on screen)
+    if (RichEdit1->document()->isEmpty()) RichEdit1->setHtml(testo_presentazione);
     RichEdit1->show();
     RichEdit2->setGeometry(pannello_destro);
     RichEdit2->setFont(carattere_pannello);
@@ -459,12 +462,12 @@ void carica_immagini(QMenu* menu) {
 
 }  // namespace
 
-void Tprincip::carica_icona() {
-    const QString icona = QString::fromStdString(
-        risolvi_file_dati(QCoreApplication::applicationDirPath().toStdString(), "immagini/reti2.ico")
-            .string());
-    setWindowIcon(QIcon(icona));
+QIcon icona_programma(const std::filesystem::path& cartella_immagini) {
+    return QIcon(QString::fromStdString(risolvi_file_dati(cartella_immagini, "reti2.ico").string()));
 }
+
+// from the program folder the start-up set, which need not be the executable's
+void Tprincip::carica_icona() { setWindowIcon(icona_programma(cartella_immagini)); }
 
 void Tprincip::carica_immagini_menu() {
     for (QMenu* m : {FILE1, Grafici1, ARCHIVI1, WEB1, INFO1, DATI1, UTILITY1}) carica_immagini(m);

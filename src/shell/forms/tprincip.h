@@ -5,10 +5,12 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <filesystem>
 #include <functional>
 
 class QAction;
 class QCalendarWidget;
+class QIcon;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -143,6 +145,10 @@ private:
     bool timer_abilitati_ = true;
     QMetaObject::Connection attesa_fine_calcolo_;
 };
+
+// The program's icon, "reti2.ico" of the images folder: the application's and the main
+// window's.
+QIcon icona_programma(const std::filesystem::path& cartella_immagini);
 
 // INFO > "Informazioni sistema": the page in the main window's second text box, with its
 // exit button; both stay until that button hides them.
