@@ -67,7 +67,8 @@ std::string descrizione_erogatore(long long n) {
 bool scegli_sprinkler_griglia(std::string& cella) {
     const int righe = std::min<int>(num_idranti, max_erogatori);
     const std::optional<long long> attuale = codice_sprinkler_cella(cella);
-    indice_preselezionato = attuale && *attuale >= 1 && *attuale <= righe ? static_cast<std::int32_t>(*attuale) : 0;
+    indice_preselezionato =
+        attuale && *attuale >= 1 && *attuale <= righe ? static_cast<std::int32_t>(*attuale) : 0;
     const std::int16_t n = scegli_da_elenco(26, righe);
     indice_preselezionato = 0;
     if (n < 1) return false;

@@ -322,8 +322,10 @@ TEST_F(EditorMouse, PercentualeDelleVociSposta) {
         {"-12.5", false, -160, 0, nullptr},
         {"1.25e1", true, 0, 128, nullptr},  // 12.5 % of 1024
         {"12,5", true, 0, 128, nullptr},
-        {"abc", false, 0, 0, "valore in % dello schermo: valore non numerico (abc)! valori ammessi da -100 a 100"},
-        {"150", true, 0, 0, "valore in % dello schermo: valore 150 fuori dai limiti! valori ammessi da -100 a 100"},
+        {"abc", false, 0, 0,
+         "valore in % dello schermo: valore non numerico (abc)! valori ammessi da -100 a 100"},
+        {"150", true, 0, 0,
+         "valore in % dello schermo: valore 150 fuori dai limiti! valori ammessi da -100 a 100"},
         {"-100,5", false, 0, 0,
          "valore in % dello schermo: valore -100,5 fuori dai limiti! valori ammessi da -100 a 100"},
         {"", false, 0, 0, "valore in % dello schermo: valore mancante! valori ammessi da -100 a 100"},
