@@ -160,14 +160,14 @@ std::string togli_spazi_esterni(std::string_view s) {
 
 // The code that field r of a kind's command holds, read by the command check's rule for the field
 // (any spelling of a whole number); 0 when the rule does not take it. A number the rule refuses
-// ("17.9") leaves its reason in motivo; a word or an empty field leaves motivo empty.
+// ("17.9", "1.7.9") leaves its reason in motivo; a word or an empty field leaves motivo empty.
 long long codice_campo(std::uint16_t tipo, int r, std::string* motivo = nullptr) {
     if (motivo) motivo->clear();
     const riga_linguaggio* comando = riga_del_codice(tipo);
     if (comando == nullptr || r < 1 || r > comando->num_campi) return 0;
     const auto nessun_parametro = [](char) { return -999.0; };
     const campo_letto letto = leggi_campo(togli_spazi_esterni(maiuscolo(campo(r)).str()), nessun_parametro);
-    if (letto.genere != genere_campo::numero) return 0;
+    if (letto.genere == genere_campo::parola) return 0;
     // the form only: the range is the archive's, as the records loaded give it
     if (std::string errore; !campo_ammesso(*comando, comando->campi[r - 1], campo(r).str(), nessun_parametro, errore,
                                            nullptr, true)) {

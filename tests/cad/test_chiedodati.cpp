@@ -244,6 +244,7 @@ TEST_F(DatiElemento, ElementoDArchivioObbligatorio) {
         {7, "1.9", "SPRINKLER: codice non intero! Un clic sulla riga apre l'elenco"},
         {6, "0.19e1", "IDRANTE: codice non intero! Un clic sulla riga apre l'elenco"},
         {7, "2.", ""},
+        {9, "1.7.9", "codice irrigatore: numero non valido! Un clic sulla riga apre l'elenco"},
     };
     for (const auto& c : casi) {
         campi(c.campo);
