@@ -253,7 +253,8 @@ TEST_F(DatiElemento, ElementoDArchivioObbligatorio) {
         EXPECT_EQ(controlla_dati_elemento(c.tipo, celle, riga), c.messaggio) << c.tipo;
         EXPECT_EQ(riga, *c.messaggio ? 1 : 0) << c.tipo;
         // the cell names a record only for a code the check takes
-        EXPECT_EQ(inizia_dati_elemento(c.tipo)[0].str().empty(), *c.messaggio != 0) << c.tipo << " " << c.campo;
+        EXPECT_EQ(inizia_dati_elemento(c.tipo)[0].str().empty(), *c.messaggio != 0)
+            << c.tipo << " " << c.campo;
         // through "conferma": an error box, nothing composed
         ui.svuota();
         testo_comando = "prima";
