@@ -19,6 +19,7 @@
 #include "input/comandi_testo.h"
 #include "input/elenchi_disegno.h"
 #include "input/linguaggio_comandi.h"
+#include "input/valori_comandi.h"
 #include "input/utenze_testo.h"
 
 namespace idraven {
@@ -151,17 +152,30 @@ stringa nome_archivio(int tipo_elenco, long long n) {
     }
 }
 
-// The integer part of the code a field holds; 0 when it is no number.
-long long codice_campo(const stringa& s) {
-    const auto x = leggi_reale(s.str());
-    if (!x || !std::isfinite(*x) || std::fabs(*x) > 2e9) return 0;
-    return static_cast<long long>(std::trunc(*x));
-}
-
 std::string togli_spazi_esterni(std::string_view s) {
     const auto a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+// The code that field r of a kind's command holds, read by the command check's rule for the field
+// (any spelling of a whole number); 0 when the rule does not take it. A number the rule refuses
+// ("17.9", "1.7.9") leaves its reason in motivo; a word or an empty field leaves motivo empty.
+long long codice_campo(std::uint16_t tipo, int r, std::string* motivo = nullptr) {
+    if (motivo) motivo->clear();
+    const riga_linguaggio* comando = riga_del_codice(tipo);
+    if (comando == nullptr || r < 1 || r > comando->num_campi) return 0;
+    const auto nessun_parametro = [](char) { return -999.0; };
+    const campo_letto letto = leggi_campo(togli_spazi_esterni(maiuscolo(campo(r)).str()), nessun_parametro);
+    if (letto.genere == genere_campo::parola) return 0;
+    // the form only: the range is the archive's, as the records loaded give it
+    if (std::string errore;
+        !campo_ammesso(*comando, comando->campi[r - 1], campo(r).str(), nessun_parametro, errore, nullptr, true)) {
+        if (motivo) *motivo = errore;
+        return 0;
+    }
+    if (!std::isfinite(letto.valore) || std::fabs(letto.valore) > 2e9) return 0;
+    return static_cast<long long>(letto.valore);
 }
 
 // The state typed in a cell in the spelling of the command's states, or empty when the
@@ -228,7 +242,7 @@ celle_elemento inizia_dati_elemento(std::uint16_t tipo) {
         stringa& c = celle[r - 1];
         switch (riga.lista) {
             case rl::archivio:
-                c = nome_archivio(riga.tipo_elenco, codice_campo(campo(r)));
+                c = nome_archivio(riga.tipo_elenco, codice_campo(tipo, r));
                 break;
             case rl::stato:
                 c = stato_del_comando(tipo, campo(r).str()).empty() ? stringa("SI") : campo(r);
@@ -274,7 +288,7 @@ bool esamina_riga_elemento(std::uint16_t tipo, int riga, celle_elemento& celle) 
     }
     if (r.lista != rl::archivio) return false;
     const int righe = conta_archivio(r.tipo_elenco);
-    const long long attuale = codice_campo(campo(riga));
+    const long long attuale = codice_campo(tipo, riga);
     indice_preselezionato = attuale >= 1 && attuale <= righe ? static_cast<std::int32_t>(attuale) : 0;
     const std::int16_t n = scegli_da_elenco(r.tipo_elenco, righe);
     indice_preselezionato = 0;
@@ -428,10 +442,13 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         }
         if (e.lista == rl::archivio) {
             // the record the command begins with: chosen now, or the one the field codes
-            const long long c = codice_scelto != 0 ? codice_scelto : codice_campo(campo(r));
-            if (!richiesto || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
+            std::string motivo;
+            const long long c = codice_scelto != 0 ? codice_scelto : codice_campo(tipo, r, &motivo);
             std::string nome = togli_spazi_esterni(e.etichetta);
             if (nome.ends_with('=')) nome.pop_back();
+            // a code the command check refuses ("17.9"), given or not
+            if (!motivo.empty()) return nome + ": " + motivo + "! Un clic sulla riga apre l'elenco";
+            if (!richiesto || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
             return nome + ": nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco";
         }
         if (t.empty() && !richiesto) continue;

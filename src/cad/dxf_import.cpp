@@ -522,11 +522,11 @@ void importazione_dxf::testo(bool mtext) {
         }
     });
     if (esclusa(carta, piano, c)) return;
+    estrusione.nel_mondo(x, y, z);  // the origin test is on the world point
     if (x == 0 && y == 0) {
         ++c.origine;
         return;
     }
-    estrusione.nel_mondo(x, y, z);
     std::string t = parti + finale;
     t = codici_speciali_dxf(mtext ? testo_mtext_semplice(t) : t);
     t = utf8_sinistra(t, 60);

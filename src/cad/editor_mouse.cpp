@@ -14,6 +14,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "cad/comandi_dati.h"
 #include "cad/dxf_import.h"
 #include "cad/servizi_vista.h"
@@ -140,12 +141,15 @@ void segna_punto(std::int32_t x, std::int32_t y) {
     d.pennello(colori::bianco, stile_pennello::pieno);
 }
 
-// A percentage typed in the box of the "sposta" items; nothing for a text that is no number.
+// A percentage typed in the box of the "sposta" items, within one screen either way; a text
+// that is no number or lies outside is refused with a message, and nothing moves.
 std::optional<double> chiedi_percentuale() {
-    const auto r = chiedi("valore in % dello schermo", "");
+    const char* const casella = "valore in % dello schermo";
+    const auto r = chiedi(casella, "");
     if (!r) return std::nullopt;
-    const auto v = leggi_reale(*r);
-    if (!v || !std::isfinite(*v)) return std::nullopt;
+    std::string perche;
+    const auto v = valore_ammesso(casella, *r, -100, 100, perche);
+    if (!v) mostra_errore(perche);
     return v;
 }
 

@@ -66,9 +66,9 @@ std::string descrizione_erogatore(long long n) {
 
 bool scegli_sprinkler_griglia(std::string& cella) {
     const int righe = std::min<int>(num_idranti, max_erogatori);
-    const std::optional<double> attuale = numero_digitato(cella);
+    const std::optional<long long> attuale = codice_sprinkler_cella(cella);
     indice_preselezionato =
-        attuale && *attuale >= 1 && *attuale <= righe ? static_cast<std::int32_t>(std::trunc(*attuale)) : 0;
+        attuale && *attuale >= 1 && *attuale <= righe ? static_cast<std::int32_t>(*attuale) : 0;
     const std::int16_t n = scegli_da_elenco(26, righe);
     indice_preselezionato = 0;
     if (n < 1) return false;
@@ -119,14 +119,33 @@ std::string controlla_codice_sprinkler(long long codice) {
            ") non è uno sprinkler! Un clic sulla riga apre l'elenco.";
 }
 
+// The value of a cell of row r within the row's range, or nothing with the refusal.
+std::optional<double> valore_riga_griglia(int riga, std::string_view cella, std::string& messaggio) {
+    const limiti_riga& l = limiti_parametri_griglia[riga - 1];
+    return valore_ammesso(riga_griglia(riga), cella, l.minimo, l.massimo, messaggio, l.intero);
+}
+
 }  // namespace
+
+std::optional<long long> codice_sprinkler_cella(std::string_view cella) {
+    std::string messaggio;
+    const auto v = valore_riga_griglia(riga_codice_sprinkler, cella, messaggio);
+    if (!v) return std::nullopt;
+    return static_cast<long long>(*v);
+}
+
+std::string etichetta_codice_sprinkler(std::string_view cella) {
+    const auto codice = codice_sprinkler_cella(cella);
+    const std::string nome = codice ? descrizione_erogatore(*codice) : std::string();
+    return std::string(etichette_parametri_griglia[riga_codice_sprinkler - 1]) +
+           (nome.empty() ? std::string(" (non in archivio)") : ": " + nome);
+}
 
 bool leggi_parametri_griglia(const celle_parametri_griglia& celle) {
     std::array<double, righe_parametri_griglia> v{};
     for (int r = 1; r <= righe_parametri_griglia; ++r) {
-        const limiti_riga& l = limiti_parametri_griglia[r - 1];
         std::string messaggio;
-        const auto x = valore_ammesso(riga_griglia(r), celle[r - 1], l.minimo, l.massimo, messaggio, l.intero);
+        const auto x = valore_riga_griglia(r, celle[r - 1], messaggio);
         if (!x) {
             errore_griglia(messaggio);
             return false;

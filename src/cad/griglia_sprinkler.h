@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,13 +44,20 @@ std::uint16_t codice_primo_sprinkler();
 std::string predefinito_parametro_griglia(int riga);
 // The description of outlet n of the archive, empty outside it.
 std::string descrizione_erogatore(long long n);
+// The outlet code a cell of row 11 holds, read as the builder reads it; nothing for a cell
+// the builder refuses as a number (not a whole number, outside 0..65535).
+std::optional<long long> codice_sprinkler_cella(std::string_view cella);
+// The label of row 11 for the code the cell holds: "codice sprinkler: " and the outlet's
+// description, or " (non in archivio)" after it.
+std::string etichetta_codice_sprinkler(std::string_view cella);
 // The outlet chooser of row 11 opened on the code the cell holds: a record chosen goes to
 // the cell as its code (true); leaving the list keeps the cell.
 bool scegli_sprinkler_griglia(std::string& cella);
 
-// Reads the twelve cells (C locale, a comma is no decimal point) into parametri_griglia.
-// A cell that is not a number, or a 16-bit row outside 0..65535, gives a message naming the
-// row and false; parametri_griglia is then left as it was.
+// Reads the twelve cells into parametri_griglia, each by the one rule for a typed number
+// within its row's range. A cell refused, or an outlet code that is no sprinkler of the
+// archive, gives a message naming the row and its range and false; parametri_griglia is
+// then left as it was.
 bool leggi_parametri_griglia(const celle_parametri_griglia& celle);
 
 // The first reason parametri_griglia cannot be built on a screen of the given size (no

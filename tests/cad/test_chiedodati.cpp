@@ -240,6 +240,11 @@ TEST_F(DatiElemento, ElementoDArchivioObbligatorio) {
         {18, "x",
          "BOCCHETTA RIPRESA: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
         {7, "2", ""},  // the code of the field, 2 of 2 outlets
+        // a code is read as the command check reads it: a fraction is refused, not cut to record 1
+        {7, "1.9", "SPRINKLER: codice non intero! Un clic sulla riga apre l'elenco"},
+        {6, "0.19e1", "IDRANTE: codice non intero! Un clic sulla riga apre l'elenco"},
+        {7, "2.", ""},
+        {9, "1.7.9", "codice irrigatore: numero non valido! Un clic sulla riga apre l'elenco"},
     };
     for (const auto& c : casi) {
         campi(c.campo);
@@ -247,6 +252,9 @@ TEST_F(DatiElemento, ElementoDArchivioObbligatorio) {
         const celle_elemento celle = {"", "2", "SI", ""};
         EXPECT_EQ(controlla_dati_elemento(c.tipo, celle, riga), c.messaggio) << c.tipo;
         EXPECT_EQ(riga, *c.messaggio ? 1 : 0) << c.tipo;
+        // the cell names a record only for a code the check takes
+        EXPECT_EQ(inizia_dati_elemento(c.tipo)[0].str().empty(), *c.messaggio != 0)
+            << c.tipo << " " << c.campo;
         // through "conferma": an error box, nothing composed
         ui.svuota();
         testo_comando = "prima";

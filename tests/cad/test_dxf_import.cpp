@@ -753,6 +753,16 @@ TEST_F(ImportaDxf, EstrusioneNelleCoordinateDelMondo) {
              gruppo(0, "VERTEX") + gruppo(10, "10") + gruppo(20, "5") + gruppo(0, "VERTEX") + gruppo(10, "30") +
              gruppo(20, "5") + gruppo(0, "SEQEND") + linea_dxf(0, 0, 5, 0),
          linea_dxf(-10, 5, -30, 5) + linea_dxf(0, 0, 5, 0)},
+        // a text whose object point is (0,0) stands where its elevation puts it; one whose
+        // world point is (0,0) is left out like any text there
+        {"testo girato con quota",
+         gruppo(0, "TEXT") + gruppo(10, "0") + gruppo(20, "0") + gruppo(30, "5") + estrusione(1, 0, 0) +
+             gruppo(1, "QH=1") + linea_dxf(0, 0, 5, 0),
+         testo_dxf(5, 0, "QH=1") + linea_dxf(0, 0, 5, 0)},
+        {"testo girato nell'origine",
+         gruppo(0, "TEXT") + gruppo(10, "0") + gruppo(20, "3") + gruppo(30, "0") + estrusione(1, 0, 0) +
+             gruppo(1, "QH=1") + linea_dxf(0, 0, 5, 0),
+         linea_dxf(0, 0, 5, 0)},
         // a 3D polyline's vertices are world points already
         {"polilinea 3D",
          gruppo(0, "POLYLINE") + gruppo(8, "0") + gruppo(66, "1") + gruppo(70, "8") + estrusione(0, 0, -1) +

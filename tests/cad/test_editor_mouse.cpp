@@ -308,3 +308,39 @@ TEST_F(EditorMouse, VociDelMenu) {
     EXPECT_FALSE(vai_riepilogo_entita());
     EXPECT_EQ(ui_->messaggi("informazione").back(), "nessun testo o comando inserito!");
 }
+
+// The percentage of the "sposta" items is typed like any number (comma or point, sign,
+// exponent); a text that is no number or lies beyond one screen moves nothing and is named.
+TEST_F(EditorMouse, PercentualeDelleVociSposta) {
+    const struct {
+        const char* digitato;
+        bool verticale;
+        double dx, dy;  // expected move of the line's first point
+        const char* errore;
+    } casi[] = {
+        {"12,5", false, 160, 0, nullptr},  // 12.5 % of 1280
+        {"-12.5", false, -160, 0, nullptr},
+        {"1.25e1", true, 0, 128, nullptr},  // 12.5 % of 1024
+        {"12,5", true, 0, 128, nullptr},
+        {"abc", false, 0, 0,
+         "valore in % dello schermo: valore non numerico (abc)! valori ammessi da -100 a 100"},
+        {"150", true, 0, 0,
+         "valore in % dello schermo: valore 150 fuori dai limiti! valori ammessi da -100 a 100"},
+        {"-100,5", false, 0, 0,
+         "valore in % dello schermo: valore -100,5 fuori dai limiti! valori ammessi da -100 a 100"},
+        {"", false, 0, 0, "valore in % dello schermo: valore mancante! valori ammessi da -100 a 100"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        azzera_disegno();
+        ui_->svuota();
+        linea(400, 400, 500, 400);
+        ui_->testi.push_back(std::string(c.digitato));
+        if (c.verticale) sposta_verticale();
+        else vai_sposta();
+        EXPECT_DOUBLE_EQ(linee_x1[1], 400 + c.dx);
+        EXPECT_DOUBLE_EQ(linee_y1[1], 400 + c.dy);
+        if (c.errore) EXPECT_EQ(ui_->messaggi("errore"), std::vector<std::string>{c.errore});
+        else EXPECT_TRUE(ui_->messaggi("errore").empty());
+    }
+}

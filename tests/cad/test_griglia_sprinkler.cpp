@@ -296,6 +296,34 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
     EXPECT_NE(controlla_parametri_griglia(1024, 768).find("6252 rami"), std::string::npos);
 }
 
+// The label of the sprinkler row names the outlet the builder will take from the same cell,
+// and none where the builder refuses the cell.
+TEST_F(GrigliaSprinkler, EtichettaDelCodiceComeLoLeggeIlCostruttore) {
+    const std::string sprinkler = descrizione_erogatore(17);
+    ASSERT_NE(sprinkler.find("prinkler"), std::string::npos) << sprinkler;
+    const struct {
+        const char* cella;
+        int codice;  // 0: refused
+    } casi[] = {
+        {"17", 17}, {" 17 ", 17}, {"17,0", 17}, {"1.7e1", 17}, {"17.5", 0}, {"17,9", 0}, {"abc", 0}, {"", 0},
+        {"-17", 0}, {"99999", 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string("[") + c.cella + "]");
+        parametri_griglia = tparametri_griglia{};
+        celle_parametri_griglia celle = predefinite();
+        celle[riga_codice_sprinkler - 1] = c.cella;
+        ui_->svuota();
+        EXPECT_EQ(leggi_parametri_griglia(celle), c.codice != 0);
+        if (c.codice != 0) {
+            EXPECT_EQ(parametri_griglia.codice_sprinkler, c.codice);
+            EXPECT_EQ(etichetta_codice_sprinkler(c.cella), "codice sprinkler: " + sprinkler);
+        } else {
+            EXPECT_EQ(etichetta_codice_sprinkler(c.cella), "codice sprinkler (non in archivio)");
+        }
+    }
+}
+
 // The drawing helpers never overwrite at capacity.
 TEST_F(GrigliaSprinkler, AggiunteAlLimiteRifiutate) {
     num_linee = max_linee;

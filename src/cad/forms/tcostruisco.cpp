@@ -8,9 +8,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <cmath>
 
-#include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
@@ -127,13 +125,7 @@ void Tcostruisco::mostra_sprinkler() {
     QTableWidgetItem* etichetta = StringGrid1->item(riga_codice_sprinkler, 0);
     const QTableWidgetItem* codice = StringGrid1->item(riga_codice_sprinkler, 1);
     if (!etichetta || !codice) return;
-    std::string testo = etichette_parametri_griglia[riga_codice_sprinkler - 1];
-    const std::optional<double> n = leggi_reale(codice->text().toStdString());
-    const std::string nome = n && std::isfinite(*n) && std::fabs(*n) < 1e9
-                                 ? descrizione_erogatore(static_cast<long long>(std::trunc(*n)))
-                                 : std::string();
-    testo += nome.empty() ? std::string(" (non in archivio)") : ": " + nome;
-    etichetta->setText(QString::fromStdString(testo));
+    etichetta->setText(QString::fromStdString(etichetta_codice_sprinkler(codice->text().toStdString())));
 }
 
 void Tcostruisco::scegli_sprinkler() {
