@@ -1,5 +1,6 @@
 #include "components/discontinuita.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,12 +130,32 @@ double fattore_serie_antincendio(std::int32_t ramo) {
 namespace {
 // upper bounds (mm) of gas classes 1..3; class 4 above the last
 constexpr double limiti_classi_gas[classi_gas - 1] = {22.5, 57.5, 80};
+
+// The most decimals a table prints a diameter with, and D at them: a class is chosen on
+// that figure, so a figure printed with enough decimals never reads in another class.
+constexpr int decimali_classe_massimi = 4;
+double diametro_di_classe(double D) { return std::round(D * 1e4) / 1e4; }
 }  // namespace
 
 int classe_diametro_gas(double D) {
+    D = diametro_di_classe(D);
     for (int c = 1; c < classi_gas; ++c)
         if (D <= limiti_classi_gas[c - 1]) return c;
     return classi_gas;
+}
+
+int decimali_diametro_classe(double D, int decimali) {
+    int (*classe)(double) = nullptr;
+    if (rete_gas())
+        classe = classe_diametro_gas;
+    else if (rete_aria_compressa())
+        classe = classe_diametro_ariacompressa;
+    if (classe == nullptr) return decimali;
+    const int c = classe(D);
+    while (decimali < decimali_classe_massimi &&
+           classe(leggi_reale(str_reale(D, 0, decimali)).value_or(D)) != c)
+        ++decimali;
+    return decimali;
 }
 
 std::string testo_classe_diametro_gas(int classe) {
@@ -155,6 +176,7 @@ double k_disc_gas(std::int32_t codice, double D) {
 
 int classe_diametro_ariacompressa(double D) {
     static const double limiti[classi_aria - 1] = {25, 40, 50, 80, 100, 125};
+    D = diametro_di_classe(D);
     for (int c = 1; c < classi_aria; ++c)
         if (D <= limiti[c - 1]) return c;
     return classi_aria;
@@ -186,16 +208,18 @@ std::string nome_disc_gas(std::int32_t codice) {
 
 std::string nome_disc_archivio(std::int32_t i) { return " " + discontinuita[i].nome.str(); }
 
-testo<50> nome_disc_rete(std::int32_t codice) {
+nome_discontinuita nome_disc_tipo_rete(std::int32_t codice) {
     if (codice <= 0) return {};
-    const bool gas = rete_gas() && codice <= fitting_gas;
-    const bool aria = rete_aria_compressa() && codice <= fitting_aria;
-    if (gas) return nome_disc_gas(codice);
-    if (aria) return nomi_conc_ariacompressa[codice].str();
+    if (rete_gas() && codice <= fitting_gas) return {nome_disc_gas(codice), false};
+    if (rete_aria_compressa() && codice <= fitting_aria)
+        return {nomi_conc_ariacompressa[codice].str(), false};
     if (rete_antincendio())
-        return codice <= 8 ? nomi_conc_antincendio[codice].str() : std::string("disc antinc fuori campo!");
-    return discontinuita[codice].nome.str();
+        return {codice <= 8 ? nomi_conc_antincendio[codice].str() : std::string("disc antinc fuori campo!"),
+                false};
+    return {discontinuita[codice].nome.str(), !rete_gas() && !rete_aria_compressa()};
 }
+
+testo<50> nome_disc_rete(std::int32_t codice) { return nome_disc_tipo_rete(codice).nome; }
 
 // --- Files --------------------------------------------------------------------------
 

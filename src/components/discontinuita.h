@@ -74,17 +74,32 @@ double fattore_serie_antincendio_serie(int serie);
 // Equivalent length (m) of gas fitting 1..5 at D for the project fluid (13 LPG, every
 // other fluid the fuel-gas table); 0 for other codes.
 double k_disc_gas(std::int32_t codice, double D);
-int classe_diametro_gas(double D);  // 1 up to 22.5 mm, 2 up to 57.5, 3 up to 80, 4 above
+// 1 up to 22.5 mm, 2 up to 57.5, 3 up to 80, 4 above; D is taken at 0.0001 mm.
+int classe_diametro_gas(double D);
 // The inner diameters (mm) of gas class 1..4 as the tables head them: "<=22.5", "22.5-57.5",
 // "57.5-80", ">80".
 std::string testo_classe_diametro_gas(int classe);
 // Equivalent length (m) of compressed-air fitting 1..8 at D; 0 for other codes.
 double k_disc_ariacompressa(std::int32_t codice, double D);
-int classe_diametro_ariacompressa(double D);  // bounds 25, 40, 50, 80, 100, 125 mm
+int classe_diametro_ariacompressa(double D);  // bounds 25, 40, 50, 80, 100, 125 mm, D at 0.0001 mm
+// The decimals, from `decimali` up to 4, that a table needs to print the inner diameter D (mm)
+// of a branch whose fittings take a diameter class (gas, compressed air) so that the figure
+// lies in the class of D: 22.54 mm prints "22.54", not "22.5" (the class up to 22.5 mm).
+// `decimali` in the other kinds.
+int decimali_diametro_classe(double D, int decimali);
 
 // --- Names --------------------------------------------------------------------------
 
-// The name of a fitting code in the network kind of the project (at most 50 characters).
+// The name of a fitting code in the network kind of the project: the gas names (1..5), the
+// compressed-air table (1..8), the fire table (1..8, "disc antinc fuori campo!" beyond), the
+// fittings archive for any other code; none for a code of 0 or less. archivio: the kind has
+// no table of its own and names every fitting by the archive.
+struct nome_discontinuita {
+    std::string nome;
+    bool archivio = false;
+};
+nome_discontinuita nome_disc_tipo_rete(std::int32_t codice);
+// That name, as the branch commands echo it and the options show it (at most 50 characters).
 testo<50> nome_disc_rete(std::int32_t codice);
 // " " followed by the name of archive record i.
 std::string nome_disc_archivio(std::int32_t i);
