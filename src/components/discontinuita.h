@@ -74,19 +74,20 @@ double fattore_serie_antincendio_serie(int serie);
 // Equivalent length (m) of gas fitting 1..5 at D for the project fluid (13 LPG, every
 // other fluid the fuel-gas table); 0 for other codes.
 double k_disc_gas(std::int32_t codice, double D);
-// 1 up to 22.5 mm, 2 up to 57.5, 3 up to 80, 4 above; D is taken at 0.0001 mm.
-int classe_diametro_gas(double D);
+int classe_diametro_gas(double D);  // 1 up to 22.5 mm, 2 up to 57.5, 3 up to 80, 4 above
 // The inner diameters (mm) of gas class 1..4 as the tables head them: "<=22.5", "22.5-57.5",
 // "57.5-80", ">80".
 std::string testo_classe_diametro_gas(int classe);
 // Equivalent length (m) of compressed-air fitting 1..8 at D; 0 for other codes.
 double k_disc_ariacompressa(std::int32_t codice, double D);
-int classe_diametro_ariacompressa(double D);  // bounds 25, 40, 50, 80, 100, 125 mm, D at 0.0001 mm
-// The decimals, from `decimali` up to 4, that a table needs to print the inner diameter D (mm)
-// of a branch whose fittings take a diameter class (gas, compressed air) so that the figure
-// lies in the class of D: 22.54 mm prints "22.54", not "22.5" (the class up to 22.5 mm).
-// `decimali` in the other kinds.
-int decimali_diametro_classe(double D, int decimali);
+int classe_diametro_ariacompressa(double D);  // bounds 25, 40, 50, 80, 100, 125 mm
+// The inner diameter D (mm) of a branch as a field of `larghezza` characters (cifre_in_campo
+// with at least `decimali` decimals). Where the fittings take a diameter class (gas,
+// compressed air) the figure reads in the class of D: it gains decimals, up to 4, where a
+// bound needs them (22.54 mm prints "22.54", not "22.5" of the class up to 22.5 mm), and a
+// D above a bound that no figure in the field can show prints as that bound after ">"
+// (22.50004 mm: ">22.5").
+std::string testo_diametro_classe(double D, int larghezza, int decimali);
 
 // --- Names --------------------------------------------------------------------------
 

@@ -77,7 +77,7 @@ std::string riga_selezconc(std::uint16_t n) {
     };
     const double D = diametro_ramo_disc(d.ramo);
     std::string s = intero(n, 0) + intero(d.ramo, 1) + intero(d.codice, 2) + intero(d.numero, 3) +
-                    cifre_in_campo(D, c[4].larghezza, 3, decimali_diametro_classe(D, 1)) +
+                    testo_diametro_classe(D, c[4].larghezza, 1) +
                     cifre_in_campo(d.numero * k_disc(d.codice, d.ramo, D), c[5].larghezza, 3, 2);
     if (rete_antincendio()) s += cifre_in_campo(fattore_serie_antincendio(d.ramo), c[6].larghezza, 3, 2);
     s += cella_testo(c.back(), nome_disc_ramo(d.codice));

@@ -132,7 +132,8 @@ TEST_F(Discontinuita, GasPerClasseDiDiametroETabellaDelFluido) {
     struct caso {
         double D;
         int classe;
-    } classi[] = {{10, 1}, {22.5, 1}, {22.6, 2}, {57.5, 2}, {57.6, 3}, {80, 3}, {80.1, 4}, {500, 4}};
+    } classi[] = {{10, 1},     {22.5, 1}, {22.50004, 2}, {22.6, 2}, {57.5, 2},
+                  {57.50001, 3}, {57.6, 3}, {80, 3},       {80.1, 4}, {500, 4}};
     for (const auto& c : classi) EXPECT_EQ(classe_diametro_gas(c.D), c.classe) << c.D;
 
     imposta_rete_gas_bassa();
@@ -156,7 +157,7 @@ TEST_F(Discontinuita, AriaCompressaPerClasseDiDiametroAlPostoDellArchivio) {
         double D;
         int classe;
     } classi[] = {{10, 1}, {25, 1},  {25.1, 2}, {40, 2},  {50, 3},
-                  {80, 4}, {100, 5}, {125, 6},  {126, 7}, {300, 7}};
+                  {80, 4}, {100, 5}, {125, 6},  {125.00004, 7}, {126, 7}, {300, 7}};
     for (const auto& c : classi) EXPECT_EQ(classe_diametro_ariacompressa(c.D), c.classe) << c.D;
     dati_generali.tipo_rete = 99;
     EXPECT_DOUBLE_EQ(k_disc(2, 1, 125), 26);

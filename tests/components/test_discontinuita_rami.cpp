@@ -203,9 +203,11 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
                                }));
 }
 
-// The diameter a row prints lies in the class its equivalent length is taken from: the
-// figure keeps the decimals that a class bound needs ("22.54", not "22.5" in the class above
-// 22.5 mm). The class of the printed figure is read here by the bounds of each table.
+// The equivalent length of a row is taken from the class of the branch's D exactly, and the
+// diameter it prints lies in that class: the figure keeps the decimals that a class bound
+// needs ("22.54", not "22.5" in the class above 22.5 mm), and a D above a bound that no
+// figure of the field shows is printed as that bound after ">". Classes are read here by
+// the bounds of each table.
 TEST_F(SlotDiscontinuita, ElencoSelezconcDiametroNellaClasseDellaLunghezza) {
     for (int f = 1; f <= 5; ++f)
         for (int c = 1; c <= 4; ++c) k_concentrate_gas[f][c] = c;
@@ -222,10 +224,11 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcDiametroNellaClasseDellaLunghezza) {
         double D;
         const char* stampato;
     } casi[] = {
-        {true, 22.5, "22.5"},       {true, 22.54, "22.54"},   {true, 22.549, "22.55"},
-        {true, 22.5004, "22.5004"}, {true, 22.50004, "22.5"}, {true, 57.51, "57.51"},
-        {true, 80.04, "80.04"},     {true, 37.2, "37.2"},     {false, 40.04, "40.04"},
-        {false, 125.01, "125.01"},  {false, 25, "25.0"},
+        {true, 22.5, "22.5"},         {true, 22.54, "22.54"},     {true, 22.549, "22.55"},
+        {true, 22.5004, "22.5004"},   {true, 22.50004, ">22.5"},  {true, 22.49996, "22.5"},
+        {true, 57.51, "57.51"},       {true, 80.04, "80.04"},     {true, 37.2, "37.2"},
+        {false, 40.04, "40.04"},      {false, 125.01, "125.01"},  {false, 25, "25.0"},
+        {false, 125.00004, ">125"},   {false, 125.0001, ">125"},  {false, 100.0004, ">100"},
     };
     for (const caso& c : casi) {
         azzera_tabulati();
@@ -241,10 +244,15 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcDiametroNellaClasseDellaLunghezza) {
         ASSERT_EQ(righe.size(), 1u) << c.D;
         const std::string diam = righe[0].substr(21, 8), leq = righe[0].substr(29, 8);
         EXPECT_EQ(diam, utf8_riempi_sinistra(c.stampato, 8)) << c.D;
-        const double letto = std::stod(diam);
-        const int attesa =
-            c.gas ? classe(letto, {22.5, 57.5, 80}) : classe(letto, {25, 40, 50, 80, 100, 125});
-        EXPECT_DOUBLE_EQ(std::stod(leq), attesa) << c.D << " stampato " << diam;
+        const auto classe_rete = [&](double d) {
+            return c.gas ? classe(d, {22.5, 57.5, 80}) : classe(d, {25, 40, 50, 80, 100, 125});
+        };
+        const int attesa = classe_rete(c.D);
+        EXPECT_DOUBLE_EQ(std::stod(leq), attesa) << c.D;
+        const std::size_t sopra = diam.find('>');
+        const int stampata = sopra == std::string::npos ? classe_rete(std::stod(diam))
+                                                        : classe_rete(std::stod(diam.substr(sopra + 1))) + 1;
+        EXPECT_EQ(stampata, attesa) << c.D << " stampato " << diam;
     }
 }
 
