@@ -444,7 +444,9 @@ cartella_excel cartella_tabelle() {
                     cartella.scrivi_cella(esponenziale->first, r, colonna);
                     formato = esponenziale->second;
                     numero = true;
-                } else if (const auto virgola = numero_con_virgola(celle[l])) {
+                } else if (const auto virgola = (t.colonne_virgola >> l & 1u) != 0
+                                                    ? numero_con_virgola(celle[l])
+                                                    : std::nullopt) {
                     cartella.scrivi_cella(*virgola, r, colonna);
                     formato = formato_decimali(*virgola);
                     numero = true;

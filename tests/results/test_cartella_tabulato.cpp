@@ -349,6 +349,7 @@ TEST_F(CartellaTabulato, VirgolaDecimaleUnNumero) {
              "       11  1,2,3           1.400", "       12  ,5              1.500"},
             {1, 10, 24, 33});
     indice_tabelle[num_tabelle].colonne_campi = true;
+    indice_tabelle[num_tabelle].colonne_virgola = 1u << 1;
     const cartella_excel c = cartella_tabelle();
     const auto formato = [&](int r) { return c.stile(1, r, 2).value_or(stile_cella_excel{}).formato_numero; };
     EXPECT_EQ(c.cella(1, 4, 2).genere, tipo::numero);
