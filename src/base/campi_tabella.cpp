@@ -274,6 +274,8 @@ void imposta_colonne_campi(const campi_tabella& campi) {
     i.resize(12, 0);
     imposta_colonne_elenco(i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7], i[8], i[9], i[10], i[11]);
     colonne_tabella_campi = true;  // the workbook cuts its cells at these fields
+    for (std::size_t k = 0; k < campi.size() && k < 16; ++k)
+        if (campi[k].virgola) colonne_tabella_virgola |= static_cast<std::uint16_t>(1u << k);
 }
 
 std::string unita_pressione_campo(std::uint8_t u) {

@@ -51,6 +51,8 @@ struct campo_tabella {
     std::string titolo;
     std::string unita;
     int rientro = -1;
+    // the field holds numbers written with the decimal comma ("0,25"), a workbook takes as numbers
+    bool virgola = false;
 };
 
 using campi_tabella = std::vector<campo_tabella>;

@@ -19,6 +19,7 @@ constinit vettore_globale<ttabella_tabulato, max_tabelle> indice_tabelle{
 std::uint16_t num_tabelle = 0;
 vettore<std::uint16_t, 12> colonne_tabella{};
 bool colonne_tabella_campi = false;
+std::uint16_t colonne_tabella_virgola = 0;
 const char* const avviso_tabella_troncata =
     "TABELLA TRONCATA: le righe seguenti superano il numero massimo di righe del tabulato";
 
@@ -46,6 +47,7 @@ void copia_colonne(ttabella_tabulato& e) {
     }
     e.num_colonne = static_cast<std::uint16_t>(std::max(0, ultima - 1));
     e.colonne_campi = colonne_tabella_campi;
+    e.colonne_virgola = colonne_tabella_campi ? colonne_tabella_virgola : 0;
 }
 
 // Line numbers of an entry whose title takes line v and whose rows end at line fine, held
@@ -139,6 +141,7 @@ void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2, std::uint16_t c3
     const std::uint16_t c[12] = {c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12};
     for (int i = 1; i <= 12; ++i) colonne_tabella[i] = c[i - 1];
     colonne_tabella_campi = false;
+    colonne_tabella_virgola = 0;
 }
 
 bool indice_tabelle_attivo() { return tabulato_secondario != 0 && modo_batch == 0; }
@@ -193,6 +196,7 @@ std::uint16_t aggiungi_titolo_tabella(std::string_view titolo, std::string_view,
     imposta_colonne_elenco(c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12);
     for (int i = 1; i <= 12; ++i) e.colonne[i] = colonne_tabella[i];
     e.colonne_campi = false;
+    e.colonne_virgola = 0;
     return static_cast<std::uint16_t>(voce);
 }
 

@@ -30,6 +30,8 @@ struct ttabella_tabulato {
     vettore<std::int32_t, 12> colonne{};  // 1-based start of each cell; the first 0 ends the list
     // colonne are the starts of the fields the rows are built from (and the end of the last)
     bool colonne_campi = false;
+    // bit l: cell l + 1 of a row holds numbers written with the decimal comma
+    std::uint16_t colonne_virgola = 0;
     // rows lost past the listing's capacity: ultima_riga is the last line it holds
     bool troncata = false;
     // the lines right under the rows that give whole the texts cut in them; 0 none
@@ -46,6 +48,8 @@ extern std::uint16_t num_tabelle;
 extern vettore<std::uint16_t, 12> colonne_tabella;
 // Whether colonne_tabella holds the starts of the next table's fields (imposta_colonne_campi).
 extern bool colonne_tabella_campi;
+// The fields of the next table that hold numbers with the decimal comma (bit k: field k + 1).
+extern std::uint16_t colonne_tabella_virgola;
 
 // The notice that ends a table whose rows went past the listing's capacity.
 extern const char* const avviso_tabella_troncata;

@@ -170,7 +170,8 @@ void descrivi_detentore(std::int32_t n) {
     scrivi_riga_tabulato("Diametro minimo[mm]=" + str_reale(d.dmin, 5, 1) + " max=" +
                          str_reale(d.dmax, 5, 1) + " numero posizioni=" + str_intero(d.posizioni, 2));
     // the positions' table: title and rows on the same fields; KV keeps its three decimals
-    const campi_tabella c{{9, "posizione", ""}, {14, "descrizione", "", 2}, {9, "KV", ""}};
+    campi_tabella c{{9, "posizione", ""}, {14, "descrizione", "", 2}, {9, "KV", ""}};
+    c[1].virgola = true;  // the positions' labels: "0,25", "3,5", "1"
     std::vector<std::string> righe;
     const int ultima = std::clamp<int>(d.posizioni, 0, 10);
     for (int i = 1; i <= ultima; ++i) {

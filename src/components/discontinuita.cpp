@@ -1,9 +1,12 @@
 #include "components/discontinuita.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_testo_archivi.h"
@@ -12,6 +15,7 @@
 #include "base/opzioni.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "base/tipi_rete.h"
 
 namespace idraven {
@@ -129,19 +133,45 @@ double fattore_serie_antincendio(std::int32_t ramo) {
 namespace {
 // upper bounds (mm) of gas classes 1..3; class 4 above the last
 constexpr double limiti_classi_gas[classi_gas - 1] = {22.5, 57.5, 80};
+// upper bounds (mm) of compressed-air classes 1..6; class 7 above the last
+constexpr double limiti_classi_aria[classi_aria - 1] = {25, 40, 50, 80, 100, 125};
+
+int classe_per_limiti(double D, std::span<const double> limiti) {
+    for (std::size_t c = 0; c < limiti.size(); ++c)
+        if (D <= limiti[c]) return static_cast<int>(c) + 1;
+    return static_cast<int>(limiti.size()) + 1;
+}
+
+// A bound as the tables head it: "22.5", "80".
+std::string testo_limite(double limite) {
+    std::string t = str_reale(limite, 0, 1);
+    return t.ends_with(".0") ? t.substr(0, t.size() - 2) : t;
+}
 }  // namespace
 
-int classe_diametro_gas(double D) {
-    for (int c = 1; c < classi_gas; ++c)
-        if (D <= limiti_classi_gas[c - 1]) return c;
-    return classi_gas;
+int classe_diametro_gas(double D) { return classe_per_limiti(D, limiti_classi_gas); }
+
+std::string testo_diametro_classe(double D, int larghezza, int decimali) {
+    std::span<const double> limiti;
+    if (rete_gas())
+        limiti = limiti_classi_gas;
+    else if (rete_aria_compressa())
+        limiti = limiti_classi_aria;
+    if (limiti.empty()) return cifre_in_campo(D, larghezza, 3, decimali);
+    const int c = classe_per_limiti(D, limiti);
+    constexpr int decimali_massimi = 4;
+    for (int d = decimali; d <= std::max(decimali, decimali_massimi); ++d) {
+        const std::string t = cifre_in_campo(D, larghezza, 3, d);
+        const std::optional<double> letto = leggi_reale(t);
+        if (letto && classe_per_limiti(*letto, limiti) == c) return t;
+    }
+    // no figure that fits reads in the class of D: just above a bound, the bound after ">"
+    const std::string sopra = c > 1 ? ">" + testo_limite(limiti[static_cast<std::size_t>(c) - 2]) : "*";
+    return utf8_riempi_sinistra(sopra, static_cast<std::size_t>(larghezza));
 }
 
 std::string testo_classe_diametro_gas(int classe) {
-    const auto mm = [](int c) {
-        std::string t = str_reale(limiti_classi_gas[c - 1], 0, 1);
-        return t.ends_with(".0") ? t.substr(0, t.size() - 2) : t;
-    };
+    const auto mm = [](int c) { return testo_limite(limiti_classi_gas[c - 1]); };
     if (classe <= 1) return "<=" + mm(1);
     if (classe >= classi_gas) return ">" + mm(classi_gas - 1);
     return mm(classe - 1) + "-" + mm(classe);
@@ -153,12 +183,7 @@ double k_disc_gas(std::int32_t codice, double D) {
     return tabella[codice][classe_diametro_gas(D)];
 }
 
-int classe_diametro_ariacompressa(double D) {
-    static const double limiti[classi_aria - 1] = {25, 40, 50, 80, 100, 125};
-    for (int c = 1; c < classi_aria; ++c)
-        if (D <= limiti[c - 1]) return c;
-    return classi_aria;
-}
+int classe_diametro_ariacompressa(double D) { return classe_per_limiti(D, limiti_classi_aria); }
 
 double k_disc_ariacompressa(std::int32_t codice, double D) {
     if (codice < 1 || codice > fitting_aria) return 0;
@@ -186,16 +211,18 @@ std::string nome_disc_gas(std::int32_t codice) {
 
 std::string nome_disc_archivio(std::int32_t i) { return " " + discontinuita[i].nome.str(); }
 
-testo<50> nome_disc_rete(std::int32_t codice) {
+nome_discontinuita nome_disc_tipo_rete(std::int32_t codice) {
     if (codice <= 0) return {};
-    const bool gas = rete_gas() && codice <= fitting_gas;
-    const bool aria = rete_aria_compressa() && codice <= fitting_aria;
-    if (gas) return nome_disc_gas(codice);
-    if (aria) return nomi_conc_ariacompressa[codice].str();
+    if (rete_gas() && codice <= fitting_gas) return {nome_disc_gas(codice), false};
+    if (rete_aria_compressa() && codice <= fitting_aria)
+        return {nomi_conc_ariacompressa[codice].str(), false};
     if (rete_antincendio())
-        return codice <= 8 ? nomi_conc_antincendio[codice].str() : std::string("disc antinc fuori campo!");
-    return discontinuita[codice].nome.str();
+        return {codice <= 8 ? nomi_conc_antincendio[codice].str() : std::string("disc antinc fuori campo!"),
+                false};
+    return {discontinuita[codice].nome.str(), !rete_gas() && !rete_aria_compressa()};
 }
+
+testo<50> nome_disc_rete(std::int32_t codice) { return nome_disc_tipo_rete(codice).nome; }
 
 // --- Files --------------------------------------------------------------------------
 

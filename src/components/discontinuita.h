@@ -81,10 +81,26 @@ std::string testo_classe_diametro_gas(int classe);
 // Equivalent length (m) of compressed-air fitting 1..8 at D; 0 for other codes.
 double k_disc_ariacompressa(std::int32_t codice, double D);
 int classe_diametro_ariacompressa(double D);  // bounds 25, 40, 50, 80, 100, 125 mm
+// The inner diameter D (mm) of a branch as a field of `larghezza` characters (cifre_in_campo
+// with at least `decimali` decimals). Where the fittings take a diameter class (gas,
+// compressed air) the figure reads in the class of D: it gains decimals, up to 4, where a
+// bound needs them (22.54 mm prints "22.54", not "22.5" of the class up to 22.5 mm), and a
+// D above a bound that no figure in the field can show prints as that bound after ">"
+// (22.50004 mm: ">22.5").
+std::string testo_diametro_classe(double D, int larghezza, int decimali);
 
 // --- Names --------------------------------------------------------------------------
 
-// The name of a fitting code in the network kind of the project (at most 50 characters).
+// The name of a fitting code in the network kind of the project: the gas names (1..5), the
+// compressed-air table (1..8), the fire table (1..8, "disc antinc fuori campo!" beyond), the
+// fittings archive for any other code; none for a code of 0 or less. archivio: the kind has
+// no table of its own and names every fitting by the archive.
+struct nome_discontinuita {
+    std::string nome;
+    bool archivio = false;
+};
+nome_discontinuita nome_disc_tipo_rete(std::int32_t codice);
+// That name, as the branch commands echo it and the options show it (at most 50 characters).
 testo<50> nome_disc_rete(std::int32_t codice);
 // " " followed by the name of archive record i.
 std::string nome_disc_archivio(std::int32_t i);

@@ -77,7 +77,7 @@ std::string riga_selezconc(std::uint16_t n) {
     };
     const double D = diametro_ramo_disc(d.ramo);
     std::string s = intero(n, 0) + intero(d.ramo, 1) + intero(d.codice, 2) + intero(d.numero, 3) +
-                    cifre_in_campo(D, c[4].larghezza, 3, 1) +
+                    testo_diametro_classe(D, c[4].larghezza, 1) +
                     cifre_in_campo(d.numero * k_disc(d.codice, d.ramo, D), c[5].larghezza, 3, 2);
     if (rete_antincendio()) s += cifre_in_campo(fattore_serie_antincendio(d.ramo), c[6].larghezza, 3, 2);
     s += cella_testo(c.back(), nome_disc_ramo(d.codice));
@@ -112,9 +112,9 @@ void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t nume
 
 std::string nome_disc_ramo(std::int32_t codice) {
     if (rete_aeraulica() && !rete_scarichi()) return nome_accidentalita(codice);
-    if (rete_gas()) return nome_disc_gas(codice);
-    if (rete_antincendio() || rete_aria_compressa()) return nome_disc_rete(codice).str();
-    return nome_disc_archivio(codice);
+    const nome_discontinuita n = nome_disc_tipo_rete(codice);
+    // the archive's names after a blank, as the archive lists them
+    return n.archivio ? " " + n.nome : n.nome;
 }
 
 bool esiste_disc_rete(std::int32_t codice) {

@@ -23,9 +23,9 @@ void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t nume
 // archive otherwise.
 bool esiste_disc_rete(std::int32_t codice);
 // The name of a fitting code placed on a branch, in the network kind of the project: the
-// duct-fitting archive in air networks, the gas names, the fire and compressed-air tables'
-// names, the fittings archive otherwise. Listings, the result view and its branch report
-// name fittings through it.
+// duct-fitting archive in air networks, else the name of nome_disc_tipo_rete, after a blank
+// in the kinds that the fittings archive names. Listings, the result view and its branch
+// report name fittings through it.
 std::string nome_disc_ramo(std::int32_t codice);
 // Places an air-duct fitting with its two parameters; nothing for a branch or a code of 0
 // or less, or a code above num_accidentalita.

@@ -292,6 +292,22 @@ std::optional<std::pair<std::string, std::string>> numero_esponenziale(std::stri
             "E+00");
 }
 
+// A cell that is a number written with the decimal comma ("0,25", an archive's label): its
+// text with the decimal point, which the workbook takes as that number. Nothing for any other
+// text ("1/4", "1,2,3").
+std::optional<std::string> numero_con_virgola(std::string_view cella) {
+    const std::string_view t = senza_blank_esterni(cella);
+    const std::size_t v = t.find(',');
+    if (v == std::string_view::npos || v == 0 || v + 1 >= t.size() ||
+        !std::isdigit(static_cast<unsigned char>(t[v - 1])) ||
+        !std::isdigit(static_cast<unsigned char>(t[v + 1])))
+        return std::nullopt;
+    std::string punto(t);
+    punto[v] = '.';
+    if (!numero_cella_excel(punto)) return std::nullopt;
+    return punto;
+}
+
 // The number format that shows a number cell's decimals as the text has them ("0.000" for
 // " 0.700"); "" for a whole number or a number without decimals.
 std::string formato_decimali(std::string_view cella) {
@@ -427,6 +443,12 @@ cartella_excel cartella_tabelle() {
                 if (const auto esponenziale = numero_esponenziale(celle[l])) {
                     cartella.scrivi_cella(esponenziale->first, r, colonna);
                     formato = esponenziale->second;
+                    numero = true;
+                } else if (const auto virgola = (t.colonne_virgola >> l & 1u) != 0
+                                                    ? numero_con_virgola(celle[l])
+                                                    : std::nullopt) {
+                    cartella.scrivi_cella(*virgola, r, colonna);
+                    formato = formato_decimali(*virgola);
                     numero = true;
                 } else {
                     // the listing's padding is no part of a text ("         Q")

@@ -132,7 +132,8 @@ TEST_F(Discontinuita, GasPerClasseDiDiametroETabellaDelFluido) {
     struct caso {
         double D;
         int classe;
-    } classi[] = {{10, 1}, {22.5, 1}, {22.6, 2}, {57.5, 2}, {57.6, 3}, {80, 3}, {80.1, 4}, {500, 4}};
+    } classi[] = {{10, 1},     {22.5, 1}, {22.50004, 2}, {22.6, 2}, {57.5, 2},
+                  {57.50001, 3}, {57.6, 3}, {80, 3},       {80.1, 4}, {500, 4}};
     for (const auto& c : classi) EXPECT_EQ(classe_diametro_gas(c.D), c.classe) << c.D;
 
     imposta_rete_gas_bassa();
@@ -156,7 +157,7 @@ TEST_F(Discontinuita, AriaCompressaPerClasseDiDiametroAlPostoDellArchivio) {
         double D;
         int classe;
     } classi[] = {{10, 1}, {25, 1},  {25.1, 2}, {40, 2},  {50, 3},
-                  {80, 4}, {100, 5}, {125, 6},  {126, 7}, {300, 7}};
+                  {80, 4}, {100, 5}, {125, 6},  {125.00004, 7}, {126, 7}, {300, 7}};
     for (const auto& c : classi) EXPECT_EQ(classe_diametro_ariacompressa(c.D), c.classe) << c.D;
     dati_generali.tipo_rete = 99;
     EXPECT_DOUBLE_EQ(k_disc(2, 1, 125), 26);
@@ -166,6 +167,9 @@ TEST_F(Discontinuita, AriaCompressaPerClasseDiDiametroAlPostoDellArchivio) {
 
 // --- Names --------------------------------------------------------------------------
 
+// One name per code and kind, the commands' and the listings' alike: the listings give the
+// archive's names after a blank where the kind has no table of its own, and a code beyond a
+// kind's table by its archive name, as the commands echo it.
 TEST_F(Discontinuita, NomiSecondoIlTipoDiRete) {
     riempi_tabelle_fisse();
     for (int i = 1; i <= 9; ++i) metti_record(i, "archivio " + std::to_string(i), 1);
@@ -175,24 +179,26 @@ TEST_F(Discontinuita, NomiSecondoIlTipoDiRete) {
         int tipo;
         int codice;
         std::string nome;
+        std::string nel_tabulato;
     } casi[] = {
-        {4, 0, ""},
-        {4, 2, "archivio 2"},
-        {1, 2, "Curva 90°"},
-        {1, 4, "Croce"},
-        {1, 5, "Rubinetto"},
-        {1, 6, "archivio 6"},
-        {1, 9, "archivio 9"},
-        {8, 3, "fuoco 3"},
-        {8, 8, ""},
-        {8, 9, "disc antinc fuori campo!"},
-        {99, 2, "aria 2"},
-        {99, 8, "aria 8"},
-        {99, 9, "archivio 9"},
+        {4, 0, "", ""},
+        {4, 2, "archivio 2", " archivio 2"},
+        {1, 2, "Curva 90°", "Curva 90°"},
+        {1, 4, "Croce", "Croce"},
+        {1, 5, "Rubinetto", "Rubinetto"},
+        {1, 6, "archivio 6", "archivio 6"},
+        {1, 9, "archivio 9", "archivio 9"},
+        {8, 3, "fuoco 3", "fuoco 3"},
+        {8, 8, "", ""},
+        {8, 9, "disc antinc fuori campo!", "disc antinc fuori campo!"},
+        {99, 2, "aria 2", "aria 2"},
+        {99, 8, "aria 8", "aria 8"},
+        {99, 9, "archivio 9", "archivio 9"},
     };
     for (const auto& c : casi) {
         dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo);
         EXPECT_EQ(nome_disc_rete(c.codice), c.nome) << c.tipo << " " << c.codice;
+        EXPECT_EQ(nome_disc_ramo(c.codice), c.nel_tabulato) << c.tipo << " " << c.codice;
     }
     EXPECT_EQ(nome_disc_archivio(3), " archivio 3");
     EXPECT_EQ(nome_disc_gas(1), "Gomito");

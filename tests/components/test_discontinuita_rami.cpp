@@ -203,6 +203,59 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
                                }));
 }
 
+// The equivalent length of a row is taken from the class of the branch's D exactly, and the
+// diameter it prints lies in that class: the figure keeps the decimals that a class bound
+// needs ("22.54", not "22.5" in the class above 22.5 mm), and a D above a bound that no
+// figure of the field shows is printed as that bound after ">". Classes are read here by
+// the bounds of each table.
+TEST_F(SlotDiscontinuita, ElencoSelezconcDiametroNellaClasseDellaLunghezza) {
+    for (int f = 1; f <= 5; ++f)
+        for (int c = 1; c <= 4; ++c) k_concentrate_gas[f][c] = c;
+    for (int c = 1; c <= 7; ++c) k_conc_ariacompressa[2][c] = c;
+    nomi_conc_ariacompressa[2] = "Curva 90°";
+    dati_generali.fluido = 11;
+    const auto classe = [](double d, std::initializer_list<double> limiti) {
+        int c = 1;
+        for (double l : limiti) c += d > l ? 1 : 0;
+        return c;
+    };
+    struct caso {
+        bool gas;
+        double D;
+        const char* stampato;
+    } casi[] = {
+        {true, 22.5, "22.5"},         {true, 22.54, "22.54"},     {true, 22.549, "22.55"},
+        {true, 22.5004, "22.5004"},   {true, 22.50004, ">22.5"},  {true, 22.49996, "22.5"},
+        {true, 57.51, "57.51"},       {true, 80.04, "80.04"},     {true, 37.2, "37.2"},
+        {false, 40.04, "40.04"},      {false, 125.01, "125.01"},  {false, 25, "25.0"},
+        {false, 125.00004, ">125"},   {false, 125.0001, ">125"},  {false, 100.0004, ">100"},
+    };
+    for (const caso& c : casi) {
+        azzera_tabulati();
+        if (c.gas)
+            imposta_rete_gas_bassa();
+        else
+            dati_generali.tipo_rete = 99;
+        azzera_ramo(1);
+        diametro[1] = c.D;
+        assegna_disc_ramo(1, c.gas ? 1 : 2, 1);
+        elenca_selezconc();
+        const auto righe = righe_tabella();
+        ASSERT_EQ(righe.size(), 1u) << c.D;
+        const std::string diam = righe[0].substr(21, 8), leq = righe[0].substr(29, 8);
+        EXPECT_EQ(diam, utf8_riempi_sinistra(c.stampato, 8)) << c.D;
+        const auto classe_rete = [&](double d) {
+            return c.gas ? classe(d, {22.5, 57.5, 80}) : classe(d, {25, 40, 50, 80, 100, 125});
+        };
+        const int attesa = classe_rete(c.D);
+        EXPECT_DOUBLE_EQ(std::stod(leq), attesa) << c.D;
+        const std::size_t sopra = diam.find('>');
+        const int stampata = sopra == std::string::npos ? classe_rete(std::stod(diam))
+                                                        : classe_rete(std::stod(diam.substr(sopra + 1))) + 1;
+        EXPECT_EQ(stampata, attesa) << c.D << " stampato " << diam;
+    }
+}
+
 TEST_F(SlotDiscontinuita, ElencoVuotoNonMostraNullaNelCalcoloSiAccodaAlTabulato) {
     elenca_selezconc();
     EXPECT_EQ(num_righe_tabulato, 0);

@@ -339,6 +339,32 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
     EXPECT_EQ(campo(4, 0), "12");
 }
 
+// A label written with the decimal comma (a lockshield position "0,25") is a number cell with
+// the listing's decimals, like the whole positions of its column; other labels stay texts.
+TEST_F(CartellaTabulato, VirgolaDecimaleUnNumero) {
+    tabella("posizionidetentore",
+            {"%Posizioni detentore", "%posizione  descrizione        KV", "%",
+             "        1  0,25            0.104", "        4  1               0.520",
+             "        9  3,5             1.260", "       10  1/4             1.300",
+             "       11  1,2,3           1.400", "       12  ,5              1.500"},
+            {1, 10, 24, 33});
+    indice_tabelle[num_tabelle].colonne_campi = true;
+    indice_tabelle[num_tabelle].colonne_virgola = 1u << 1;
+    const cartella_excel c = cartella_tabelle();
+    const auto formato = [&](int r) { return c.stile(1, r, 2).value_or(stile_cella_excel{}).formato_numero; };
+    EXPECT_EQ(c.cella(1, 4, 2).genere, tipo::numero);
+    EXPECT_EQ(c.cella(1, 4, 2).numero, 0.25);
+    EXPECT_EQ(formato(4), "0.00");
+    EXPECT_EQ(c.cella(1, 5, 2).numero, 1);
+    EXPECT_EQ(c.cella(1, 6, 2).numero, 3.5);
+    EXPECT_EQ(formato(6), "0.0");
+    EXPECT_EQ(c.cella(1, 6, 3).numero, 1.26);
+    for (const auto& [r, testo] : {std::pair(7, "1/4"), std::pair(8, "1,2,3"), std::pair(9, ",5")}) {
+        EXPECT_EQ(c.cella(1, r, 2).genere, tipo::testo) << testo;
+        EXPECT_EQ(c.cella(1, r, 2).testo, testo);
+    }
+}
+
 // A listing without tables (a refused calculation) writes no workbook and says why.
 TEST_F(CartellaTabulato, NessunaTabellaEMoltiFogli) {
     documenti_installati d;

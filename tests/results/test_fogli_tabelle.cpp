@@ -376,8 +376,8 @@ public:
 };
 
 // Every shipped example, calculated: no cell of a table's rows in the workbook holds a
-// number as text (the exponent form) or two numbers, and no table row prints round-off
-// ("-4.4E-16" flows) in place of a zero.
+// number as text (the exponent form, the decimal comma) or two numbers, and no table row
+// prints round-off ("-4.4E-16" flows) in place of a zero.
 TEST_F(FogliTabelle, EsempiSpeditiUnNumeroPerCella) {
     test::cartella_temporanea copia;
     fs::copy(test::cartella_eseguibile() / "esempi", copia / "esempi", fs::copy_options::recursive);
@@ -390,6 +390,13 @@ TEST_F(FogliTabelle, EsempiSpeditiUnNumeroPerCella) {
         const std::size_t e = w.find('E');
         return e != std::string::npos && e > 0 && e + 1 < w.size() && (w[e + 1] == '-' || w[e + 1] == '+') &&
                numero_cella_excel(w.substr(0, e)).has_value();
+    };
+    // a number with the decimal comma ("0,25", a lockshield position's label)
+    const auto virgola = [](std::string w) {
+        const std::size_t v = w.find(',');
+        if (v == std::string::npos) return false;
+        w[v] = '.';
+        return numero_cella_excel(w).has_value();
     };
     int tabelle = 0;
     for (const fs::path& file : esempi) {
@@ -418,7 +425,7 @@ TEST_F(FogliTabelle, EsempiSpeditiUnNumeroPerCella) {
                     const std::vector<std::string> p = parole(v.testo);
                     const bool tutti_numeri =
                         !p.empty() && std::all_of(p.begin(), p.end(), [&](const std::string& w) {
-                            return numero_cella_excel(w).has_value() || esponenziale(w);
+                            return numero_cella_excel(w).has_value() || esponenziale(w) || virgola(w);
                         });
                     EXPECT_FALSE(tutti_numeri)
                         << dove << " cella " << l << " \"" << v.testo << "\" in \"" << linea << "\"";

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/campi_tabella.h"
@@ -224,6 +226,28 @@ TEST_F(FogliTabelleCampi, NoteTagliateAllaCapacitaDelTabulato) {
     EXPECT_EQ(e.ultima_nota, righe_massime_tabulato - 1);
     EXPECT_TRUE(e.troncata);
     EXPECT_EQ(righe_visore[e.ultima_nota].str(), "tubazione ~1 = DN100 114,3x3,6");
+}
+
+// Only a field marked as holding comma numbers (a lockshield's positions) reads "0,25" as the
+// number 0.25; a user's name such as "01,5" in any other field stays the text it is.
+TEST_F(FogliTabelleCampi, VirgolaDecimaleSoloNeiCampiSegnati) {
+    tabulato_su_secondario();
+    campi_tabella c{{6, "nome", "", 1}, {9, "posizione", "", 2}, {9, "Q", "mc/h"}};
+    c[1].virgola = true;
+    std::vector<std::string> righe;
+    for (const auto& [nome, posizione] : {std::pair("01,5", "0,25"), std::pair("20,63", "3,5")}) {
+        riga_campi r(c);
+        r.testo(nome).testo(posizione).numero(10.0, 3);
+        righe.push_back(r.str());
+    }
+    scrivi_tabella_campi("prova", "Tabella di prova", c, righe);
+    const cartella_excel x = cartella_tabelle();
+    for (const auto& [r, nome, posizione] : {std::tuple(4, "01,5", 0.25), std::tuple(5, "20,63", 3.5)}) {
+        EXPECT_EQ(x.cella(1, r, 1).genere, tipo::testo) << nome;
+        EXPECT_EQ(x.cella(1, r, 1).testo, nome);
+        EXPECT_EQ(x.cella(1, r, 2).genere, tipo::numero) << nome;
+        EXPECT_EQ(x.cella(1, r, 2).numero, posizione);
+    }
 }
 
 }  // namespace
