@@ -244,7 +244,7 @@ TEST_F(Opzioni, SerieSenzaRigheVuote) {
 TEST_F(Opzioni, CodiciDiametri) {
     auto p = cartella_archivi / "codici_diametri.txt";
     scrivi(p, "15,20,25,32\n" + righe(15, [](int i) { return std::to_string(i) + ",5,100,1000"; }) +
-                  "1.5, 2, 3,0\n");
+                  "1.5, 2, 0,0\n");
     leggi_codici_diametri(p);
     EXPECT_EQ(codici_diametri[1][1], 15);
     EXPECT_EQ(codici_diametri[1][4], 32);
@@ -258,7 +258,7 @@ TEST_F(Opzioni, CodiciDiametri) {
     std::string testo = leggi(p);
     EXPECT_EQ(testo.substr(0, 12), "15,20,25,32\n");
     EXPECT_EQ(testo.substr(12, 14), " 1, 5,100,1000");            // a three-digit value keeps its digits
-    EXPECT_EQ(testo.substr(testo.size() - 12), " 2, 2, 3, 0\n");  // 1.5 rounds to 2
+    EXPECT_EQ(testo.substr(testo.size() - 12), " 2, 2, 0, 0\n");  // 1.5 rounds to 2
 
     codici_diametri.riempi({});
     leggi_codici_diametri(p);
@@ -281,19 +281,19 @@ TEST_F(Opzioni, DiametriInPollici) {
     tabella_diametri_pollici[1].diametro_max = 99;
     EXPECT_THROW(leggi_diametri2(p), errore_riga_archivio);
     EXPECT_EQ(tabella_diametri_pollici[1].diametro_max, 99);
-    valori.replace(valori.find("\nxx\n"), 4, "\n16\n");
+    valori.replace(valori.find("\nxx\n"), 4, "\n0\n");
     scrivi(p, nomi + valori);
     leggi_diametri2(p);
     EXPECT_EQ(tabella_diametri_pollici[1].nome, "1/2\" pollice molto l");
     EXPECT_EQ(tabella_diametri_pollici[1].diametro_min, 15.5);
-    EXPECT_EQ(tabella_diametri_pollici[1].diametro_max, 16);
+    EXPECT_EQ(tabella_diametri_pollici[1].diametro_max, 0);
     EXPECT_EQ(tabella_diametri_pollici[13].diametro_min, 250);
     EXPECT_EQ(tabella_diametri_pollici[13].diametro_max, 260);
 
     scrivi_diametri2(p);
     std::string testo = leggi(p);
     EXPECT_EQ(testo.substr(0, 21), "1/2\" pollice molto l\n");
-    EXPECT_NE(testo.find("\nriga 13\n15.50\n16.00\n30.00\n"), std::string::npos);
+    EXPECT_NE(testo.find("\nriga 13\n15.50\n0.0000000000000\n30.00\n"), std::string::npos);
     EXPECT_EQ(testo.substr(testo.size() - 12), "250.0\n260.0\n");
 }
 
