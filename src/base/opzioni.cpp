@@ -310,8 +310,10 @@ void leggi_diametri2(const std::filesystem::path& percorso) {
         for (int i = 1; i <= righe_diametri_pollici; ++i) letta[i].nome = leggi_stringa();
         for (int i = 1; i <= righe_diametri_pollici; ++i) {
             auto& r = letta[i];
-            r.diametro_min = archivio::leggi_reale();
-            r.diametro_max = archivio::leggi_reale();
+            r.diametro_min = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                                   "il diametro minimo in mm");
+            r.diametro_max = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                                   "il diametro massimo in mm");
         }
     });
     tabella_diametri_pollici = letta;

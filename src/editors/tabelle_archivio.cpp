@@ -20,6 +20,7 @@
 #include "components/erogatori.h"
 #include "components/tubazioni.h"
 #include "editors/editori_archivi.h"
+#include "input/valori_comandi.h"
 
 namespace idraven {
 
@@ -562,8 +563,8 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             auto copia = tabella_diametri_pollici;
             for (int r = 1; r <= n; ++r) {
                 l.nome(r, 1, copia[r].nome);
-                l.reale(r, 2, copia[r].diametro_min, 0, 10000);
-                l.reale(r, 3, copia[r].diametro_max, 0, 10000);
+                l.reale(r, 2, copia[r].diametro_min, diametro_tabelle_minimo, diametro_tabelle_massimo);
+                l.reale(r, 3, copia[r].diametro_max, diametro_tabelle_minimo, diametro_tabelle_massimo);
             }
             if (!l.errore) tabella_diametri_pollici = copia;
             break;
@@ -571,7 +572,12 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
         case 42: {
             auto copia = codici_diametri;
             for (int r = 1; r <= n; ++r)
-                for (int k = 2; k <= 4; ++k) l.reale(r, k, copia[r][k], 0, k == 4 ? 100000 : 10000, true);
+                for (int k = 2; k <= 4; ++k) {
+                    if (k == 4)
+                        l.reale(r, k, copia[r][k], 0, static_cast<double>(codice_diametro_massimo), true);
+                    else
+                        l.reale(r, k, copia[r][k], diametro_tabelle_minimo, diametro_tabelle_massimo, true);
+                }
             if (!l.errore) codici_diametri = copia;
             break;
         }

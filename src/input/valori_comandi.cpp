@@ -13,6 +13,7 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "components/dimensionamento_rami.h"
 #include "components/insiemi_rete.h"
 #include "components/rami_al_nodo.h"
@@ -814,11 +815,27 @@ using archivio::leggi_stringa;
 using archivio::leggi_valori_riga;
 
 void leggi_codici_diametri(const std::filesystem::path& percorso) {
+    static constexpr const char* nomi_campi[] = {"il diametro", "il diametro minimo", "il diametro massimo",
+                                                 "il codice del tubo"};
     auto letti = codici_diametri;  // a file that cannot be read leaves the table
     leggi_file_completo(percorso, [&] {
         for (int i = 1; i <= righe_codici_diametri; ++i) {
             const auto riga = leggi_valori_riga(4);
-            for (int j = 1; j <= 4; ++j) letti[i][j] = riga[static_cast<std::size_t>(j - 1)];
+            for (int j = 1; j <= 4; ++j) {
+                const double v = riga[static_cast<std::size_t>(j - 1)];
+                const bool codice = j == 4;
+                const double minimo = codice ? 0 : diametro_tabelle_minimo;
+                const double massimo =
+                    codice ? static_cast<double>(codice_diametro_massimo) : diametro_tabelle_massimo;
+                if (!(v >= minimo && v <= massimo) || (codice && v != std::floor(v))) {
+                    const std::size_t n = file_testo_archivi.righe_lette();
+                    throw errore_riga_archivio(file_testo_archivi.percorso(), n, file_testo_archivi.riga_n(n),
+                                               std::string(nomi_campi[j - 1]) + ", un numero" +
+                                                   (codice ? " intero" : "") + " da " + testo_limite(minimo) +
+                                                   " a " + testo_limite(massimo));
+                }
+                letti[i][j] = v;
+            }
         }
     });
     codici_diametri = letti;

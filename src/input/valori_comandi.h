@@ -182,7 +182,11 @@ std::int32_t estremo_massimo_rami();
 
 // The two small tables whose values are read as command values (estrai_valori): the program
 // ends when the file is missing or shorter than its format (fatal message with the name).
+// A line of codici_diametri.txt: three diameters within diametro_tabelle_minimo..massimo
+// (base/opzioni.h), then a whole pipe code within 0..codice_diametro_massimo; any other value
+// throws errore_riga_archivio naming the file, the line and the field.
 void leggi_codici_diametri(const std::filesystem::path& percorso);  // 17 lines "a,b,c,d"
+inline constexpr long long codice_diametro_massimo = 100000;
 void leggi_concentrate_antincendio(const std::filesystem::path& percorso);  // 7 x 12 values, 7 names
 
 }  // namespace idraven

@@ -410,6 +410,20 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/fancoil.txt", 15, "-1e12"},
         {"archivi/diffusori.txt", 5, "1e300"},
         {"archivi/irrigatori.txt", 3, "-1e12"},
+        // a diameter of the two diameter tables that no pipe or valve has, and a pipe code that
+        // is not a whole number
+        {"archivi/diametri2.txt", 17, "1e300", false,
+         "alla riga 17 c'è \"1e300\" dove il file deve avere il diametro massimo in mm, un numero da 0 a "
+         "10000."},
+        {"archivi/diametri2.txt", 18, "-8"},
+        {"archivi/codici_diametri.txt", 3, "32,36,1e300,203", false,
+         "alla riga 3 c'è \"32,36,1e300,203\" dove il file deve avere il diametro massimo, un numero da 0 a "
+         "10000."},
+        {"archivi/codici_diametri.txt", 3, "32,-36,41,203"},
+        {"archivi/codici_diametri.txt", 3, "32,36,41,203.5", false,
+         "alla riga 3 c'è \"32,36,41,203.5\" dove il file deve avere il codice del tubo, un numero intero da "
+         "0 a 100000."},
+        {"archivi/codici_diametri.txt", 3, "32,36,41,-203"},
         // a blank line put among the hours: named as the hour it stands for
         {"archivi/domanda_acquedotto.txt", 5, "", true,
          "alla riga 5 c'è una riga vuota dove il file deve avere la domanda dell'ora 5 in %, un numero "
