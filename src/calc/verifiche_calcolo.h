@@ -63,6 +63,10 @@ void azzera_passi_utenze();
 // failed check.
 void segnala_non_convergente(const std::string& prefisso);
 extern int utenze_non_servite;
+// True when the last check of the users above counted user u "non servita".
+bool utenza_non_servita(std::int32_t u);
+// No user counted: at the start of each calculation.
+void azzera_utenze_non_servite();
 // The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).
 // The closing verdict of an iterated calculation: converged, serving every user, passing
 // every check and with no error logged, or why not; `riepilogo`: the same outcome in the

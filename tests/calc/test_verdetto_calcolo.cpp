@@ -379,3 +379,22 @@ TEST_F(Verdetto, ConteggiOltreLeRigheDelRegistro) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table cut after the results: the verdict names it whole within the listing's 80 columns
+// (it used to lose the end of "vedi report errori"), in the listing and in the batch summary.
+TEST(VerdettoTabella, TabellaIncompletaEntroLaLarghezza) {
+    num_log_errori = 0;
+    verifiche_fallite = 0;
+    utenze_non_servite = 0;
+    calcolo_convergente = 1;
+    tabella_incompleta = "percorsi sorgente";
+    EXPECT_EQ(verdetto_calcolo(), "@Il calcolo converge ma tabella percorsi sorgente incompleta: vedi report errori");
+    EXPECT_LE(verdetto_calcolo().size(), 80u);
+    EXPECT_EQ(verdetto_calcolo(true), "@tabella percorsi sorgente incompleta");
+    tabella_incompleta.clear();
+    calcolo_convergente = 0;
+}
+
+}  // namespace
