@@ -109,6 +109,39 @@ bool utenza_non_servita(std::int32_t u) {
            utenze_contate_non_servite[static_cast<std::size_t>(u)] != 0;
 }
 
+namespace {
+struct verifica_differita {
+    std::int32_t utenza = 0;
+    std::string riga;
+    std::string esito;
+    std::string non_servita;
+};
+std::vector<verifica_differita> verifiche_differite;
+}  // namespace
+
+void differisci_verifica_utenza(std::int32_t u, const std::string& riga, const std::string& esito,
+                                const std::string& non_servita) {
+    // moved after the cases, the line says which one it belongs to
+    std::string caso;
+    if (caso_piu_favorito != 0)
+        caso = "+favorite: ";
+    else if (caso_meno_favorito != 0)
+        caso = "-favorite: ";
+    verifiche_differite.push_back({u, caso + riga, esito, non_servita});
+}
+
+void segnala_verifiche_differite() {
+    for (const verifica_differita& x : verifiche_differite) {
+        if (utenza_non_servita(x.utenza))
+            scrivi_riga_tabulato(x.riga + x.non_servita);
+        else
+            segnala_verifica_fallita(x.riga + x.esito);
+    }
+    verifiche_differite.clear();
+}
+
+void azzera_verifiche_differite() { verifiche_differite.clear(); }
+
 std::string verdetto_calcolo(bool riepilogo) {
     // each outcome in the words of the listing and in the shorter ones of the batch summary
     const auto detto = [riepilogo](std::string listato, std::string sommario) {

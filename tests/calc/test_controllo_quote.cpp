@@ -269,51 +269,6 @@ TEST_F(ControlloQuote, TratteDiFognaturaConLaLoroSezione) {
     EXPECT_EQ(r->find(testo<15>(nome_tubo(3)).str().substr(0, 6)), std::string::npos) << *r;
 }
 
-// The cases of the most and least favoured hydrants each check their own hydrants' paths: a
-// favoured hydrant set above what the pump lifts is short in its case only, and the least
-// favoured case neither lists nor counts it. It gets nothing: its paths are named with it,
-// counted once as the hydrant not served.
-TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
-    const auto righe = calcola(
-        test::sostituisci(leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete"),
-                          "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV"));
-    const auto caso = [&](const std::string& intestazione) {
-        const auto i = std::find(righe.begin(), righe.end(), intestazione);
-        return tabella_quote(std::vector<std::string>(i == righe.end() ? righe.end() : i, righe.end()));
-    };
-    const auto piu = caso("%------------Calcolo con utenze più favorite-------------------");
-    const auto meno = caso("%------------Calcolo con utenze meno favorite------------------");
-    ASSERT_FALSE(piu.empty());
-    ASSERT_FALSE(meno.empty());
-    std::set<int> corti;
-    for (const riga_quote& x : piu)
-        if (x.h_fin == 80) {
-            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
-            EXPECT_NEAR(x.h_tot, x.h_pompa + x.h_iniz - 80, 5e-4) << x.percorso;
-            corti.insert(x.percorso);
-        }
-    ASSERT_FALSE(corti.empty());
-    for (const riga_quote& x : meno) {
-        EXPECT_FALSE(corti.contains(x.percorso)) << x.percorso;
-        EXPECT_EQ(x.verifica, "ok") << x.percorso;
-    }
-    // the hydrant gets nothing: counted once as not served, its short paths named beside it
-    EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
-    std::set<std::string> nominati;
-    for (const auto& r : che_iniziano(righe, "percorso"))
-        if (r.ends_with(" m: utenza non servita")) nominati.insert(r);
-    EXPECT_EQ(nominati.size(), corti.size());
-    EXPECT_EQ(utenze_non_servite, 1);
-    EXPECT_TRUE(contiene(righe, "@inoltre " + std::to_string(verifiche_fallite) +
-                                    " verifiche non superate: vedi report errori"));
-    // the other failed check: the favoured hydrant's pressure, once
-    std::size_t pressioni = 0;
-    for (const auto& r : che_iniziano(righe, "@utenza"))
-        pressioni += r.find(" pressione=") != std::string::npos;
-    EXPECT_EQ(pressioni, 1u);
-    EXPECT_EQ(verifiche_fallite, static_cast<int>(pressioni));
-}
-
 // A parametric-study case blocks the branch of the one tank (55 m) that lifts a user at 54.5 m:
 // the paths through it are not solved, so they lift nothing; the user's paths from the lower
 // tanks are short, and the table does not say every path has its head. The user gets nothing:
@@ -462,4 +417,71 @@ TEST_F(ControlloQuote, PercorsiNonAttiviDetti) {
     ASSERT_GT(nominali, controllati);
     EXPECT_TRUE(contiene(righe, "esclusi" + str_intero(nominali - controllati, 4) +
                                     " percorsi non attivi: le loro utenze non erogano in questo calcolo"));
+}
+
+// The cases of the most and least favoured hydrants each check their own hydrants' paths: a
+// hydrant set above what the pump lifts is short in its case only, and the other case neither
+// lists nor counts it. It gets nothing: its paths and its pressure are named with it, counted
+// once as the hydrant not served.
+TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
+    const std::string piu_favorite = "%------------Calcolo con utenze più favorite-------------------";
+    const std::string meno_favorite = "%------------Calcolo con utenze meno favorite------------------";
+    struct caso {
+        const char* nome;
+        const char* da;
+        const char* a;
+        std::string intestazione;  // the case whose hydrant is set above the pump
+        std::string prefisso;      // its name on the lines decided after the users' check
+    };
+    const caso casi[] = {
+        {"idrante favorito a 80 m", "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV", piu_favorite,
+         "+favorite: "},
+        {"idrante meno favorito a 80 m", "testo=1416,350,IDR=10,1.2,-FAV", "testo=1416,350,IDR=10,80,-FAV",
+         meno_favorite, "-favorite: "},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto righe = calcola(test::sostituisci(
+            leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete"), c.da, c.a));
+        const auto tabella = [&](const std::string& intestazione) {
+            const auto i = std::find(righe.begin(), righe.end(), intestazione);
+            return tabella_quote(std::vector<std::string>(i == righe.end() ? righe.end() : i, righe.end()));
+        };
+        const auto corto = tabella(c.intestazione);
+        const auto altro = tabella(c.intestazione == piu_favorite ? meno_favorite : piu_favorite);
+        ASSERT_FALSE(corto.empty());
+        ASSERT_FALSE(altro.empty());
+        std::set<int> corti;
+        for (const riga_quote& x : corto)
+            if (x.h_fin == 80) {
+                EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+                EXPECT_NEAR(x.h_tot, x.h_pompa + x.h_iniz - 80, 5e-4) << x.percorso;
+                corti.insert(x.percorso);
+            }
+        ASSERT_FALSE(corti.empty());
+        for (const riga_quote& x : altro) {
+            EXPECT_FALSE(corti.contains(x.percorso)) << x.percorso;
+            EXPECT_EQ(x.verifica, "ok") << x.percorso;
+        }
+        // the hydrant gets nothing: counted once as not served; its short paths and its pressure
+        // below the minimum are named beside it, after its case's name, and not counted again
+        EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+        std::set<std::string> nominati;
+        for (const auto& r : che_iniziano(righe, c.prefisso + "percorso"))
+            if (r.ends_with(" m: utenza non servita")) nominati.insert(r);
+        EXPECT_EQ(nominati.size(), corti.size());
+        std::size_t pressioni_rosse = 0, pressioni_nominate = 0;
+        for (const auto& r : righe) {
+            pressioni_rosse += r.starts_with("@") && r.find(" pressione=") != std::string::npos;
+            pressioni_nominate += r.starts_with(c.prefisso + "utenza") &&
+                                  r.ends_with(" pressione=0.000 < minima=2.000 bar: non servita");
+        }
+        EXPECT_EQ(pressioni_rosse, 0u);
+        EXPECT_EQ(pressioni_nominate, 1u);
+        EXPECT_EQ(utenze_non_servite, 1);
+        EXPECT_EQ(verifiche_fallite, 0);
+        EXPECT_EQ(report_errori().size(), 1u);
+        EXPECT_EQ(righe_verdetto(righe),
+                  std::vector<std::string>{"@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
+    }
 }

@@ -264,7 +264,7 @@ TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
         azzera_utenze_non_servite();
         const int fallite = verifiche_fallite;
         controlla_quote_pompe();
-        segnala_prevalenze_insufficienti();
+        segnala_verifiche_differite();
         const auto r = listato();
         ASSERT_GE(r.size(), 11u);
         EXPECT_EQ(r[1], "%Controllo quote geometriche..");

@@ -222,27 +222,7 @@ namespace {
 // head to move it, and a level equal to the head is not taken as above it by its round-off.
 constexpr double prevalenza_nulla = 1e-6;
 
-// A path no inlet lifts, waiting for the users' check: its user may be counted unserved.
-struct prevalenza_mancante {
-    std::int32_t utenza = 0;
-    std::string riga;  // path, end node and why, without the outcome
-};
-std::vector<prevalenza_mancante> prevalenze_mancanti;
-
 }  // namespace
-
-void azzera_prevalenze_insufficienti() { prevalenze_mancanti.clear(); }
-
-void segnala_prevalenze_insufficienti() {
-    for (const prevalenza_mancante& x : prevalenze_mancanti) {
-        // the user is the one fault: its path is named, not counted again
-        if (utenza_non_servita(x.utenza))
-            scrivi_riga_tabulato(x.riga + ": utenza non servita");
-        else
-            segnala_verifica_fallita(x.riga + ": prevalenza insufficiente");
-    }
-    prevalenze_mancanti.clear();
-}
 
 void controlla_quote_pompe() {
     const campi_tabella campi{{8, "percorso", ""},  {10, "H fin", "m"},     {10, "H iniz", "m"},
@@ -289,10 +269,12 @@ void controlla_quote_pompe() {
                 verifica = "insufficiente";
                 ++insufficienti;
                 // a path through a blocked branch lifts nothing, whatever its levels
-                prevalenze_mancanti.push_back(
-                    {p.utenza, "percorso" + str_intero(k, 4) + " nodo finale" + str_intero(p.nodo_finale, 5) +
-                                   (bloccato ? std::string(" ramo bloccato")
-                                             : " Htot=" + str_reale(h_tot[i], 1, 3) + " m")});
+                differisci_verifica_utenza(p.utenza,
+                                           "percorso" + str_intero(k, 4) + " nodo finale" +
+                                               str_intero(p.nodo_finale, 5) +
+                                               (bloccato ? std::string(" ramo bloccato")
+                                                         : " Htot=" + str_reale(h_tot[i], 1, 3) + " m"),
+                                           ": prevalenza insufficiente");
             }
         }
         riga_campi c(campi);
@@ -321,8 +303,7 @@ void controlla_quote_pompe() {
     else if (con_ramo_bloccato > 1)
         scrivi_riga_tabulato("esclusi" + str_intero(con_ramo_bloccato, 4) +
                              " percorsi con un ramo bloccato: non portano acqua");
-    // each short path is counted after the users' check, once with its user (see
-    // segnala_prevalenze_insufficienti)
+    // each short path is counted after the users' check, once with its user
     if (insufficienti > 0) {
         scrivi_riga_tabulato("VI SONO " + str_intero(insufficienti, 4) +
                              " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");

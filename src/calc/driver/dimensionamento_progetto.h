@@ -22,14 +22,9 @@ void calcolo_corpi_termici();
 // Head (m) of the pump slots on the branch at their minimum flow; 0 without pumps.
 double prevalenza_minima_ramo(std::int32_t ramo);
 // The table of each open path's end elevations against its pumps' minimum head. The paths
-// it finds short are counted by segnala_prevalenze_insufficienti.
+// it finds short are checks of their users decided after the users' check
+// (differisci_verifica_utenza).
 void controlla_quote_pompe();
-// After the users' check (or at a calculation's early end): each short path of the tables
-// above is a failed check, unless its user was counted "non servita" (then it is named, not
-// counted again: one fault, one count).
-void segnala_prevalenze_insufficienti();
-// Forgets the short paths: at the start of each calculation (calcola_rete).
-void azzera_prevalenze_insufficienti();
 // The batch summary of one calculation (stored even in batch mode).
 void riepilogo_calcolo();
 // The text cut to 80 characters as a listing line.
