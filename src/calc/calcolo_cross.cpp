@@ -909,11 +909,7 @@ std::int32_t primo_ramo_bloccato(std::int32_t p) {
     return 0;
 }
 
-bool percorso_con_ramo_bloccato(std::int32_t p, bool scrivi) {
-    const std::int32_t b = primo_ramo_bloccato(p);
-    if (b != 0 && scrivi) scrivi_riga_tabulato("ramo=" + str_intero(b, 3) + " bloccato");
-    return b != 0;
-}
+bool percorso_con_ramo_bloccato(std::int32_t p) { return primo_ramo_bloccato(p) != 0; }
 
 bool percorso_risolto(std::int32_t p) {
     return p >= 1 && p <= num_percorsi && percorsi[p].attivo != 0 && primo_ramo_bloccato(p) == 0;
