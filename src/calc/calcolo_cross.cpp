@@ -181,8 +181,11 @@ void prepara_carichi() {
     }
 }
 
+// The rule of percorso_risolto, for path p (in range) whose first blocked branch is `bloccato`.
+bool risolto(std::int32_t p, std::int32_t bloccato) { return percorsi[p].attivo != 0 && bloccato == 0; }
+
 // The paths the run solves (percorso_risolto); each blocked branch that leaves a path out is
-// named once.
+// named once. Each path is scanned once.
 std::vector<std::uint8_t> percorsi_risolti() {
     std::vector<std::uint8_t> risolti(static_cast<std::size_t>(num_percorsi) + 1, 0);
     std::vector<std::uint8_t> nominato(static_cast<std::size_t>(num_rami) + 1, 0);
@@ -192,7 +195,7 @@ std::vector<std::uint8_t> percorsi_risolti() {
             nominato[static_cast<std::size_t>(b)] = 1;
             scrivi_riga_tabulato("ramo=" + str_intero(b, 3) + " bloccato");
         }
-        risolti[static_cast<std::size_t>(p)] = percorso_risolto(p) ? 1 : 0;
+        risolti[static_cast<std::size_t>(p)] = risolto(p, b) ? 1 : 0;
     }
     return risolti;
 }
@@ -912,7 +915,7 @@ std::int32_t primo_ramo_bloccato(std::int32_t p) {
 bool percorso_con_ramo_bloccato(std::int32_t p) { return primo_ramo_bloccato(p) != 0; }
 
 bool percorso_risolto(std::int32_t p) {
-    return p >= 1 && p <= num_percorsi && percorsi[p].attivo != 0 && primo_ramo_bloccato(p) == 0;
+    return p >= 1 && p <= num_percorsi && percorsi[p].attivo != 0 && risolto(p, primo_ramo_bloccato(p));
 }
 
 void salva_nodi_rami() {
