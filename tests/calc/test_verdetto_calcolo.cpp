@@ -113,8 +113,9 @@ TEST_F(Verdetto, IdrantiSottoLaPressioneMinima) {
     ASSERT_EQ(conteggio.size(), 1u);
     const int non_verificati = std::stoi(conteggio[0].substr(23));
     EXPECT_GT(non_verificati, 0);
-    EXPECT_EQ(nominate(righe, "utenza"), non_verificati);
-    for (const auto& r : che_iniziano(righe, "@utenza"))
+    // named after the users' check, with the case they belong to
+    EXPECT_EQ(nominate(righe, "-favorite: utenza"), non_verificati);
+    for (const auto& r : che_iniziano(righe, "@-favorite: utenza"))
         EXPECT_TRUE(r.ends_with(" < minima=20.000 bar")) << r;
     EXPECT_EQ(num_log_errori, non_verificati);
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
