@@ -181,25 +181,23 @@ void prepara_carichi() {
     }
 }
 
-// The paths the run leaves out: those holding a blocked branch; each blocked branch is
-// named once.
-std::vector<std::uint8_t> percorsi_bloccati() {
-    std::vector<std::uint8_t> bloccati(static_cast<std::size_t>(num_percorsi) + 1, 0);
+// The rule of percorso_risolto, for path p (in range) whose first blocked branch is `bloccato`.
+bool risolto(std::int32_t p, std::int32_t bloccato) { return percorsi[p].attivo != 0 && bloccato == 0; }
+
+// The paths the run solves (percorso_risolto); each blocked branch that leaves a path out is
+// named once. Each path is scanned once.
+std::vector<std::uint8_t> percorsi_risolti() {
+    std::vector<std::uint8_t> risolti(static_cast<std::size_t>(num_percorsi) + 1, 0);
     std::vector<std::uint8_t> nominato(static_cast<std::size_t>(num_rami) + 1, 0);
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
-        const tpercorso& pc = percorsi[p];
-        for (int k = 1; k <= pc.num_rami; ++k) {
-            const std::int32_t b = pc.rami[k];
-            if (b < 1 || b > num_rami || rami[b].bloccato == 0) continue;
-            bloccati[p] = 1;
-            if (!nominato[b]) {
-                nominato[b] = 1;
-                scrivi_riga_tabulato("ramo=" + str_intero(b, 3) + " bloccato");
-            }
-            break;
+        const std::int32_t b = primo_ramo_bloccato(p);
+        if (b != 0 && !nominato[static_cast<std::size_t>(b)]) {
+            nominato[static_cast<std::size_t>(b)] = 1;
+            scrivi_riga_tabulato("ramo=" + str_intero(b, 3) + " bloccato");
         }
+        risolti[static_cast<std::size_t>(p)] = risolto(p, b) ? 1 : 0;
     }
-    return bloccati;
+    return risolti;
 }
 
 // The loss sum and the loss of each path the last run evaluated at its final flows (a path it
@@ -212,7 +210,7 @@ std::vector<valutazione_salvata> scala_finale;
 
 // Evaluates every solved path at the final flows (heads, sums, branch losses) without
 // correcting; true when every one is within tolerance.
-bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
+bool valutazione_finale(const std::vector<std::uint8_t>& risolti) {
     for (std::int32_t n = 1; n <= num_nodi; ++n)
         if (!carico_fisso[n]) carico[n] = 0;
     bool tutti = true;
@@ -220,7 +218,7 @@ bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
     perdite_note perdite;
     perdite.azzera();
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
-        if (bloccati[p] || percorsi[p].attivo == 0) continue;
+        if (!risolti[static_cast<std::size_t>(p)]) continue;
         const valutazione v = valuta_percorso(p, perdite);
         scala_finale[static_cast<std::size_t>(p)] = {v.scala, percorsi[p].hw};
         if (!(std::fabs(v.r) <= tolleranza_percorso(v.scala))) tutti = false;
@@ -298,13 +296,13 @@ struct sistema_percorsi {
     std::unique_ptr<fattore_percorsi> fattore = std::make_unique<fattore_percorsi>();
 };
 
-sistema_percorsi costruisci_sistema(const std::vector<std::uint8_t>& bloccati) {
+sistema_percorsi costruisci_sistema(const std::vector<std::uint8_t>& risolti) {
     sistema_percorsi s;
     std::vector<int> locale(static_cast<std::size_t>(num_rami) + 1, -1);
     std::vector<int> gruppo_nodo(static_cast<std::size_t>(num_nodi) + 1, -1);
     std::size_t passi = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
-        if (!bloccati[p] && percorsi[p].attivo != 0) {
+        if (risolti[static_cast<std::size_t>(p)]) {
             passi += static_cast<std::size_t>(std::max<int>(percorsi[p].num_rami, 0));
             s.percorsi.push_back(p);
         }
@@ -904,20 +902,20 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
                              " h=" + str_reale(prevalenza, 7, 1));
 }
 
-bool percorso_con_ramo_bloccato(std::int32_t p, bool scrivi) {
-    if (p < 1 || p > num_percorsi) return false;
+std::int32_t primo_ramo_bloccato(std::int32_t p) {
+    if (p < 1 || p > num_percorsi) return 0;
     const tpercorso& pc = percorsi[p];
     for (int k = 1; k <= pc.num_rami; ++k) {
         const std::int32_t b = pc.rami[k];
-        if (b < 1 || b > num_rami || rami[b].bloccato == 0) continue;
-        if (scrivi) scrivi_riga_tabulato("ramo=" + str_intero(b, 3) + " bloccato");
-        return true;
+        if (b >= 1 && b <= num_rami && rami[b].bloccato != 0) return b;
     }
-    return false;
+    return 0;
 }
 
+bool percorso_con_ramo_bloccato(std::int32_t p) { return primo_ramo_bloccato(p) != 0; }
+
 bool percorso_risolto(std::int32_t p) {
-    return p >= 1 && p <= num_percorsi && percorsi[p].attivo != 0 && !percorso_con_ramo_bloccato(p, false);
+    return p >= 1 && p <= num_percorsi && percorsi[p].attivo != 0 && risolto(p, primo_ramo_bloccato(p));
 }
 
 void salva_nodi_rami() {
@@ -1006,12 +1004,12 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     }
 
     prepara_carichi();
-    const std::vector<std::uint8_t> bloccati = percorsi_bloccati();
-    // a blocked path is never solved, so it is no equation
+    const std::vector<std::uint8_t> risolti = percorsi_risolti();
+    // an active path the run does not solve (a blocked one) is no equation
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
-        if (bloccati[p] && percorsi[p].attivo != 0 && num_equazioni > 0) --num_equazioni;
+        if (!risolti[static_cast<std::size_t>(p)] && percorsi[p].attivo != 0 && num_equazioni > 0) --num_equazioni;
 
-    sistema_percorsi sistema = costruisci_sistema(bloccati);
+    sistema_percorsi sistema = costruisci_sistema(risolti);
     riprendi_fattore(sistema);
     const std::size_t n = sistema.percorsi.size();
     const double soglia = portata_trascurabile();
@@ -1104,7 +1102,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         if (!migliora) applica(x, 1);
     }
     conserva_fattore(sistema);
-    const bool finale_ok = valutazione_finale(bloccati);
+    const bool finale_ok = valutazione_finale(risolti);
 
     calcolo_convergente = arrivato && finale_ok && stop_calcolo != 1 ? 1 : 0;
     iterazioni_cross = it;

@@ -74,10 +74,12 @@ double perdita_ramo_calcolo(std::int32_t ramo);
 // A negative total head writes one listing line.
 void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& pendenza);
 
-// True when a branch of path p is blocked. With `scrivi` the line "ramo=" + branch +
-// " bloccato" is written for the first blocked branch.
-bool percorso_con_ramo_bloccato(std::int32_t p, bool scrivi = true);
-// True when the iteration solves path p: active, and no branch of it blocked.
+// The first blocked branch of path p from its user end; 0 when none (or no such path).
+std::int32_t primo_ramo_bloccato(std::int32_t p);
+// True when a branch of path p is blocked.
+bool percorso_con_ramo_bloccato(std::int32_t p);
+// True when the iteration solves path p: active, and no branch of it blocked. The iteration
+// and every check of what it solved read this one rule.
 bool percorso_risolto(std::int32_t p);
 
 void salva_nodi_rami();

@@ -36,7 +36,7 @@ void assegna_portate_utenze() {
         tpercorso& pc = percorsi[p];
         if (pc.aggiunto != 0) continue;
         // loops are always solved, unless a blocked branch cuts them
-        pc.attivo = pc.chiuso != 0 && !percorso_con_ramo_bloccato(p, false) ? 1 : 0;
+        pc.attivo = pc.chiuso != 0 && !percorso_con_ramo_bloccato(p) ? 1 : 0;
     }
     std::uint16_t s = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
@@ -47,7 +47,7 @@ void assegna_portate_utenze() {
         auto alimenta = [&](std::int32_t p) {
             const tpercorso& pc = percorsi[p];
             return pc.aggiunto == 0 && (pc.chiuso == 0 || aria) && pc.nodo_finale == ut.nodo &&
-                   !percorso_con_ramo_bloccato(p, false);
+                   !percorso_con_ramo_bloccato(p);
         };
         int n = 0;
         for (std::int32_t p = 1; p <= num_percorsi; ++p)

@@ -61,7 +61,7 @@ void registra_calcolo() {
         iterazioni_cross = 0;
     });
     registra_operazione(fase_registro::inizio_calcolo, "calcolo: utenze non servite e verifiche fallite", [] {
-        utenze_non_servite = 0;
+        azzera_utenze_non_servite();
         azzera_passi_utenze();
         azzera_passi_pompe();
         verifiche_fallite = 0;

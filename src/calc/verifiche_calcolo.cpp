@@ -99,6 +99,49 @@ void verifica_velocita_nominali() {
 
 int utenze_non_servite = 0;
 
+namespace {
+// The users the last check of the users counted "non servita" (1..num_utenze).
+std::vector<std::uint8_t> utenze_contate_non_servite;
+}  // namespace
+
+bool utenza_non_servita(std::int32_t u) {
+    return u >= 1 && static_cast<std::size_t>(u) < utenze_contate_non_servite.size() &&
+           utenze_contate_non_servite[static_cast<std::size_t>(u)] != 0;
+}
+
+namespace {
+struct verifica_differita {
+    std::int32_t utenza = 0;
+    std::string riga;
+    std::string esito;
+    std::string non_servita;
+};
+std::vector<verifica_differita> verifiche_differite;
+}  // namespace
+
+void differisci_verifica_utenza(std::int32_t u, const std::string& riga, const std::string& esito,
+                                const std::string& non_servita) {
+    // moved after the cases, the line says which one it belongs to
+    std::string caso;
+    if (caso_piu_favorito != 0)
+        caso = "+favorite: ";
+    else if (caso_meno_favorito != 0)
+        caso = "-favorite: ";
+    verifiche_differite.push_back({u, caso + riga, esito, non_servita});
+}
+
+void segnala_verifiche_differite() {
+    for (const verifica_differita& x : verifiche_differite) {
+        if (utenza_non_servita(x.utenza))
+            scrivi_riga_tabulato(x.riga + x.non_servita);
+        else
+            segnala_verifica_fallita(x.riga + x.esito);
+    }
+    verifiche_differite.clear();
+}
+
+void azzera_verifiche_differite() { verifiche_differite.clear(); }
+
 std::string verdetto_calcolo(bool riepilogo) {
     // each outcome in the words of the listing and in the shorter ones of the batch summary
     const auto detto = [riepilogo](std::string listato, std::string sommario) {
@@ -118,7 +161,8 @@ std::string verdetto_calcolo(bool riepilogo) {
                      "@verifiche non superate: " + fallite);
     if (!tabella_incompleta.empty())
         return detto(
-            "@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori",
+            // within the listing's 80 columns for the source paths' table
+            "@Il calcolo converge ma tabella " + tabella_incompleta + " incompleta: vedi report errori",
             "@tabella " + tabella_incompleta + " incompleta");
     // an error the data logged (a value refused, a text out of place) leaves a result the
     // calculation cannot stand behind either
@@ -340,6 +384,11 @@ bool serve_peggio(double s, double s0) {
 
 void azzera_passi_utenze() { peggiori_passi.clear(); }
 
+void azzera_utenze_non_servite() {
+    utenze_non_servite = 0;
+    utenze_contate_non_servite.clear();
+}
+
 void registra_passo_utenze(const std::string& prefisso) {
     if (!rete_con_verifica_utenze()) return;
     peggiori_passi.resize(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1);
@@ -364,13 +413,17 @@ int segnala_utenze_non_servite() {
         // to check a user on
         if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
         utenze_non_servite = 0;
+        utenze_contate_non_servite.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1, 0);
         if (!rete_con_verifica_utenze()) return 0;
         eccessi_quota_fissa senza_legge;
         for (std::int32_t u = 1; u <= num_utenze; ++u) {
             if (!utenza_giudicata(u)) continue;
             const double q = portata_erogatore(u);
             const double quota = quota_domanda(u);
-            if (giudica_utenza({}, u, q, quota) == esito_utenza::non_servita) ++utenze_non_servite;
+            if (giudica_utenza({}, u, q, quota) == esito_utenza::non_servita) {
+                ++utenze_non_servite;
+                utenze_contate_non_servite[static_cast<std::size_t>(u)] = 1;
+            }
             senza_legge.aggiungi({}, u, q, quota);
         }
         senza_legge.stampa();
@@ -379,11 +432,15 @@ int segnala_utenze_non_servite() {
     // runs recorded (settled ones only, whether or not the last one settled): each user once,
     // on its worst
     int n = 0;
+    utenze_contate_non_servite.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1, 0);
     eccessi_quota_fissa senza_legge;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
         if (!p.registrato) continue;
-        if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
+        if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) {
+            ++n;
+            utenze_contate_non_servite[static_cast<std::size_t>(u)] = 1;
+        }
         senza_legge.aggiungi(p.prefisso, u, p.q, p.quota);
     }
     senza_legge.stampa();

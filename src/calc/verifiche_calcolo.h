@@ -63,6 +63,20 @@ void azzera_passi_utenze();
 // failed check.
 void segnala_non_convergente(const std::string& prefisso);
 extern int utenze_non_servite;
+// True when the last check of the users above counted user u "non servita".
+bool utenza_non_servita(std::int32_t u);
+// No user counted: at the start of each calculation.
+void azzera_utenze_non_servite();
+// A check of user u decided after the users' check (or at a calculation's early end):
+// segnala_verifiche_differite writes `riga` + `esito` as a failed check, unless the user was
+// counted "non servita": then `riga` + `non_servita` in black, not counted again (one fault,
+// one count). In the cases of the most and least favoured users `riga` is queued after its
+// case's name ("+favorite: ", "-favorite: ").
+void differisci_verifica_utenza(std::int32_t u, const std::string& riga, const std::string& esito,
+                                const std::string& non_servita = ": utenza non servita");
+void segnala_verifiche_differite();
+// Forgets the queued checks: at the start of each calculation.
+void azzera_verifiche_differite();
 // The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).
 // The closing verdict of an iterated calculation: converged, serving every user, passing
 // every check and with no error logged, or why not; `riepilogo`: the same outcome in the

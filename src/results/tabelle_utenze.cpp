@@ -91,8 +91,10 @@ void segnala_passi_idranti() {
     for (std::size_t u = 1; u < peggiori_passi_idranti.size(); ++u) {
         const passo_idrante& p = peggiori_passi_idranti[u];
         if (p.passo > 0)
-            segnala_verifica_fallita(riga_idrante_sotto_minima("passo" + str_intero(p.passo, 3) + ": ",
-                                                               static_cast<std::int32_t>(u), p.pressione));
+            differisci_verifica_utenza(static_cast<std::int32_t>(u),
+                                       riga_idrante_sotto_minima("passo" + str_intero(p.passo, 3) + ": ",
+                                                                 static_cast<std::int32_t>(u), p.pressione),
+                                       {}, ": non servita");
     }
     azzera_passi_idranti();
 }
@@ -177,11 +179,12 @@ void report_idranti() {
     scrivi_tabella_ordinata("calcoloidranti", righe_utenze(), riga_idranti, intestazione_idranti);
     correggi_voce_tabella(registrata);
     stampa_idranti_non_verificati(static_cast<std::int16_t>(num_idranti_non_verificati));
-    // each outlet below the minimum is a failed check of the calculation; after variable-level
-    // steps, on its worst step (segnala_passi_idranti)
+    // each outlet below the minimum is a failed check of the calculation, decided after the
+    // users' check; after variable-level steps, on its worst step (segnala_passi_idranti)
     if (peggiori_passi_idranti.empty())
         for (const idrante_non_verificato& x : idranti_non_verificati)
-            segnala_verifica_fallita(riga_idrante_sotto_minima({}, x.utenza, x.pressione));
+            differisci_verifica_utenza(x.utenza, riga_idrante_sotto_minima({}, x.utenza, x.pressione), {},
+                                       ": non servita");
     std::string caso = " tutte ";
     if (caso_piu_favorito != 0)
         caso = " più favorite ";

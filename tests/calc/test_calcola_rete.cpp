@@ -630,8 +630,9 @@ TEST_F(CalcolaRete, UtenzeAllaQuotaDiIngressoNellAnello) {
 }
 
 // Under a 40 m supply two users at 33-35 m get a fraction of their flow and one at 45 m gets
-// nothing: the verdict names the user not served first, then the four failed checks (the two
-// users served in part, and the two paths that reach the one above the supply).
+// nothing: the verdict names the user not served first, then the two failed checks (the two
+// users served in part; the two paths that reach the one above the supply are that user's
+// fault, not counted again).
 TEST_F(CalcolaRete, VerdettoNominaOgniCausa) {
     std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
     std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -647,12 +648,12 @@ TEST_F(CalcolaRete, VerdettoNominaOgniCausa) {
     const auto righe = calcola(cartella / "alto.rete");
     ASSERT_EQ(calcolo_convergente, 1);
     EXPECT_EQ(utenze_non_servite, 1);
-    EXPECT_EQ(verifiche_fallite, 4);
+    EXPECT_EQ(verifiche_fallite, 2);
     const auto v = std::find(righe.begin(), righe.end(),
                              "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)");
     ASSERT_NE(v, righe.end());
     ASSERT_NE(v + 1, righe.end());
-    EXPECT_EQ(*(v + 1), "@inoltre 4 verifiche non superate: vedi report errori");
+    EXPECT_EQ(*(v + 1), "@inoltre 2 verifiche non superate: vedi report errori");
 }
 
 // Irrigation by zones: a sprinkler of the first zone set above the supply (or 1 m above it)

@@ -108,8 +108,8 @@ protected:
 };
 
 // A user above some tanks but below others is lifted by the higher ones: the paths from the
-// lower tanks are no failure of the network. The table says which inlet lifts it, and nothing
-// is counted.
+// lower tanks are no failure of the network. The table says which inlet lifts it, nothing is
+// counted, and the closing line names the paths it excuses.
 TEST_F(ControlloQuote, UtenzaSollevataDaUnAltroIngresso) {
     const auto righe = calcola(test::sostituisci(originale(), "QH=40,42", "QH=40,51.5"));
     const auto tabella = tabella_quote(righe);
@@ -127,15 +127,22 @@ TEST_F(ControlloQuote, UtenzaSollevataDaUnAltroIngresso) {
     }
     EXPECT_GT(da_altro, 0);
     EXPECT_TRUE(contiene(righe, "altro ingr.=il nodo finale ha Htot>0 da un altro ingresso"));
-    EXPECT_TRUE(
-        contiene(righe, "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA"));
+    // the closing line says the excused paths are left out, not that every path has its head
+    const auto i = std::find(righe.begin(), righe.end(),
+                             "TUTTI I PERCORSI IDRAULICI, ESCLUSI I" + str_intero(da_altro, 4) +
+                                 " SERVITI DA UN ALTRO INGRESSO,");
+    ASSERT_NE(i, righe.end());
+    ASSERT_NE(i + 1, righe.end());
+    EXPECT_EQ(*(i + 1), "HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
+    EXPECT_EQ(che_iniziano(righe, "TUTTI I PERCORSI IDRAULICI HANNO"), std::vector<std::string>{});
     EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
     EXPECT_EQ(che_iniziano(righe, "VI SONO"), std::vector<std::string>{});
 }
 
-// A user at or above every tank is lifted by none: each of its paths is named, counted and in
-// the error report, the count line says as many, and the verdict is not OK. A lift of exactly
-// nought lifts nothing either.
+// A user at or above every tank is lifted by none: each of its paths is "insufficiente" in the
+// table and the count line says as many; the user gets nothing and is counted once, "non
+// servita", its paths named beside it and not counted again. A lift of exactly nought lifts
+// nothing either.
 TEST_F(ControlloQuote, UtenzaCheNessunIngressoSolleva) {
     for (const double quota : {55.0, 56.0}) {
         SCOPED_TRACE(quota);
@@ -153,20 +160,19 @@ TEST_F(ControlloQuote, UtenzaCheNessunIngressoSolleva) {
             attesi.push_back(x.percorso);
         }
         ASSERT_FALSE(attesi.empty());
-        const auto rosse = che_iniziano(righe, "@percorso");
-        ASSERT_EQ(rosse.size(), attesi.size());
-        for (std::size_t i = 0; i < rosse.size(); ++i) {
-            EXPECT_TRUE(rosse[i].starts_with("@percorso" + str_intero(attesi[i], 4) + " nodo finale"))
-                << rosse[i];
-            EXPECT_TRUE(rosse[i].ends_with(" m: prevalenza insufficiente")) << rosse[i];
-            bool nel_report = false;
-            for (int j = 1; j <= num_log_errori; ++j)
-                nel_report = nel_report || log_errori[j].str() == rosse[i].substr(1);
-            EXPECT_TRUE(nel_report) << rosse[i];
+        EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+        const auto nominati = che_iniziano(righe, "percorso");
+        ASSERT_EQ(nominati.size(), attesi.size());
+        for (std::size_t i = 0; i < nominati.size(); ++i) {
+            EXPECT_TRUE(nominati[i].starts_with("percorso" + str_intero(attesi[i], 4) + " nodo finale"))
+                << nominati[i];
+            EXPECT_TRUE(nominati[i].ends_with(" m: utenza non servita")) << nominati[i];
         }
         EXPECT_TRUE(contiene(righe, "VI SONO " + str_intero(static_cast<int>(attesi.size()), 4) +
                                         " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
-        EXPECT_GE(verifiche_fallite, static_cast<int>(attesi.size()));
+        EXPECT_EQ(utenze_non_servite, 1);
+        EXPECT_EQ(verifiche_fallite, 0);
+        EXPECT_EQ(num_log_errori, 1);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     }
 }
@@ -183,19 +189,11 @@ TEST_F(ControlloQuote, RiepilogoConIlVerdettoDelCalcolo) {
     EXPECT_EQ(pieno_ok, std::vector<std::string>{"%Il calcolo iterativo è OK"});
     EXPECT_EQ(riepilogo_ok, std::vector<std::string>{"il procedimento di calcolo iterativo=OK!"});
 
+    // the user above every tank gets nothing: one fault, whose paths are not counted again
     const auto [pieno_alta, riepilogo_alta] = verdetti(alta);
-    ASSERT_FALSE(pieno_alta.empty());
-    // the user above every tank gets nothing: named first, then the checks of its paths
-    const std::string n = std::to_string(utenze_non_servite);
-    EXPECT_EQ(pieno_alta.front(),
-              "@Il calcolo converge ma la rete non serve tutte le utenze (" + n + " non servite)");
-    ASSERT_FALSE(riepilogo_alta.empty());
-    EXPECT_EQ(riepilogo_alta.front(), "@la rete non serve tutte le utenze: " + n + " non servite");
-    ASSERT_GE(pieno_alta.size(), 2u);
-    EXPECT_EQ(pieno_alta[1], "@inoltre " + std::to_string(verifiche_fallite) +
-                                 " verifiche non superate: vedi report errori");
-    EXPECT_EQ(std::vector<std::string>(riepilogo_alta.begin() + 1, riepilogo_alta.end()),
-              std::vector<std::string>(pieno_alta.begin() + 1, pieno_alta.end()));
+    EXPECT_EQ(pieno_alta,
+              std::vector<std::string>{"@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
+    EXPECT_EQ(riepilogo_alta, std::vector<std::string>{"@la rete non serve tutte le utenze: 1 non servite"});
 
     const auto [pieno_errore, riepilogo_errore] = verdetti(con_errore);
     EXPECT_EQ(pieno_errore, std::vector<std::string>{
@@ -271,53 +269,10 @@ TEST_F(ControlloQuote, TratteDiFognaturaConLaLoroSezione) {
     EXPECT_EQ(r->find(testo<15>(nome_tubo(3)).str().substr(0, 6)), std::string::npos) << *r;
 }
 
-// The cases of the most and least favoured hydrants each check their own hydrants' paths: a
-// favoured hydrant set above what the pump lifts is named and counted once, in its case, and
-// the least favoured case neither lists nor counts it.
-TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
-    const auto righe = calcola(
-        test::sostituisci(leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete"),
-                          "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV"));
-    const auto caso = [&](const std::string& intestazione) {
-        const auto i = std::find(righe.begin(), righe.end(), intestazione);
-        return tabella_quote(std::vector<std::string>(i == righe.end() ? righe.end() : i, righe.end()));
-    };
-    const auto piu = caso("%------------Calcolo con utenze più favorite-------------------");
-    const auto meno = caso("%------------Calcolo con utenze meno favorite------------------");
-    ASSERT_FALSE(piu.empty());
-    ASSERT_FALSE(meno.empty());
-    std::set<int> corti;
-    for (const riga_quote& x : piu)
-        if (x.h_fin == 80) {
-            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
-            EXPECT_NEAR(x.h_tot, x.h_pompa + x.h_iniz - 80, 5e-4) << x.percorso;
-            corti.insert(x.percorso);
-        }
-    ASSERT_FALSE(corti.empty());
-    for (const riga_quote& x : meno) {
-        EXPECT_FALSE(corti.contains(x.percorso)) << x.percorso;
-        EXPECT_EQ(x.verifica, "ok") << x.percorso;
-    }
-    const auto rosse = che_iniziano(righe, "@percorso");
-    EXPECT_EQ(rosse.size(), corti.size());
-    EXPECT_EQ(std::set<std::string>(rosse.begin(), rosse.end()).size(), rosse.size());
-    // each failure once in the error report, and the verdict's count is theirs
-    std::multiset<std::string> report;
-    for (int j = 1; j <= num_log_errori; ++j) report.insert(log_errori[j].str());
-    for (const auto& r : rosse) EXPECT_EQ(report.count(r.substr(1)), 1u) << r;
-    EXPECT_TRUE(contiene(righe, "@inoltre " + std::to_string(verifiche_fallite) +
-                                    " verifiche non superate: vedi report errori"));
-    // the other failed check: the favoured hydrant's pressure, once
-    std::size_t pressioni = 0;
-    for (const auto& r : che_iniziano(righe, "@utenza"))
-        pressioni += r.find(" pressione=") != std::string::npos;
-    EXPECT_EQ(pressioni, 1u);
-    EXPECT_EQ(verifiche_fallite, static_cast<int>(rosse.size() + pressioni));
-}
-
 // A parametric-study case blocks the branch of the one tank (55 m) that lifts a user at 54.5 m:
 // the paths through it are not solved, so they lift nothing; the user's paths from the lower
-// tanks are short, named and counted, and the table does not say every path has its head.
+// tanks are short, and the table does not say every path has its head. The user gets nothing:
+// counted once, as not served.
 TEST_F(ControlloQuote, RamoBloccatoNonSolleva) {
     studio_corrente = tparametri{};
     studio_corrente.in_studio = 1;
@@ -340,12 +295,193 @@ TEST_F(ControlloQuote, RamoBloccatoNonSolleva) {
         }
     }
     ASSERT_GT(corti, 0);
-    EXPECT_EQ(che_iniziano(righe, "@percorso").size(), static_cast<std::size_t>(corti));
     EXPECT_TRUE(contiene(
         righe, "VI SONO " + str_intero(corti, 4) + " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
     EXPECT_EQ(che_iniziano(righe, "TUTTI I PERCORSI"), std::vector<std::string>{});
-    EXPECT_GE(verifiche_fallite, corti);
+    // the paths through the blocked branch are left out, and said so
+    EXPECT_EQ(che_iniziano(righe, "esclus").size(), 1u);
+    EXPECT_TRUE(che_iniziano(righe, "esclus").at(0).find(" con un ramo bloccato: non port") != std::string::npos);
+    // the user gets nothing: one fault, counted once, its short paths named beside it
+    EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+    EXPECT_EQ(utenze_non_servite, 1);
+    EXPECT_EQ(verifiche_fallite, 0);
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }
 
 }  // namespace
+
+namespace {
+
+// The error report as a list.
+std::vector<std::string> report_errori() {
+    std::vector<std::string> r;
+    for (int j = 1; j <= num_log_errori; ++j) r.push_back(log_errori[j].str());
+    return r;
+}
+
+// The verdict lines of a full run.
+std::vector<std::string> righe_verdetto(const std::vector<std::string>& righe) {
+    std::vector<std::string> v;
+    for (const auto& r : righe)
+        if (r.starts_with("@Il calcolo") || r.starts_with("@inoltre") || r.starts_with("%Il calcolo iterativo"))
+            v.push_back(r);
+    return v;
+}
+
+}  // namespace
+
+// A user above every inlet is one fault: it is counted once, as "non servita", and its paths,
+// short by the same cause, keep their "insufficiente" rows and are named beside it, not counted
+// again. A tank above the inlet is no user the users' check judges (it feeds the network): its
+// short paths are the failed checks. The flows are those of the test tree's solver of the same
+// network.
+TEST_F(ControlloQuote, UtenzaSopraOgniIngressoContataUnaVolta) {
+    struct caso {
+        const char* nome;
+        std::string testo;
+        double quota;     // the level of the user above the inlet
+        bool non_servita;  // counted as a user not served, else by its paths
+    };
+    const auto esempio = [](const char* nome) { return leggi(test::cartella_eseguibile() / "esempi" / nome); };
+    const caso casi[] = {
+        {"anello, utenza senza legge sopra l'ingresso a 58 m",
+         test::sostituisci(esempio("anello_centrale.rete"), "QH=18,43.8", "QH=20,63"), 63, true},
+        {"anello, erogatore sopra l'ingresso",
+         test::sostituisci(esempio("anello_centrale.rete"), "QH=22,41.6", "QH=22,60,1"), 60, true},
+        {"serbatoio sopra l'ingresso a 106 m",
+         test::sostituisci(esempio("anello_senza_uscite.rete"), "SER=13,82,0", "SER=13,110,0"), 110, false},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto righe = calcola(c.testo);
+        std::vector<int> corti;
+        for (const riga_quote& x : tabella_quote(righe))
+            if (x.h_fin == c.quota) {
+                EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+                corti.push_back(x.percorso);
+            }
+        ASSERT_GE(corti.size(), 1u);
+        const int n_corti = static_cast<int>(corti.size());
+        EXPECT_TRUE(contiene(righe, "VI SONO " + str_intero(n_corti, 4) +
+                                        " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+        // each short path named once: black beside the unserved user, else red and counted
+        const auto nominati = che_iniziano(righe, c.non_servita ? "percorso" : "@percorso");
+        std::size_t trovati = 0;
+        for (const int k : corti)
+            for (const auto& r : nominati)
+                trovati += r.starts_with((c.non_servita ? "percorso" : "@percorso") + str_intero(k, 4) +
+                                         " nodo finale") &&
+                           r.ends_with(c.non_servita ? " m: utenza non servita" : " m: prevalenza insufficiente");
+        EXPECT_EQ(trovati, corti.size());
+        const auto report = report_errori();
+        if (c.non_servita) {
+            // one fault, one count
+            EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+            EXPECT_EQ(utenze_non_servite, 1);
+            EXPECT_EQ(verifiche_fallite, 0);
+            ASSERT_EQ(report.size(), 1u);
+            EXPECT_TRUE(report[0].ends_with(": utenza non servita")) << report[0];
+            EXPECT_EQ(righe_verdetto(righe), std::vector<std::string>{
+                                                 "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
+        } else {
+            EXPECT_EQ(utenze_non_servite, 0);
+            EXPECT_EQ(verifiche_fallite, n_corti);
+            EXPECT_EQ(report.size(), corti.size());
+            EXPECT_EQ(righe_verdetto(righe),
+                      std::vector<std::string>{"@Il calcolo converge ma " + std::to_string(n_corti) +
+                                               " verifiche non superate: vedi report errori"});
+        }
+
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        const auto tq = [](double q) { return std::max(0.001, 0.005 * std::fabs(q)); };
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
+        for (int u = 1; u <= num_utenze; ++u)
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
+    }
+}
+
+// The lift table checks the paths that carry this case's water; the open paths it leaves out
+// (listed by the nominal heads above it) are counted with the reason.
+TEST_F(ControlloQuote, PercorsiNonAttiviDetti) {
+    const auto righe = calcola(leggi(test::cartella_eseguibile() / "esempi" / "esempio_albero_ramificato.rete"));
+    const auto inizio = std::find(righe.begin(), righe.end(), "%Prevalenze nominali percorsi aperti");
+    ASSERT_NE(inizio, righe.end());
+    int nominali = 0;
+    for (auto i = inizio + 3; i != righe.end() && !i->starts_with("---"); ++i) ++nominali;
+    const int controllati = static_cast<int>(tabella_quote(righe).size());
+    int attivi = 0;
+    for (int k = 1; k <= num_percorsi; ++k) attivi += percorsi[k].chiuso != 1 && percorsi[k].attivo != 0;
+    EXPECT_EQ(controllati, attivi);
+    ASSERT_GT(nominali, controllati);
+    EXPECT_TRUE(contiene(righe, "esclusi" + str_intero(nominali - controllati, 4) +
+                                    " percorsi non attivi: le loro utenze non erogano in questo calcolo"));
+}
+
+// The cases of the most and least favoured hydrants each check their own hydrants' paths: a
+// hydrant set above what the pump lifts is short in its case only, and the other case neither
+// lists nor counts it. It gets nothing: its paths and its pressure are named with it, counted
+// once as the hydrant not served.
+TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
+    const std::string piu_favorite = "%------------Calcolo con utenze più favorite-------------------";
+    const std::string meno_favorite = "%------------Calcolo con utenze meno favorite------------------";
+    struct caso {
+        const char* nome;
+        const char* da;
+        const char* a;
+        std::string intestazione;  // the case whose hydrant is set above the pump
+        std::string prefisso;      // its name on the lines decided after the users' check
+    };
+    const caso casi[] = {
+        {"idrante favorito a 80 m", "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV", piu_favorite,
+         "+favorite: "},
+        {"idrante meno favorito a 80 m", "testo=1416,350,IDR=10,1.2,-FAV", "testo=1416,350,IDR=10,80,-FAV",
+         meno_favorite, "-favorite: "},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto righe = calcola(test::sostituisci(
+            leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete"), c.da, c.a));
+        const auto tabella = [&](const std::string& intestazione) {
+            const auto i = std::find(righe.begin(), righe.end(), intestazione);
+            return tabella_quote(std::vector<std::string>(i == righe.end() ? righe.end() : i, righe.end()));
+        };
+        const auto corto = tabella(c.intestazione);
+        const auto altro = tabella(c.intestazione == piu_favorite ? meno_favorite : piu_favorite);
+        ASSERT_FALSE(corto.empty());
+        ASSERT_FALSE(altro.empty());
+        std::set<int> corti;
+        for (const riga_quote& x : corto)
+            if (x.h_fin == 80) {
+                EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+                EXPECT_NEAR(x.h_tot, x.h_pompa + x.h_iniz - 80, 5e-4) << x.percorso;
+                corti.insert(x.percorso);
+            }
+        ASSERT_FALSE(corti.empty());
+        for (const riga_quote& x : altro) {
+            EXPECT_FALSE(corti.contains(x.percorso)) << x.percorso;
+            EXPECT_EQ(x.verifica, "ok") << x.percorso;
+        }
+        // the hydrant gets nothing: counted once as not served; its short paths and its pressure
+        // below the minimum are named beside it, after its case's name, and not counted again
+        EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+        std::set<std::string> nominati;
+        for (const auto& r : che_iniziano(righe, c.prefisso + "percorso"))
+            if (r.ends_with(" m: utenza non servita")) nominati.insert(r);
+        EXPECT_EQ(nominati.size(), corti.size());
+        std::size_t pressioni_rosse = 0, pressioni_nominate = 0;
+        for (const auto& r : righe) {
+            pressioni_rosse += r.starts_with("@") && r.find(" pressione=") != std::string::npos;
+            pressioni_nominate += r.starts_with(c.prefisso + "utenza") &&
+                                  r.ends_with(" pressione=0.000 < minima=2.000 bar: non servita");
+        }
+        EXPECT_EQ(pressioni_rosse, 0u);
+        EXPECT_EQ(pressioni_nominate, 1u);
+        EXPECT_EQ(utenze_non_servite, 1);
+        EXPECT_EQ(verifiche_fallite, 0);
+        EXPECT_EQ(report_errori().size(), 1u);
+        EXPECT_EQ(righe_verdetto(righe),
+                  std::vector<std::string>{"@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
+    }
+}

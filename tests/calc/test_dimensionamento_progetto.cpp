@@ -236,8 +236,9 @@ TEST_F(DimensionamentoProgetto, PrevalenzaMinimaDelRamo) {
 }
 
 // Each open path's end elevations against the pump head, under the fields of an indexed
-// table: a path whose total is not above 0 (exactly 0 lifts nothing) is marked, named in a
-// red line and counted; closed paths are not listed.
+// table: a path whose total is not above 0 (exactly 0 lifts nothing) is marked, and after the
+// users' check (its user served here) named in a red line and counted; closed paths are not
+// listed.
 TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
     analizza();
     struct caso {
@@ -260,7 +261,10 @@ TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
         percorsi[2].chiuso = 1;
         num_righe_visore = 0;
         num_tabelle = 0;
+        azzera_utenze_non_servite();
+        const int fallite = verifiche_fallite;
         controlla_quote_pompe();
+        segnala_verifiche_differite();
         const auto r = listato();
         ASSERT_GE(r.size(), 11u);
         EXPECT_EQ(r[1], "%Controllo quote geometriche..");
@@ -272,12 +276,13 @@ TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
         EXPECT_EQ(r[5], "La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
         if (c.insufficienti > 0) {
             ASSERT_GE(r.size(), 12u);
-            EXPECT_EQ(r[10], "@percorso   1 nodo finale" + str_intero(percorsi[1].nodo_finale, 5) +
+            EXPECT_EQ(r[10], "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
+            EXPECT_EQ(r[11], "@percorso   1 nodo finale" + str_intero(percorsi[1].nodo_finale, 5) +
                                  " Htot=" + c.h_tot_riga + " m: prevalenza insufficiente");
-            EXPECT_EQ(r[11], "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
         } else {
             EXPECT_EQ(r[10], "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
         }
+        EXPECT_EQ(verifiche_fallite - fallite, c.insufficienti);
         ASSERT_EQ(num_tabelle, 1);
         EXPECT_EQ(indice_tabelle[1].titolo.str(), "quotepompe");
         EXPECT_EQ(indice_tabelle[1].prima_riga, 5);

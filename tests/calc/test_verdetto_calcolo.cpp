@@ -113,8 +113,9 @@ TEST_F(Verdetto, IdrantiSottoLaPressioneMinima) {
     ASSERT_EQ(conteggio.size(), 1u);
     const int non_verificati = std::stoi(conteggio[0].substr(23));
     EXPECT_GT(non_verificati, 0);
-    EXPECT_EQ(nominate(righe, "utenza"), non_verificati);
-    for (const auto& r : che_iniziano(righe, "@utenza"))
+    // named after the users' check, with the case they belong to
+    EXPECT_EQ(nominate(righe, "-favorite: utenza"), non_verificati);
+    for (const auto& r : che_iniziano(righe, "@-favorite: utenza"))
         EXPECT_TRUE(r.ends_with(" < minima=20.000 bar")) << r;
     EXPECT_EQ(num_log_errori, non_verificati);
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
@@ -375,6 +376,25 @@ TEST_F(Verdetto, ConteggiOltreLeRigheDelRegistro) {
     for (int i = 1; i <= 300; ++i) registra_errore("errore " + std::to_string(i));
     EXPECT_EQ(log_errori[300].str(), "errore 300");
     num_log_errori = 0;
+    calcolo_convergente = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A table cut after the results: the verdict names it whole within the listing's 80 columns
+// (it used to lose the end of "vedi report errori"), in the listing and in the batch summary.
+TEST(VerdettoTabella, TabellaIncompletaEntroLaLarghezza) {
+    num_log_errori = 0;
+    verifiche_fallite = 0;
+    utenze_non_servite = 0;
+    calcolo_convergente = 1;
+    tabella_incompleta = "percorsi sorgente";
+    EXPECT_EQ(verdetto_calcolo(), "@Il calcolo converge ma tabella percorsi sorgente incompleta: vedi report errori");
+    EXPECT_LE(verdetto_calcolo().size(), 80u);
+    EXPECT_EQ(verdetto_calcolo(true), "@tabella percorsi sorgente incompleta");
+    tabella_incompleta.clear();
     calcolo_convergente = 0;
 }
 

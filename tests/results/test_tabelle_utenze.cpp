@@ -20,6 +20,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/nomi_utenze.h"
@@ -226,6 +227,8 @@ TEST_F(TabelleUtenze, IdrantiSulPassoPeggioreDeiLivelliVariabili) {
     utenza(3, 7, 3, 24, 1, 1);
     const double passi[][2] = {{100, 24}, {40, 200}};
     azzera_passi_idranti();
+    azzera_utenze_non_servite();
+    azzera_verifiche_differite();
     num_log_errori = 0;
     verifiche_fallite = 0;
     for (int j = 1; j <= 2; ++j) {
@@ -238,6 +241,7 @@ TEST_F(TabelleUtenze, IdrantiSulPassoPeggioreDeiLivelliVariabili) {
     EXPECT_EQ(num_idranti_non_verificati, 1);
     EXPECT_EQ(verifiche_fallite, 0);
     segnala_passi_idranti();
+    segnala_verifiche_differite();
     std::vector<std::string> voci;
     for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
     EXPECT_EQ(voci, (std::vector<std::string>{"passo  2: " + nome_utenza(2) + " pressione=0.250 < minima=2.000 bar",
@@ -246,6 +250,7 @@ TEST_F(TabelleUtenze, IdrantiSulPassoPeggioreDeiLivelliVariabili) {
     // forgotten: a table after them names its own outlets again
     num_log_errori = 0;
     report_idranti();
+    segnala_verifiche_differite();
     EXPECT_EQ(num_log_errori, 1);
 }
 

@@ -235,6 +235,7 @@ void fine_per_errore() {
     // flows the error left invalid: no check is made on them
     if (!caso_non_convergente) report_calcolo_rami(0, false);
     const char* const interrotto = "calcolo interrotto: risultati non validi";
+    segnala_verifiche_differite();
     scrivi_riga_rossa(interrotto);
     registra_errore(interrotto);
     stampa_errori_calcolo();
@@ -322,6 +323,7 @@ void rapporti_per_tipo() {
     }
     stampa_portate_negative();
     segnala_utenze_non_servite();
+    segnala_verifiche_differite();
     if (rete_piscina()) {
         report_verifica_velocita();
         report_ingressi_vasche();
@@ -632,6 +634,7 @@ void righe_finali() {
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
     esegui_fase(fase_registro::inizio_calcolo);
+    azzera_verifiche_differite();
     // no outlet is judged on the steps of an earlier run, and the design run draws at the full
     // demand whatever hour an earlier demand run ended on
     azzera_passi_idranti();

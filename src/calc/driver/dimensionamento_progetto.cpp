@@ -239,8 +239,12 @@ void controlla_quote_pompe() {
     auto indice_nodo = [](std::int32_t nodo) {
         return nodo >= 1 && nodo <= max_nodi ? static_cast<std::size_t>(nodo) : std::size_t{0};
     };
+    int non_attivi = 0, con_ramo_bloccato = 0;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
-        if (!elencato(k)) continue;
+        if (!elencato(k)) {
+            if (percorsi[k].chiuso != 1) ++(primo_ramo_bloccato(k) != 0 ? con_ramo_bloccato : non_attivi);
+            continue;
+        }
         const tpercorso& p = percorsi[k];
         const std::size_t i = static_cast<std::size_t>(k);
         const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
@@ -250,8 +254,7 @@ void controlla_quote_pompe() {
             sollevato[indice_nodo(p.nodo_finale)] = 1;
     }
     std::vector<std::string> righe;
-    std::vector<std::string> insufficienti;
-    bool da_altro_ingresso = false;
+    int insufficienti = 0, da_altro_ingresso = 0;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
         if (!elencato(k)) continue;
         const tpercorso& p = percorsi[k];
@@ -261,14 +264,17 @@ void controlla_quote_pompe() {
         if (bloccato || !(h_tot[i] > prevalenza_nulla)) {
             if (indice_nodo(p.nodo_finale) != 0 && sollevato[indice_nodo(p.nodo_finale)] != 0) {
                 verifica = "altro ingr.";
-                da_altro_ingresso = true;
+                ++da_altro_ingresso;
             } else {
                 verifica = "insufficiente";
+                ++insufficienti;
                 // a path through a blocked branch lifts nothing, whatever its levels
-                insufficienti.push_back(
-                    "percorso" + str_intero(k, 4) + " nodo finale" + str_intero(p.nodo_finale, 5) +
-                    (bloccato ? std::string(" ramo bloccato") : " Htot=" + str_reale(h_tot[i], 1, 3) + " m") +
-                    ": prevalenza insufficiente");
+                differisci_verifica_utenza(p.utenza,
+                                           "percorso" + str_intero(k, 4) + " nodo finale" +
+                                               str_intero(p.nodo_finale, 5) +
+                                               (bloccato ? std::string(" ramo bloccato")
+                                                         : " Htot=" + str_reale(h_tot[i], 1, 3) + " m"),
+                                           ": prevalenza insufficiente");
             }
         }
         riga_campi c(campi);
@@ -285,11 +291,27 @@ void controlla_quote_pompe() {
     scrivi_riga_tabulato("H pompa=prevalenza pompa ");
     scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
     scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
-    if (da_altro_ingresso) scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
-    for (const std::string& r : insufficienti) segnala_verifica_fallita(r);
-    if (!insufficienti.empty()) {
-        scrivi_riga_tabulato("VI SONO " + str_intero(static_cast<std::int32_t>(insufficienti.size()), 4) +
+    if (da_altro_ingresso > 0) scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
+    // the table checks the water of this case: the paths that carry none are named by count
+    if (non_attivi == 1)
+        scrivi_riga_tabulato("escluso   1 percorso non attivo: la sua utenza non eroga in questo calcolo");
+    else if (non_attivi > 1)
+        scrivi_riga_tabulato("esclusi" + str_intero(non_attivi, 4) +
+                             " percorsi non attivi: le loro utenze non erogano in questo calcolo");
+    if (con_ramo_bloccato == 1)
+        scrivi_riga_tabulato("escluso   1 percorso con un ramo bloccato: non porta acqua");
+    else if (con_ramo_bloccato > 1)
+        scrivi_riga_tabulato("esclusi" + str_intero(con_ramo_bloccato, 4) +
+                             " percorsi con un ramo bloccato: non portano acqua");
+    // each short path is counted after the users' check, once with its user
+    if (insufficienti > 0) {
+        scrivi_riga_tabulato("VI SONO " + str_intero(insufficienti, 4) +
                              " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
+    } else if (da_altro_ingresso > 0) {
+        scrivi_riga_tabulato("TUTTI I PERCORSI IDRAULICI, ESCLUSI I" + str_intero(da_altro_ingresso, 4) +
+                             " SERVITI DA UN ALTRO INGRESSO,");
+        scrivi_riga_tabulato("HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
+        riga_separatore_tabulato();
     } else {
         scrivi_riga_tabulato("TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
         riga_separatore_tabulato();

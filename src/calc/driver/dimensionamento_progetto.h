@@ -21,7 +21,9 @@ void calcolo_rete_idrosanitaria();
 void calcolo_corpi_termici();
 // Head (m) of the pump slots on the branch at their minimum flow; 0 without pumps.
 double prevalenza_minima_ramo(std::int32_t ramo);
-// The table of each open path's end elevations against its pumps' minimum head.
+// The table of each open path's end elevations against its pumps' minimum head. The paths
+// it finds short are checks of their users decided after the users' check
+// (differisci_verifica_utenza).
 void controlla_quote_pompe();
 // The batch summary of one calculation (stored even in batch mode).
 void riepilogo_calcolo();
