@@ -580,6 +580,12 @@ void esamina_pendenza_tabella(const std::string& t) {
 
 void azzera_lunghezze_testi() { testi_lunghezza.clear(); }
 
+bool lunghezze_tutte_da_testi() {
+    if (num_rami < 1 || testi_lunghezza.size() <= static_cast<std::size_t>(num_rami)) return false;
+    return std::all_of(testi_lunghezza.begin() + 1, testi_lunghezza.begin() + num_rami + 1,
+                       [](std::uint16_t t) { return t != 0; });
+}
+
 void esamina_testo_specifico(std::string_view testo, double x, double y) {
     const std::string t = maiuscolo(stringa(testo)).str();
     if (t.empty()) return;

@@ -27,6 +27,7 @@
 #include "input/biblio2.h"
 #include "input/comandi_ramo.h"
 #include "input/disegno.h"
+#include "input/elenchi_disegno.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/progetto_pulito.h"
@@ -644,6 +645,90 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiPerTipoDiRete) {
         EXPECT_EQ(rami[1].numeri_disc[1], 1);
         EXPECT_EQ(rami[1].codici_disc[2], 0);
     }
+}
+
+// The duct commands are read in air-duct networks only: building drainage shares the air
+// kinds' readers, not their ducts, and the other kinds have no reader for them. The global
+// balancing is read in heating and air networks only: elsewhere its series slot is another
+// datum (the aqueduct's demand curve at 1). Elsewhere the text is named ignored, and nothing
+// is set.
+TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        bool ignorato;
+    };
+    for (const caso& c : {caso{12, "CIR", true},
+                          {12, "RET", true},
+                          {12, "OPT", true},
+                          {12, "AUTO", true},
+                          {12, "K=2", true},
+                          {12, "HMAX=7", true},
+                          {12, "BYP=1", true},
+                          {12, "MST=2", true},
+                          {7, "OPT", true},
+                          {4, "AUTO", true},
+                          {10, "CIR", false},
+                          {10, "OPT", false},
+                          {10, "AUTO", false},
+                          {10, "K=2", false},
+                          {10, "HMAX=7", false},
+                          {7, "BIL=1", true},
+                          {20, "BIL=1", true},
+                          {12, "BIL=1", true},
+                          {10, "BIL=1", false}}) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        dati_generali.altezza_max_canali = 0;
+        dati_generali.serie_detentori = 0;
+        dati_generali.bilanciamento_globale = 0;
+        rami[1].serie = 0;
+        rami[1].trasmittanza = 0;
+        num_testi = 0;
+        num_righe_visore = 0;
+        num_log_errori = 0;
+        testi_errore[1] = 0;
+        testo(c.testo);
+        analizza_testi_generali();
+        analizza_testi_specifici();
+        const auto r = riscontri();
+        const bool ignorato = std::ranges::any_of(r, [&](const std::string& x) {
+            return x.starts_with("@[  1] ") && x.find(std::string(c.testo) + " ignorato: ") != x.npos;
+        });
+        EXPECT_EQ(ignorato, c.ignorato) << testing::PrintToString(r);
+        if (c.ignorato) {
+            EXPECT_EQ(rami[1].serie, 0);
+            EXPECT_EQ(rami[1].trasmittanza, 0);
+            EXPECT_EQ(dati_generali.altezza_max_canali, 0);
+            EXPECT_EQ(dati_generali.serie_detentori, 0);
+            EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
+        }
+    }
+}
+
+// A length for every branch gives a branch its length only where no text of its own does: the
+// texts table says when it gave none.
+TEST_F(ComandiRamo, LunghezzaDiTuttiIRamiNellElencoDeiTesti) {
+    testo("TL=7.5", 50, 60);
+    testo("4");
+    testo("5", 150, 30);
+    const auto tipo_di_tl = [] {
+        num_righe_visore = 0;
+        stampa_testi_disegno();
+        for (int i = 1; i <= num_righe_visore; ++i)
+            if (righe_visore[i].str().starts_with("    1  TL=7.5")) return righe_visore[i].str().substr(29);
+        return std::string("?");
+    };
+    analizza_testi_generali();
+    analizza_testi_specifici();
+    EXPECT_DOUBLE_EQ(rami[3].lunghezza, 7.5);
+    EXPECT_EQ(tipo_di_tl(), "lunghezze");
+    testo("6", 250, 30);
+    testi_marcati.azzera();
+    analizza_testi_generali();
+    analizza_testi_specifici();
+    EXPECT_DOUBLE_EQ(rami[3].lunghezza, 6);
+    EXPECT_EQ(tipo_di_tl(), "lunghezze (ogni ramo ha la sua lunghezza)");
 }
 
 TEST_F(ComandiRamo, LunghezzaConParametroENonaPompa) {
