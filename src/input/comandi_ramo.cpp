@@ -257,10 +257,18 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
         risposta_comando = t + "->" + nome + " NUM=" + str_reale(numero, 3, 0) +
                            " COD=" + str_intero(codice, 3) + "  RAMO=" + str_intero(ramo, 3);
     } else {
-        std::string r = t + "=" + nome + " ,numero=" + str_reale(numero, 3, 0) +
-                        " ,cod=" + str_intero(codice, 3) + " ,ramo=" + str_intero(ramo, 3);
-        if (codice == 0) r += "(cod=0 =?)";
-        risposta_comando = r;
+        std::string coda = " ,numero=" + str_reale(numero, 3, 0) + " ,cod=" + str_intero(codice, 3) +
+                           " ,ramo=" + str_intero(ramo, 3);
+        if (codice == 0) coda += "(cod=0 =?)";
+        const riga_linguaggio* pezzo = pezzo_letto_nel_tipo(t);
+        if (pezzo == nullptr || !senza_effetto_nel_tipo(*pezzo)) {
+            risposta_comando = t + "=" + nome + coda;
+        } else {
+            // the note whole: the name is cut to keep the echo within the listing
+            coda += " " + std::string(nota_pezzo_escluso);
+            const std::size_t fisso = utf8_lunghezza(t) + 1 + utf8_lunghezza(coda);
+            risposta_comando = t + "=" + utf8_sinistra(nome, fisso < 65 ? 65 - fisso : 0) + coda;
+        }
     }
 }
 
@@ -417,6 +425,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     if (valore_parola_chiave_ramo(t, chiave_di(pk::K), v, ramo)) {
         rami[ramo].trasmittanza = v;
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
+        if (senza_effetto_nel_tipo(riga_di(pk::K))) risposta_comando += " " + std::string(nota_pezzo_escluso);
     }
     if (valore_parola_chiave_ramo(t, chiave_di(pk::T), v, ramo)) {
         if (esiste_tubazione(troncato(v))) {

@@ -95,17 +95,22 @@ constexpr letto_in scarichi = letto_in::scarichi;
 constexpr letto_in edificio = letto_in::edificio;
 constexpr letto_in non_scarichi = letto_in::non_scarichi;
 constexpr letto_in aria = letto_in::aria;
+constexpr letto_in aria_scarichi = letto_in::aria_scarichi;
 constexpr letto_in aria_compressa = letto_in::aria_compressa;
 constexpr letto_in riscaldamento = letto_in::riscaldamento;
 constexpr letto_in aria_riscaldamento = letto_in::aria_riscaldamento;
 constexpr letto_in nessuno = letto_in::nessuno;
 
+// a row whose reader takes it where its calculation leaves it out
+constexpr riga_linguaggio senza_effetto_in(letto_in tipi, riga_linguaggio r) {
+    r.senza_effetto = tipi;
+    return r;
+}
+
 // a fitting word: placed on the branch in every kind whose reader has it; building drainage,
 // sized by discharge units, computes no loss from it
 constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
-    riga_linguaggio r = voce(nome, chiave, codice);
-    r.senza_effetto = letto_in::edificio;
-    return r;
+    return senza_effetto_in(letto_in::edificio, voce(nome, chiave, codice));
 }
 
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
@@ -238,7 +243,8 @@ constexpr riga_linguaggio righe[] = {
     solo(aria, voce(k::MST, "MST=", 127, {semplice(0, 255)})),
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
-    solo(aria, voce(k::K, "K=", 130, {lista(0, 1000000)})),  // duct transmittance
+    // duct transmittance; building drainage reads it on the branch and leaves it out
+    senza_effetto_in(edificio, solo(aria_scarichi, voce(k::K, "K=", 130, {lista(0, 1000000)}))),
     voce(k::Z_T, ">T=", 131, {tubo}),
     solo(aria_compressa, voce(k::QA, "QA=", 132, {sopra_zero(portata)})),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), solo(nessuno, voce(k::BLO, "BLO", 135)),
@@ -471,6 +477,8 @@ bool nel_tipo(letto_in tipi) {
             return !scarico;
         case letto_in::aria:
             return canali;
+        case letto_in::aria_scarichi:
+            return rete_aeraulica();
         case letto_in::aria_compressa:
             return rete_aria_compressa();
         case letto_in::riscaldamento:
@@ -485,6 +493,8 @@ bool nel_tipo(letto_in tipi) {
 }  // namespace
 
 bool letto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.tipi); }
+
+bool senza_effetto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.senza_effetto); }
 
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }
 
@@ -593,7 +603,7 @@ std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& 
     const riga_linguaggio* proprio = parola_pezzo(t);
     riga = letto != nullptr ? letto : proprio != nullptr && pezzo_tenuto_nel_tipo(t) ? proprio : nullptr;
     if (riga == nullptr) return {};
-    if (nel_tipo(riga->senza_effetto)) return "(escluso dal calcolo scarichi)";
+    if (senza_effetto_nel_tipo(*riga)) return std::string(nota_pezzo_escluso);
     if (proprio == nullptr) return "(letto come pezzo speciale " + std::string(riga->chiave) + ")";
     return {};
 }

@@ -83,6 +83,7 @@ enum class letto_in : std::uint8_t {
     edificio,      // building drainage only
     non_scarichi,  // every kind but drainage and sewers
     aria,          // air ducts only (not building drainage, whose kind the air readers share)
+    aria_scarichi,  // air ducts and building drainage: the kinds the air readers run in
     aria_compressa,  // compressed air only
     riscaldamento,   // heating and fan-coil networks only
     aria_riscaldamento,  // air ducts, heating and fan-coil networks only
@@ -180,6 +181,10 @@ bool comando_del_tipo(const riga_linguaggio& riga);
 // that is not the fitting's own word is read as ("CALDAIA": "(letto come pezzo speciale CAL)");
 // empty for any other text. riga: the fitting's row, where there is a note.
 std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga);
+// Whether the current kind's calculation leaves out what the command of the row sets.
+bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
+// The note of a fitting (or a duct's transmittance) the current kind places but does not calculate.
+inline constexpr std::string_view nota_pezzo_escluso = "(escluso dal calcolo scarichi)";
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);

@@ -535,6 +535,28 @@ TEST_F(ComandiRamo, RaccordiDegliScarichiSonoDiTubazioni) {
     num_accidentalita = accid_prima;
 }
 
+// A fitting word in building drainage is placed as in the other kinds, and its echo says that
+// the drainage sizing leaves it out.
+TEST_F(ComandiRamo, ParoleDeiRaccordiEscluseDalCalcoloScarichi) {
+    codici_disc_parole[1] = 22;  // GOM
+    for (const int tipo : {12, 7}) {
+        SCOPED_TRACE(tipo);
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(tipo);
+        rami[1].codici_disc.riempi(0);
+        num_testi = 0;
+        num_righe_visore = 0;
+        testo("GOM 2");
+        analizza_testi_specifici();
+        EXPECT_EQ(rami[1].codici_disc[1], 22);
+        EXPECT_EQ(rami[1].numeri_disc[1], 2);
+        const auto r = riscontri();
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[0].find("(escluso dal calcolo scarichi)") != std::string::npos, tipo == 12) << r[0];
+        EXPECT_TRUE(r[0].starts_with("GOM 2=")) << r[0];
+        EXPECT_NE(r[0].find(" ,numero=  2 ,cod= 22 ,ramo=  1"), std::string::npos) << r[0];
+    }
+}
+
 TEST_F(ComandiRamo, CanaleDiBypass) {
     dati_generali.tipo_rete = 10;
     const auto canali_prima = num_canali;
@@ -662,10 +684,10 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
                           {12, "RET", true},
                           {12, "OPT", true},
                           {12, "AUTO", true},
-                          {12, "K=2", true},
                           {12, "HMAX=7", true},
                           {12, "BYP=1", true},
                           {12, "MST=2", true},
+                          {12, "K=2", false},  // read, its echo says drainage leaves it out
                           {7, "OPT", true},
                           {4, "AUTO", true},
                           {10, "CIR", false},
