@@ -264,10 +264,11 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
         if (pezzo == nullptr || !senza_effetto_nel_tipo(*pezzo)) {
             risposta_comando = t + "=" + nome + coda;
         } else {
-            // the note whole: the name is cut to keep the echo within the listing
-            coda += " " + std::string(nota_pezzo_escluso);
-            const std::size_t fisso = utf8_lunghezza(t) + 1 + utf8_lunghezza(coda);
-            risposta_comando = t + "=" + utf8_sinistra(nome, fisso < 65 ? 65 - fisso : 0) + coda;
+            // the count, the branch and the note whole, within the listing's line
+            const std::string resto = " ,numero=" + str_reale(numero, 3, 0) + " ,ramo=" + str_intero(ramo, 3) +
+                                      " " + std::string(nota_pezzo_escluso);
+            const std::size_t fisso = utf8_lunghezza(resto);
+            risposta_comando = utf8_sinistra(t, fisso < 65 ? 65 - fisso : 0) + resto;
         }
     }
 }

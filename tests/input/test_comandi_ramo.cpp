@@ -552,8 +552,10 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiEscluseDalCalcoloScarichi) {
         const auto r = riscontri();
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(r[0].find("(escluso dal calcolo scarichi)") != std::string::npos, tipo == 12) << r[0];
-        EXPECT_TRUE(r[0].starts_with("GOM 2=")) << r[0];
-        EXPECT_NE(r[0].find(" ,numero=  2 ,cod= 22 ,ramo=  1"), std::string::npos) << r[0];
+        if (tipo == 12)
+            EXPECT_EQ(r[0], "GOM 2 ,numero=  2 ,ramo=  1 (escluso dal calcolo scarichi)");
+        else
+            EXPECT_TRUE(r[0].starts_with("GOM 2=") && r[0].ends_with(" ,numero=  2 ,cod= 22 ,ramo=  1")) << r[0];
     }
 }
 
