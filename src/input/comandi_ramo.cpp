@@ -283,6 +283,7 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         if (const int codice = codice_pezzo_antincendio(tre)) disc_ramo_testo(t, codice, true, x, y);
         return;
     }
+    if (!pezzo_tenuto_nel_tipo(t)) return;
     if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);
     // codici_disc_parole[k] is the fitting of keyword k (the options' order)
     const auto parole = parole_pezzi_generiche();

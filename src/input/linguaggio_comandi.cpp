@@ -588,6 +588,9 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo) {
     };
     if (rete_gas()) return nell_elenco(pezzi_gas);
     if (rete_antincendio()) return nell_elenco(pezzi_antincendio);
+    // a duct's slots hold duct-fitting codes (DIS=): an archive fitting code there would be
+    // read as another fitting
+    if (nel_tipo(letto_in::aria)) return nullptr;
     for (const k p : parole_pezzi_altri)
         if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT) ? &riga_di(p) : nullptr;
     return nullptr;

@@ -164,7 +164,8 @@ int codice_pezzo_gas(std::string_view parola);
 // followed by a count ("TEE 2", not "TEEN" nor "CALDAIA"); nullptr when none.
 // pezzo_letto_nel_tipo: the fitting the reader of the current kind places for the text, by its
 // first three letters ("CALDAIA" places CAL; in the kinds without their own list "RIT" only
-// typed alone); nullptr when it places none.
+// typed alone; air ducts place none: their fittings are the duct fittings of DIS=); nullptr
+// when it places none.
 const riga_linguaggio* parola_pezzo(std::string_view testo);
 // The fitting words of the kinds without a list of their own, in the order of the options that
 // give their archive codes (codici_disc_parole).

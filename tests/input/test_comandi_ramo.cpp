@@ -674,9 +674,13 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiPerTipoDiRete) {
 // The duct commands are read in air-duct networks only: building drainage shares the air
 // kinds' readers, not their ducts, and the other kinds have no reader for them. The global
 // balancing is read in heating and air networks only: elsewhere its series slot is another
-// datum (the aqueduct's demand curve at 1). Elsewhere the text is named ignored, and nothing
+// datum (the aqueduct's demand curve at 1). The fitting words place archive fittings, which
+// a duct's slots would read as duct fittings. Elsewhere the text is named ignored, and nothing
 // is set.
 TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
+    codici_disc_parole[1] = 22;   // GOM
+    codici_disc_parole[3] = 11;   // CUR
+    codici_disc_parole[13] = 40;  // SAR
     struct caso {
         int tipo_rete;
         const char* testo;
@@ -700,7 +704,13 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
                           {7, "BIL=1", true},
                           {20, "BIL=1", true},
                           {12, "BIL=1", true},
-                          {10, "BIL=1", false}}) {
+                          {10, "BIL=1", false},
+                          // a duct's fittings are its own (DIS=), not the water archive's
+                          {10, "CUR", true},
+                          {10, "GOM 2", true},
+                          {10, "SAR", true},
+                          {7, "CUR", false},
+                          {12, "GOM 2", false}}) {
         SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
         dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
         dati_generali.altezza_max_canali = 0;
@@ -708,6 +718,7 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
         dati_generali.bilanciamento_globale = 0;
         rami[1].serie = 0;
         rami[1].trasmittanza = 0;
+        rami[1].codici_disc.riempi(0);
         num_testi = 0;
         num_righe_visore = 0;
         num_log_errori = 0;
@@ -726,6 +737,7 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
             EXPECT_EQ(dati_generali.altezza_max_canali, 0);
             EXPECT_EQ(dati_generali.serie_detentori, 0);
             EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
+            EXPECT_EQ(rami[1].codici_disc[1], 0);
         }
     }
 }
