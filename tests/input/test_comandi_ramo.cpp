@@ -720,6 +720,7 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
         rami[1].trasmittanza = 0;
         rami[1].codici_disc.riempi(0);
         num_testi = 0;
+        testi_marcati.azzera();  // a text an earlier case's general pass took
         num_righe_visore = 0;
         num_log_errori = 0;
         testi_errore[1] = 0;
