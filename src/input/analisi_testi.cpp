@@ -372,7 +372,8 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 {pk::AST, "raccordo ripresa"},    {pk::TOL, "tolleranza canali"},
                 {pk::TAB, "tabella colonna"},     {pk::HMAX, "altezza massima"},
                 {pk::K, "trasmittanza"},          {pk::BYP, "canale bypass"},
-                {pk::CIR, "serie canali"},        {pk::RET, "serie canali"}};
+                {pk::CIR, "serie canali"},        {pk::RET, "serie canali"},
+                {pk::BIL, "bilanciamento"}};
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
     // the kinds that read it, in full and in fewer words where the line would be too wide
     const auto dove = [&](bool breve) -> std::string {
@@ -594,7 +595,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     // a command the kind does not read, whatever its value: named, and nothing read from it
     if (const riga_linguaggio* riga = riga_con_valori(t); riga != nullptr && !letto_dal_tipo(riga->nome, n))
         return;
-    if (rete_aeraulica()) esamina_testi_aria(t);
+    // building drainage shares the air kinds' readers, not their ducts
+    if (letto_nel_tipo(riga_di(pk::CIR))) esamina_testi_aria(t);
     if (inizia_con(t, chiave_di(pk::PRE))) {
         estrai_valori(2, t.substr(chiave_di(pk::PRE).size()));
         v = valori_estratti[1];

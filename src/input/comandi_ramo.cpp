@@ -257,10 +257,19 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
         risposta_comando = t + "->" + nome + " NUM=" + str_reale(numero, 3, 0) +
                            " COD=" + str_intero(codice, 3) + "  RAMO=" + str_intero(ramo, 3);
     } else {
-        std::string r = t + "=" + nome + " ,numero=" + str_reale(numero, 3, 0) +
-                        " ,cod=" + str_intero(codice, 3) + " ,ramo=" + str_intero(ramo, 3);
-        if (codice == 0) r += "(cod=0 =?)";
-        risposta_comando = r;
+        std::string coda = " ,numero=" + str_reale(numero, 3, 0) + " ,cod=" + str_intero(codice, 3) +
+                           " ,ramo=" + str_intero(ramo, 3);
+        if (codice == 0) coda += "(cod=0 =?)";
+        const riga_linguaggio* pezzo = pezzo_letto_nel_tipo(t);
+        if (pezzo == nullptr || !senza_effetto_nel_tipo(*pezzo)) {
+            risposta_comando = t + "=" + nome + coda;
+        } else {
+            // the count, the branch and the note whole, within the listing's line
+            const std::string resto = " ,numero=" + str_reale(numero, 3, 0) + " ,ramo=" + str_intero(ramo, 3) +
+                                      " " + std::string(nota_pezzo_escluso);
+            const std::size_t fisso = utf8_lunghezza(resto);
+            risposta_comando = utf8_sinistra(t, fisso < 65 ? 65 - fisso : 0) + resto;
+        }
     }
 }
 
@@ -274,6 +283,7 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         if (const int codice = codice_pezzo_antincendio(tre)) disc_ramo_testo(t, codice, true, x, y);
         return;
     }
+    if (!pezzo_tenuto_nel_tipo(t)) return;
     if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);
     // codici_disc_parole[k] is the fitting of keyword k (the options' order)
     const auto parole = parole_pezzi_generiche();
@@ -417,6 +427,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     if (valore_parola_chiave_ramo(t, chiave_di(pk::K), v, ramo)) {
         rami[ramo].trasmittanza = v;
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
+        if (senza_effetto_nel_tipo(riga_di(pk::K))) risposta_comando += " " + std::string(nota_pezzo_escluso);
     }
     if (valore_parola_chiave_ramo(t, chiave_di(pk::T), v, ramo)) {
         if (esiste_tubazione(troncato(v))) {
@@ -579,6 +590,12 @@ void esamina_pendenza_tabella(const std::string& t) {
 }  // namespace
 
 void azzera_lunghezze_testi() { testi_lunghezza.clear(); }
+
+bool lunghezze_tutte_da_testi() {
+    if (num_rami < 1 || testi_lunghezza.size() <= static_cast<std::size_t>(num_rami)) return false;
+    return std::all_of(testi_lunghezza.begin() + 1, testi_lunghezza.begin() + num_rami + 1,
+                       [](std::uint16_t t) { return t != 0; });
+}
 
 void esamina_testo_specifico(std::string_view testo, double x, double y) {
     const std::string t = maiuscolo(stringa(testo)).str();

@@ -19,6 +19,9 @@ extern std::uint16_t canale_bypass;
 
 // Forgets which text gave each branch its length: called as the specific pass starts.
 void azzera_lunghezze_testi();
+// Whether the last specific pass gave every branch its length from a text of its own, so that
+// a length for every branch (TL=, LT=) gave none.
+bool lunghezze_tutte_da_testi();
 
 // The branch and node commands of a text (upper-cased) at its position.
 void esamina_testo_specifico(std::string_view testo, double x, double y);

@@ -154,13 +154,6 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
     return false;
 }
 
-std::string senza_spazi(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && s[a] == ' ') ++a;
-    while (b > a && s[b - 1] == ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
-
 // A value as typed for a message: 3 decimals, or 4 significant figures with an exponent when
 // that would be long.
 std::string testo_valore_dato(double v) {

@@ -8,6 +8,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "input/comandi_ramo.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
 #include "input/editazione_entita_cad.h"
@@ -172,11 +173,23 @@ void stampa_testi_disegno() {
     // the kind whole after its indent
     const campi_tabella c{{5, "progr"}, {22, "testo", "", 2}, {53, "tipo", "", 2}};
     scrivi_riga_tabulato(riga_titoli_campi(c, false));
-    // a text the calculation refused reads as refused, not as the command it would be
-    for (int i = 1; i <= num_testi; ++i)
-        scrivi_riga_testi(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " +
-                          categoria_testo_elenco(testi[i].str()).str() +
-                          (testi_ignorati[i] == 1 ? " (ignorato)" : ""));
+    // a text the calculation refused reads as refused, not as the command it would be; a
+    // fitting text says what the kind took it for where that is not plain
+    for (int i = 1; i <= num_testi; ++i) {
+        std::string tipo = categoria_testo_elenco(testi[i].str()).str();
+        const riga_linguaggio* pezzo = nullptr;
+        const std::string nota = nota_pezzo_nel_tipo(testi[i].str(), pezzo);
+        const riga_linguaggio* riga = riga_con_valori(maiuscole(testi[i].str()));
+        const bool tutti_i_rami =
+            riga != nullptr && (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT);
+        if (testi_ignorati[i] == 1)
+            tipo += " (ignorato)";
+        else if (!nota.empty())
+            tipo = categoria_testo_elenco(pezzo->chiave).str() + " " + nota;
+        else if (tutti_i_rami && lunghezze_tutte_da_testi())
+            tipo += " (ogni ramo ha la sua lunghezza)";
+        scrivi_riga_testi(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " + tipo);
+    }
     scrivi_note_testi();
     if (num_aree > 0) {
         scrivi_riga_tabulato("%Aree rettangolari");

@@ -6,6 +6,7 @@
 
 #include "base/formato_numeri.h"
 #include "base/tipi_rete.h"
+#include "base/utilita.h"
 #include "base/valori_ammessi.h"
 #include "input/comandi_testo.h"
 #include "input/valori_comandi.h"
@@ -94,10 +95,23 @@ constexpr letto_in scarichi = letto_in::scarichi;
 constexpr letto_in edificio = letto_in::edificio;
 constexpr letto_in non_scarichi = letto_in::non_scarichi;
 constexpr letto_in aria = letto_in::aria;
+constexpr letto_in aria_scarichi = letto_in::aria_scarichi;
 constexpr letto_in aria_compressa = letto_in::aria_compressa;
 constexpr letto_in riscaldamento = letto_in::riscaldamento;
 constexpr letto_in aria_riscaldamento = letto_in::aria_riscaldamento;
 constexpr letto_in nessuno = letto_in::nessuno;
+
+// a row whose reader takes it where its calculation leaves it out
+constexpr riga_linguaggio senza_effetto_in(letto_in tipi, riga_linguaggio r) {
+    r.senza_effetto = tipi;
+    return r;
+}
+
+// a fitting word: placed on the branch in every kind whose reader has it; building drainage,
+// sized by discharge units, computes no loss from it
+constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
+    return senza_effetto_in(letto_in::edificio, voce(nome, chiave, codice));
+}
 
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
@@ -157,13 +171,13 @@ constexpr riga_linguaggio righe[] = {
     voce(k::VU, "VU=", 54, {codice_di(archivio_codice::serie_valvole)}),
     voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}}),  // calculation case
     // fittings
-    voce(k::GOM, "GOM", 56), voce(k::CUR, "CUR", 57), voce(k::CRO, "CRO", 58),
-    voce(k::TEE, "TEE", 59), voce(k::SAR, "SAR", 60),
-    voce(k::RIT, "RIT", 61), voce(k::CUL, "CUL", 62),
+    pezzo(k::GOM, "GOM", 56), pezzo(k::CUR, "CUR", 57), pezzo(k::CRO, "CRO", 58),
+    pezzo(k::TEE, "TEE", 59), pezzo(k::SAR, "SAR", 60),
+    pezzo(k::RIT, "RIT", 61), pezzo(k::CUL, "CUL", 62),
     // code, count, two sizes
     voce(k::DISC, "DISC=", 63, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
     voce(k::DIS, "DIS=", 64, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
-    voce(k::RUB, "RUB", 65),
+    pezzo(k::RUB, "RUB", 65),
     // offered by the dialogs; the duct fittings are placed by DIS=
     solo(nessuno, voce(k::DST, "DST=", 66, {tee_standard})),
     solo(nessuno, voce(k::PST, "PST=", 67, {tee_standard})),
@@ -179,7 +193,9 @@ constexpr riga_linguaggio righe[] = {
     solo(nessuno, voce(k::D, "D=", 78, {codice_di(archivio_codice::detentori)})),
     almeno(2, voce(k::Z_MB, ">MB=", 79, {serie_detentori, serie_detentori})),  // of the risers, of the derivations
     voce(k::Z_B, ">B=", 80, {serie_detentori}),
-    voce(k::BIL, "BIL=", 81, {serie_detentori}),
+    // the balancing of heating and air networks; elsewhere the series slot is another datum (the
+    // suction branch of ASP=, the aqueduct's demand curve)
+    solo(aria_riscaldamento, voce(k::BIL, "BIL=", 81, {serie_detentori})),
     solo(riscaldamento, voce(k::TMA, "TMA=", 82, {lista(30, 99)})),   // supply temperature, °C
     solo(riscaldamento, voce(k::DT, "DT=", 83, {lista(3, 30)})),     // temperature drop, K
     solo(riscaldamento, voce(k::TAM, "TAM=", 84, {lista(0, 30)})),    // room temperature, °C
@@ -204,11 +220,11 @@ constexpr riga_linguaggio righe[] = {
     voce(k::FLU, "FLU=", 100, {codice_di(archivio_codice::fluidi)}),
     // highest point of the plant, m; in air networks the height of the ducts, mm, read whole
     solo(aria_riscaldamento, voce(k::HMAX, "HMAX=", 101, {semplice(0, 10000)})),
-    voce(k::DIR, "DIR", 102), voce(k::DER, "DER", 103), voce(k::CAL, "CAL", 104),
-    voce(k::SEP, "SEP", 105), voce(k::RES, "RES", 106),
-    voce(k::ALL, "ALL", 107), voce(k::RAD, "RAD", 108), voce(k::SFE, "SFE", 109),
-    voce(k::CLA, "CLA", 110), voce(k::SED, "SED", 111),
-    voce(k::DFL, "DFL", 112), voce(k::RUB2, "RUB", 113),
+    pezzo(k::DIR, "DIR", 102), pezzo(k::DER, "DER", 103), pezzo(k::CAL, "CAL", 104),
+    pezzo(k::SEP, "SEP", 105), pezzo(k::RES, "RES", 106),
+    pezzo(k::ALL, "ALL", 107), pezzo(k::RAD, "RAD", 108), pezzo(k::SFE, "SFE", 109),
+    pezzo(k::CLA, "CLA", 110), pezzo(k::SED, "SED", 111),
+    pezzo(k::DFL, "DFL", 112), pezzo(k::RUB2, "RUB", 113),
     voce(k::Z_ST, ">ST=", 114, {codice_di(archivio_codice::serie_progetto)}),
     voce(k::Z_SV, ">SV=", 115, {codice_di(archivio_codice::serie_valvole)}),
     // composed as TAM=, PTA= and VU=: the calculation reads those forms only
@@ -227,7 +243,8 @@ constexpr riga_linguaggio righe[] = {
     solo(aria, voce(k::MST, "MST=", 127, {semplice(0, 255)})),
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
-    solo(aria, voce(k::K, "K=", 130, {lista(0, 1000000)})),  // duct transmittance
+    // duct transmittance; building drainage reads it on the branch and leaves it out
+    senza_effetto_in(edificio, solo(aria_scarichi, voce(k::K, "K=", 130, {lista(0, 1000000)}))),
     voce(k::Z_T, ">T=", 131, {tubo}),
     solo(aria_compressa, voce(k::QA, "QA=", 132, {sopra_zero(portata)})),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), solo(nessuno, voce(k::BLO, "BLO", 135)),
@@ -249,9 +266,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::R, "R=", 0, {tubo}),
     voce(k::TR, "TR=", 0, {tubo}),
     voce(k::URB, "URB=", 0, {numero(0, 1), numero(0, 1000000)}),  // runoff coefficient, surface
-    voce(k::COL, "COL", 0), voce(k::NAT, "NAT", 0), voce(k::CITTA, "CITTA", 0),
-    voce(k::VAR, "VAR", 0), voce(k::OPT, "OPT", 0),
-    voce(k::AUTO, "AUTO", 0),
+    pezzo(k::COL, "COL", 0), voce(k::NAT, "NAT", 0), voce(k::CITTA, "CITTA", 0),
+    voce(k::VAR, "VAR", 0), solo(aria, voce(k::OPT, "OPT", 0)),
+    solo(aria, voce(k::AUTO, "AUTO", 0)),
     voce(k::BMP, "BMP=", 0, {qualsiasi}),  // the picture last chosen, at the text's point; the value is echoed
 };
 // clang-format on
@@ -325,14 +342,19 @@ bool inizia_con_chiave(std::string_view testo, std::string_view chiave) {
     return true;
 }
 
+}  // namespace
+
 std::string senza_spazi(std::string_view s) {
     std::size_t a = 0, b = s.size();
     while (a < b && s[a] == ' ') ++a;
     while (b > a && s[b - 1] == ' ') --b;
-    std::string r(s.substr(a, b - a));
-    for (char& c : r) c = maiuscola(c);
-    return r;
+    return std::string(s.substr(a, b - a));
 }
+
+namespace {
+
+// A text or value as the readers take it: blanks around it aside, upper-cased.
+std::string senza_spazi_maiuscolo(std::string_view s) { return maiuscolo_testo(senza_spazi(s)); }
 
 bool solo_cifre(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
@@ -439,9 +461,12 @@ std::string_view radice_di(parola_chiave nome) {
     return c;
 }
 
-bool letto_nel_tipo(const riga_linguaggio& riga) {
+namespace {
+bool nel_tipo(letto_in tipi) {
     const bool scarico = rete_scarichi() || rete_fognature();
-    switch (riga.tipi) {
+    // building drainage shares the air kinds' code, not their ducts
+    const bool canali = rete_aeraulica() && !rete_scarichi();
+    switch (tipi) {
         case letto_in::ogni_tipo:
             return true;
         case letto_in::scarichi:
@@ -451,18 +476,25 @@ bool letto_nel_tipo(const riga_linguaggio& riga) {
         case letto_in::non_scarichi:
             return !scarico;
         case letto_in::aria:
+            return canali;
+        case letto_in::aria_scarichi:
             return rete_aeraulica();
         case letto_in::aria_compressa:
             return rete_aria_compressa();
         case letto_in::riscaldamento:
             return rete_riscaldamento();
         case letto_in::aria_riscaldamento:
-            return rete_aeraulica() || rete_riscaldamento();
+            return canali || rete_riscaldamento();
         case letto_in::nessuno:
             return false;
     }
     return true;
 }
+}  // namespace
+
+bool letto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.tipi); }
+
+bool senza_effetto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.senza_effetto); }
 
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }
 
@@ -533,7 +565,7 @@ int codice_pezzo_gas(std::string_view parola) { return codice_pezzo(pezzi_gas, p
 std::span<const k> parole_pezzi_generiche() { return parole_pezzi_altri; }
 
 const riga_linguaggio* parola_pezzo(std::string_view testo) {
-    const std::string t = senza_spazi(testo);
+    const std::string t = senza_spazi_maiuscolo(testo);
     const std::string_view chiave = chiave_pezzo(t);
     if (chiave.empty()) return nullptr;
     for (const k p : parole_pezzi_altri)
@@ -545,18 +577,39 @@ const riga_linguaggio* parola_pezzo(std::string_view testo) {
     return nullptr;
 }
 
-bool pezzo_letto_nel_tipo(std::string_view testo) {
-    const std::string t = senza_spazi(testo);
-    if (t.size() < 3) return false;
+const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo) {
+    const std::string t = senza_spazi_maiuscolo(testo);
+    if (t.size() < 3) return nullptr;
     const std::string_view tre = std::string_view(t).substr(0, 3);
-    if (rete_gas()) return codice_pezzo_gas(tre) != 0;
-    if (rete_antincendio()) return codice_pezzo_antincendio(tre) != 0;
+    const auto nell_elenco = [&](std::span<const pezzo_codice> pezzi) -> const riga_linguaggio* {
+        for (const pezzo_codice& p : pezzi)
+            if (tre == chiave_di(p.nome)) return &riga_di(p.nome);
+        return nullptr;
+    };
+    if (rete_gas()) return nell_elenco(pezzi_gas);
+    if (rete_antincendio()) return nell_elenco(pezzi_antincendio);
+    // a duct's slots hold duct-fitting codes (DIS=): an archive fitting code there would be
+    // read as another fitting
+    if (nel_tipo(letto_in::aria)) return nullptr;
     for (const k p : parole_pezzi_altri)
-        if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT);
-    return false;
+        if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT) ? &riga_di(p) : nullptr;
+    return nullptr;
 }
 
-bool pezzo_tenuto_nel_tipo(std::string_view testo) { return pezzo_letto_nel_tipo(testo) || rete_scarichi(); }
+bool pezzo_tenuto_nel_tipo(std::string_view testo) {
+    return pezzo_letto_nel_tipo(testo) != nullptr || rete_scarichi();
+}
+
+std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga) {
+    const std::string t = senza_spazi_maiuscolo(testo);
+    const riga_linguaggio* letto = pezzo_letto_nel_tipo(t);
+    const riga_linguaggio* proprio = parola_pezzo(t);
+    riga = letto != nullptr ? letto : proprio != nullptr && pezzo_tenuto_nel_tipo(t) ? proprio : nullptr;
+    if (riga == nullptr) return {};
+    if (senza_effetto_nel_tipo(*riga)) return std::string(nota_pezzo_escluso);
+    if (proprio == nullptr) return "(letto come pezzo speciale " + std::string(riga->chiave) + ")";
+    return {};
+}
 
 bool comando_del_tipo(const riga_linguaggio& riga) {
     return letto_nel_tipo(riga) &&
@@ -564,14 +617,14 @@ bool comando_del_tipo(const riga_linguaggio& riga) {
 }
 
 bool diametro_non_valido(std::string_view testo) {
-    const std::string t = senza_spazi(testo);
+    const std::string t = senza_spazi_maiuscolo(testo);
     if (t.size() < 2 || t.front() != 'D' || numero_diametro_nominale(t) != 0) return false;
     const std::size_t cifra = t.find_first_not_of(' ', 1);
     return cifra != std::string::npos && t[cifra] >= '0' && t[cifra] <= '9';
 }
 
 const riga_linguaggio* riga_senza_valori(std::string_view testo) {
-    const std::string t = senza_spazi(testo);
+    const std::string t = senza_spazi_maiuscolo(testo);
     for (const riga_linguaggio& r : righe)
         if (r.num_campi == 0 && t == r.chiave) return &r;
     return nullptr;
@@ -584,7 +637,7 @@ int numero_diametro_nominale(std::string_view parola) {
 }
 
 int diametro_del_valore(std::string_view valore, bool cifre) {
-    const std::string v = senza_spazi(valore);
+    const std::string v = senza_spazi_maiuscolo(valore);
     if (const int k = numero_diametro_nominale(v)) return k;
     // the size is the keyword's own digits ("50" for D50): "050", "+50", "5e1" name no diameter
     if (!cifre || v.empty() || v.front() < '0' || v.front() > '9') return 0;
@@ -605,7 +658,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
         campo.positivo = false;
         in_archivio = nullptr;
     }
-    const std::string v = senza_spazi(valore);
+    const std::string v = senza_spazi_maiuscolo(valore);
     errore.clear();
     if (v.empty()) {
         if (campo.facoltativo) return true;
@@ -682,7 +735,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
 
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
                     std::string& errore, codice_in_archivio in_archivio, bool solo_forma) {
-    std::string resto = senza_spazi(valori);
+    std::string resto = senza_spazi_maiuscolo(valori);
     if (!riga.stati.empty()) {
         // a state the reader of the row does not take would be dropped without a word
         const std::string senza(senza_stato_finale(resto));

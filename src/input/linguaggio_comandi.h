@@ -82,7 +82,8 @@ enum class letto_in : std::uint8_t {
     scarichi,      // drainage and sewers only
     edificio,      // building drainage only
     non_scarichi,  // every kind but drainage and sewers
-    aria,          // air ducts only
+    aria,          // air ducts only (not building drainage, whose kind the air readers share)
+    aria_scarichi,  // air ducts and building drainage: the kinds the air readers run in
     aria_compressa,  // compressed air only
     riscaldamento,   // heating and fan-coil networks only
     aria_riscaldamento,  // air ducts, heating and fan-coil networks only
@@ -120,6 +121,9 @@ struct riga_linguaggio {
     // 0 when one is enough
     std::uint8_t campi_minimi = 0;
     letto_in tipi = letto_in::ogni_tipo;
+    // the kinds whose reader takes the command and whose calculation does not use what it sets
+    // (a fitting where no loss is computed): the texts table says so
+    letto_in senza_effetto = letto_in::nessuno;
 };
 
 // The values a command must be given (its first at least, campi_minimi where more): fewer
@@ -130,6 +134,8 @@ inline std::size_t campi_richiesti(const riga_linguaggio& riga) {
 
 // Whether the reader of the current network kind takes the command of the row.
 bool letto_nel_tipo(const riga_linguaggio& riga);
+// The text without the blanks around it.
+std::string senza_spazi(std::string_view testo);
 // The row of a keyword typed alone ("CIR", "BLO"); nullptr when the text is no such keyword.
 const riga_linguaggio* riga_senza_valori(std::string_view testo);
 
@@ -156,19 +162,30 @@ int codice_pezzo_antincendio(std::string_view parola);
 int codice_pezzo_gas(std::string_view parola);
 // The fitting word of some kind's reader that the text is written as: the word alone or
 // followed by a count ("TEE 2", not "TEEN" nor "CALDAIA"); nullptr when none.
-// pezzo_letto_nel_tipo: whether the reader of the current kind places the text (by its first
-// three letters; in the kinds without their own list "RIT" only typed alone).
+// pezzo_letto_nel_tipo: the fitting the reader of the current kind places for the text, by its
+// first three letters ("CALDAIA" places CAL; in the kinds without their own list "RIT" only
+// typed alone; air ducts place none: their fittings are the duct fittings of DIS=); nullptr
+// when it places none.
 const riga_linguaggio* parola_pezzo(std::string_view testo);
 // The fitting words of the kinds without a list of their own, in the order of the options that
 // give their archive codes (codici_disc_parole).
 std::span<const parola_chiave> parole_pezzi_generiche();
-bool pezzo_letto_nel_tipo(std::string_view testo);
+const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo);
 // A fitting text the current kind keeps: placed by its reader, or in building drainage on the
 // branch whatever the word.
 bool pezzo_tenuto_nel_tipo(std::string_view testo);
 // Whether the current kind takes the command of the row as typed alone: its letto_in and, for
 // a fitting word, the kind's reader.
 bool comando_del_tipo(const riga_linguaggio& riga);
+// What the texts table adds to the kind of a fitting text the current kind keeps: that its
+// calculation does not use it ("(escluso dal calcolo scarichi)"), or else the fitting a text
+// that is not the fitting's own word is read as ("CALDAIA": "(letto come pezzo speciale CAL)");
+// empty for any other text. riga: the fitting's row, where there is a note.
+std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga);
+// Whether the current kind's calculation leaves out what the command of the row sets.
+bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
+// The note of a fitting (or a duct's transmittance) the current kind places but does not calculate.
+inline constexpr std::string_view nota_pezzo_escluso = "(escluso dal calcolo scarichi)";
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);

@@ -285,24 +285,28 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
     EXPECT_EQ(testi_marcati[modo], 0);
     EXPECT_EQ(riscontri(), std::vector<std::string>{"<MODO=2>       modalità calcolo=utenze meno favorite"});
 
-    // each value beyond its field is reported on its text and ignored; the rest goes on
+    // each value beyond its field is reported on its text and ignored, as is a command the kind
+    // does not read; the rest goes on
     num_righe_visore = 0;
     azzera_disegno();
     struct caso {
         const char* testo;
-        const char* limiti;
+        const char* motivo;
     };
     const caso fuori[] = {
-        {"MODO=5", "1..4"},        {"ITER=300,60", "0..255"},  {"ITER=3,-5", "0..32767"},
-        {"BIL=40000", "0..32767"}, {"VU=1234567", "0..32767"}, {"RET=-5,0,10,10", "0..65535"},
+        {"MODO=5", "valore fuori dai limiti 1..4"},
+        {"ITER=300,60", "valore fuori dai limiti 0..255"},
+        {"ITER=3,-5", "valore fuori dai limiti 0..32767"},
+        {"BIL=40000", "bilanciamento solo in aeraulica e riscaldamento"},
+        {"VU=1234567", "valore fuori dai limiti 0..32767"},
+        {"RET=-5,0,10,10", "valore fuori dai limiti 0..65535"},
     };
     for (const auto& c : fuori) testo(c.testo);
     const auto dopo = testo("TL=7");
     analizza_testi_generali();
     std::vector<std::string> attese;
     for (std::uint16_t n = 1; n <= std::size(fuori); ++n) {
-        const std::string messaggio =
-            std::string(fuori[n - 1].testo) + " ignorato: valore fuori dai limiti " + fuori[n - 1].limiti;
+        const std::string messaggio = std::string(fuori[n - 1].testo) + " ignorato: " + fuori[n - 1].motivo;
         attese.push_back("@[" + str_intero(n, 3) + "] " + messaggio);
         EXPECT_EQ(log_errori[n], messaggio);
         EXPECT_EQ(testi_errore[n], 1) << fuori[n - 1].testo;
@@ -485,15 +489,27 @@ TEST_F(AnalisiTesti, BilanciamentoConSerieDetentori) {
     EXPECT_EQ(dati_generali.serie_detentori, 0);
     EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
 
-    // other kinds keep the number, written as the listing's real without decimals
+    // air networks keep the number, written as the listing's real without decimals
     num_righe_visore = 0;
     azzera_disegno();
-    dati_generali.tipo_rete = 20;
+    dati_generali.tipo_rete = 10;
     testo("BIL=3");
     analizza_testi_generali();
     EXPECT_EQ(dati_generali.serie_detentori, 3);
     EXPECT_EQ(riscontri(), std::vector<std::string>{
                                "<BIL=3>        bilanciamento globale con serie detentori= 3.0E+0000"});
+
+    // elsewhere the slot is another datum (at 1 the aqueduct's demand curve): named, not set
+    nuovo_progetto();
+    num_righe_visore = 0;
+    azzera_disegno();
+    dati_generali.tipo_rete = 20;
+    testo("BIL=1");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.serie_detentori, 0);
+    EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
+    EXPECT_EQ(riscontri(), std::vector<std::string>{
+                               "@[  1] BIL=1 ignorato: bilanciamento solo in aeraulica e riscaldamento"});
 }
 
 TEST_F(AnalisiTesti, ImpostazioniDelleRetiAeraulicheSenzaConsumo) {

@@ -27,6 +27,7 @@
 #include "input/biblio2.h"
 #include "input/comandi_ramo.h"
 #include "input/disegno.h"
+#include "input/elenchi_disegno.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/progetto_pulito.h"
@@ -534,6 +535,30 @@ TEST_F(ComandiRamo, RaccordiDegliScarichiSonoDiTubazioni) {
     num_accidentalita = accid_prima;
 }
 
+// A fitting word in building drainage is placed as in the other kinds, and its echo says that
+// the drainage sizing leaves it out.
+TEST_F(ComandiRamo, ParoleDeiRaccordiEscluseDalCalcoloScarichi) {
+    codici_disc_parole[1] = 22;  // GOM
+    for (const int tipo : {12, 7}) {
+        SCOPED_TRACE(tipo);
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(tipo);
+        rami[1].codici_disc.riempi(0);
+        num_testi = 0;
+        num_righe_visore = 0;
+        testo("GOM 2");
+        analizza_testi_specifici();
+        EXPECT_EQ(rami[1].codici_disc[1], 22);
+        EXPECT_EQ(rami[1].numeri_disc[1], 2);
+        const auto r = riscontri();
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[0].find("(escluso dal calcolo scarichi)") != std::string::npos, tipo == 12) << r[0];
+        if (tipo == 12)
+            EXPECT_EQ(r[0], "GOM 2 ,numero=  2 ,ramo=  1 (escluso dal calcolo scarichi)");
+        else
+            EXPECT_TRUE(r[0].starts_with("GOM 2=") && r[0].ends_with(" ,numero=  2 ,cod= 22 ,ramo=  1")) << r[0];
+    }
+}
+
 TEST_F(ComandiRamo, CanaleDiBypass) {
     dati_generali.tipo_rete = 10;
     const auto canali_prima = num_canali;
@@ -644,6 +669,103 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiPerTipoDiRete) {
         EXPECT_EQ(rami[1].numeri_disc[1], 1);
         EXPECT_EQ(rami[1].codici_disc[2], 0);
     }
+}
+
+// The duct commands are read in air-duct networks only: building drainage shares the air
+// kinds' readers, not their ducts, and the other kinds have no reader for them. The global
+// balancing is read in heating and air networks only: elsewhere its series slot is another
+// datum (the aqueduct's demand curve at 1). The fitting words place archive fittings, which
+// a duct's slots would read as duct fittings. Elsewhere the text is named ignored, and nothing
+// is set.
+TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
+    codici_disc_parole[1] = 22;   // GOM
+    codici_disc_parole[3] = 11;   // CUR
+    codici_disc_parole[13] = 40;  // SAR
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        bool ignorato;
+    };
+    for (const caso& c : {caso{12, "CIR", true},
+                          {12, "RET", true},
+                          {12, "OPT", true},
+                          {12, "AUTO", true},
+                          {12, "HMAX=7", true},
+                          {12, "BYP=1", true},
+                          {12, "MST=2", true},
+                          {12, "K=2", false},  // read, its echo says drainage leaves it out
+                          {7, "OPT", true},
+                          {4, "AUTO", true},
+                          {10, "CIR", false},
+                          {10, "OPT", false},
+                          {10, "AUTO", false},
+                          {10, "K=2", false},
+                          {10, "HMAX=7", false},
+                          {7, "BIL=1", true},
+                          {20, "BIL=1", true},
+                          {12, "BIL=1", true},
+                          {10, "BIL=1", false},
+                          // a duct's fittings are its own (DIS=), not the water archive's
+                          {10, "CUR", true},
+                          {10, "GOM 2", true},
+                          {10, "SAR", true},
+                          {7, "CUR", false},
+                          {12, "GOM 2", false}}) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        dati_generali.altezza_max_canali = 0;
+        dati_generali.serie_detentori = 0;
+        dati_generali.bilanciamento_globale = 0;
+        rami[1].serie = 0;
+        rami[1].trasmittanza = 0;
+        rami[1].codici_disc.riempi(0);
+        num_testi = 0;
+        testi_marcati.azzera();  // a text an earlier case's general pass took
+        num_righe_visore = 0;
+        num_log_errori = 0;
+        testi_errore[1] = 0;
+        testo(c.testo);
+        analizza_testi_generali();
+        analizza_testi_specifici();
+        const auto r = riscontri();
+        const bool ignorato = std::ranges::any_of(r, [&](const std::string& x) {
+            return x.starts_with("@[  1] ") && x.find(std::string(c.testo) + " ignorato: ") != x.npos;
+        });
+        EXPECT_EQ(ignorato, c.ignorato) << testing::PrintToString(r);
+        if (c.ignorato) {
+            EXPECT_EQ(rami[1].serie, 0);
+            EXPECT_EQ(rami[1].trasmittanza, 0);
+            EXPECT_EQ(dati_generali.altezza_max_canali, 0);
+            EXPECT_EQ(dati_generali.serie_detentori, 0);
+            EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
+            EXPECT_EQ(rami[1].codici_disc[1], 0);
+        }
+    }
+}
+
+// A length for every branch gives a branch its length only where no text of its own does: the
+// texts table says when it gave none.
+TEST_F(ComandiRamo, LunghezzaDiTuttiIRamiNellElencoDeiTesti) {
+    testo("TL=7.5", 50, 60);
+    testo("4");
+    testo("5", 150, 30);
+    const auto tipo_di_tl = [] {
+        num_righe_visore = 0;
+        stampa_testi_disegno();
+        for (int i = 1; i <= num_righe_visore; ++i)
+            if (righe_visore[i].str().starts_with("    1  TL=7.5")) return righe_visore[i].str().substr(29);
+        return std::string("?");
+    };
+    analizza_testi_generali();
+    analizza_testi_specifici();
+    EXPECT_DOUBLE_EQ(rami[3].lunghezza, 7.5);
+    EXPECT_EQ(tipo_di_tl(), "lunghezze");
+    testo("6", 250, 30);
+    testi_marcati.azzera();
+    analizza_testi_generali();
+    analizza_testi_specifici();
+    EXPECT_DOUBLE_EQ(rami[3].lunghezza, 6);
+    EXPECT_EQ(tipo_di_tl(), "lunghezze (ogni ramo ha la sua lunghezza)");
 }
 
 TEST_F(ComandiRamo, LunghezzaConParametroENonaPompa) {

@@ -179,6 +179,47 @@ TEST_F(ElenchiDisegno, TestiDelCalcolo) {
                           }));
 }
 
+// Fitting words are read by their first three letters: where a text goes on in letters after
+// them and the kind's reader places that fitting, the texts table names the fitting it was read
+// as; in building drainage, which computes no loss, every fitting text is named excluded.
+TEST_F(ElenchiDisegno, PezziSpecialiNellElencoDeiTesti) {
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        const char* tipo;
+    };
+    const caso casi[] = {
+        {7, "CALDAIA", "discontinuità (letto come pezzo speciale CAL)"},
+        {7, "Alloggio 3", "discontinuità (letto come pezzo speciale ALL)"},
+        {7, "COLONNA", "discontinuità (letto come pezzo speciale COL)"},
+        {7, "CAL 2", "discontinuità"},
+        {7, "RITORNO", "sconosciuto"},  // RIT only typed alone
+        {4, "RADIATORE", "discontinuità (letto come pezzo speciale RAD)"},
+        {1, "CALDAIA", "sconosciuto"},  // not a gas fitting
+        {1, "GOMITO", "discontinuità (letto come pezzo speciale GOM)"},
+        {1, "RUBINETTO", "discontinuità (letto come pezzo speciale RUB)"},
+        {8, "RITORNO", "discontinuità (letto come pezzo speciale RIT)"},
+        {8, "TEE", "discontinuità"},
+        {12, "GOM 2", "discontinuità (escluso dal calcolo scarichi)"},
+        {12, "TEE", "discontinuità (escluso dal calcolo scarichi)"},
+        {12, "CALDAIA", "discontinuità (escluso dal calcolo scarichi)"},
+    };
+    const auto tipo_prima = dati_generali.tipo_rete;
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        num_testi = 3;
+        testo(0, 0, c.testo);
+        num_righe_tabulato = 0;
+        stampa_testi_disegno();
+        const auto righe = tabulato();
+        ASSERT_GE(righe.size(), 7u);
+        ASSERT_TRUE(righe[6].starts_with("    4  ")) << righe[6];
+        EXPECT_EQ(righe[6].substr(29), c.tipo);
+    }
+    dati_generali.tipo_rete = tipo_prima;
+}
+
 TEST_F(ElenchiDisegno, TestiDiUnaLinea) {
     elenca_entita_ramo(2);
     EXPECT_EQ(tabulato(), (std::vector<std::string>{

@@ -439,7 +439,9 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {">MB=1,3", false},
         {">MB=3,1", false},
         {"BIL=2", true},
-        {"BIL=3", false},
+        // the global balancing is read in heating and air networks only: here its form only
+        {"BIL=3", true},
+        {"BIL=3O", false},
         {"DST=6", true},
         // read by no kind: only the form is checked, the text is named ignored
         {"DST=7", true},
@@ -637,6 +639,7 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         {2, "SPR=9,4", "codice erogatore inesistente: SPR=9,4"},
         {2, "QT=500,9,2", "codice erogatore inesistente: QT=500,9,2"},
         {2, ">MB=1,3", "codice serie detentori inesistente: >MB=1,3"},
+        {3, "BIL=3", "codice serie detentori inesistente: BIL=3"},
         {12, "TAB=5", "valore fuori dai limiti 0..4: TAB=5"},
         {2, "H=1e-320", "numero non valido: H=1e-320"},
         // the duct series of an air design, where the kind reads it
