@@ -169,8 +169,8 @@ long long codice_campo(std::uint16_t tipo, int r, std::string* motivo = nullptr)
     const campo_letto letto = leggi_campo(togli_spazi_esterni(maiuscolo(campo(r)).str()), nessun_parametro);
     if (letto.genere == genere_campo::parola) return 0;
     // the form only: the range is the archive's, as the records loaded give it
-    if (std::string errore;
-        !campo_ammesso(*comando, comando->campi[r - 1], campo(r).str(), nessun_parametro, errore, nullptr, true)) {
+    if (std::string errore; !campo_ammesso(*comando, comando->campi[r - 1], campo(r).str(), nessun_parametro,
+                                           errore, nullptr, true)) {
         if (motivo) *motivo = errore;
         return 0;
     }

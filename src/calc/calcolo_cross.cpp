@@ -1007,7 +1007,8 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     const std::vector<std::uint8_t> risolti = percorsi_risolti();
     // an active path the run does not solve (a blocked one) is no equation
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
-        if (!risolti[static_cast<std::size_t>(p)] && percorsi[p].attivo != 0 && num_equazioni > 0) --num_equazioni;
+        if (!risolti[static_cast<std::size_t>(p)] && percorsi[p].attivo != 0 && num_equazioni > 0)
+            --num_equazioni;
 
     sistema_percorsi sistema = costruisci_sistema(risolti);
     riprendi_fattore(sistema);

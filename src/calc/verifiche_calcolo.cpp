@@ -413,7 +413,8 @@ int segnala_utenze_non_servite() {
         // to check a user on
         if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
         utenze_non_servite = 0;
-        utenze_contate_non_servite.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1, 0);
+        utenze_contate_non_servite.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1,
+                                          0);
         if (!rete_con_verifica_utenze()) return 0;
         eccessi_quota_fissa senza_legge;
         for (std::int32_t u = 1; u <= num_utenze; ++u) {

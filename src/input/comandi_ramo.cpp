@@ -265,8 +265,8 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
             risposta_comando = t + "=" + nome + coda;
         } else {
             // the count, the branch and the note whole, within the listing's line
-            const std::string resto = " ,numero=" + str_reale(numero, 3, 0) + " ,ramo=" + str_intero(ramo, 3) +
-                                      " " + std::string(nota_pezzo_escluso);
+            const std::string resto = " ,numero=" + str_reale(numero, 3, 0) +
+                                      " ,ramo=" + str_intero(ramo, 3) + " " + std::string(nota_pezzo_escluso);
             const std::size_t fisso = utf8_lunghezza(resto);
             risposta_comando = utf8_sinistra(t, fisso < 65 ? 65 - fisso : 0) + resto;
         }

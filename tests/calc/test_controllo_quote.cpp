@@ -191,8 +191,8 @@ TEST_F(ControlloQuote, RiepilogoConIlVerdettoDelCalcolo) {
 
     // the user above every tank gets nothing: one fault, whose paths are not counted again
     const auto [pieno_alta, riepilogo_alta] = verdetti(alta);
-    EXPECT_EQ(pieno_alta,
-              std::vector<std::string>{"@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
+    EXPECT_EQ(pieno_alta, std::vector<std::string>{
+                              "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
     EXPECT_EQ(riepilogo_alta, std::vector<std::string>{"@la rete non serve tutte le utenze: 1 non servite"});
 
     const auto [pieno_errore, riepilogo_errore] = verdetti(con_errore);
@@ -300,7 +300,8 @@ TEST_F(ControlloQuote, RamoBloccatoNonSolleva) {
     EXPECT_EQ(che_iniziano(righe, "TUTTI I PERCORSI"), std::vector<std::string>{});
     // the paths through the blocked branch are left out, and said so
     EXPECT_EQ(che_iniziano(righe, "esclus").size(), 1u);
-    EXPECT_TRUE(che_iniziano(righe, "esclus").at(0).find(" con un ramo bloccato: non port") != std::string::npos);
+    EXPECT_TRUE(che_iniziano(righe, "esclus").at(0).find(" con un ramo bloccato: non port") !=
+                std::string::npos);
     // the user gets nothing: one fault, counted once, its short paths named beside it
     EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
     EXPECT_EQ(utenze_non_servite, 1);
@@ -323,7 +324,8 @@ std::vector<std::string> report_errori() {
 std::vector<std::string> righe_verdetto(const std::vector<std::string>& righe) {
     std::vector<std::string> v;
     for (const auto& r : righe)
-        if (r.starts_with("@Il calcolo") || r.starts_with("@inoltre") || r.starts_with("%Il calcolo iterativo"))
+        if (r.starts_with("@Il calcolo") || r.starts_with("@inoltre") ||
+            r.starts_with("%Il calcolo iterativo"))
             v.push_back(r);
     return v;
 }
@@ -342,7 +344,9 @@ TEST_F(ControlloQuote, UtenzaSopraOgniIngressoContataUnaVolta) {
         double quota;     // the level of the user above the inlet
         bool non_servita;  // counted as a user not served, else by its paths
     };
-    const auto esempio = [](const char* nome) { return leggi(test::cartella_eseguibile() / "esempi" / nome); };
+    const auto esempio = [](const char* nome) {
+        return leggi(test::cartella_eseguibile() / "esempi" / nome);
+    };
     const caso casi[] = {
         {"anello, utenza senza legge sopra l'ingresso a 58 m",
          test::sostituisci(esempio("anello_centrale.rete"), "QH=18,43.8", "QH=20,63"), 63, true},
@@ -369,9 +373,10 @@ TEST_F(ControlloQuote, UtenzaSopraOgniIngressoContataUnaVolta) {
         std::size_t trovati = 0;
         for (const int k : corti)
             for (const auto& r : nominati)
-                trovati += r.starts_with((c.non_servita ? "percorso" : "@percorso") + str_intero(k, 4) +
-                                         " nodo finale") &&
-                           r.ends_with(c.non_servita ? " m: utenza non servita" : " m: prevalenza insufficiente");
+                trovati +=
+                    r.starts_with((c.non_servita ? "percorso" : "@percorso") + str_intero(k, 4) +
+                                  " nodo finale") &&
+                    r.ends_with(c.non_servita ? " m: utenza non servita" : " m: prevalenza insufficiente");
         EXPECT_EQ(trovati, corti.size());
         const auto report = report_errori();
         if (c.non_servita) {
@@ -381,8 +386,9 @@ TEST_F(ControlloQuote, UtenzaSopraOgniIngressoContataUnaVolta) {
             EXPECT_EQ(verifiche_fallite, 0);
             ASSERT_EQ(report.size(), 1u);
             EXPECT_TRUE(report[0].ends_with(": utenza non servita")) << report[0];
-            EXPECT_EQ(righe_verdetto(righe), std::vector<std::string>{
-                                                 "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
+            EXPECT_EQ(righe_verdetto(righe),
+                      std::vector<std::string>{
+                          "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
         } else {
             EXPECT_EQ(utenze_non_servite, 0);
             EXPECT_EQ(verifiche_fallite, n_corti);
@@ -398,14 +404,16 @@ TEST_F(ControlloQuote, UtenzaSopraOgniIngressoContataUnaVolta) {
         for (int b = 1; b <= num_rami; ++b)
             EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
         for (int u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u]))
+                << "utenza " << u;
     }
 }
 
 // The lift table checks the paths that carry this case's water; the open paths it leaves out
 // (listed by the nominal heads above it) are counted with the reason.
 TEST_F(ControlloQuote, PercorsiNonAttiviDetti) {
-    const auto righe = calcola(leggi(test::cartella_eseguibile() / "esempi" / "esempio_albero_ramificato.rete"));
+    const auto righe =
+        calcola(leggi(test::cartella_eseguibile() / "esempi" / "esempio_albero_ramificato.rete"));
     const auto inizio = std::find(righe.begin(), righe.end(), "%Prevalenze nominali percorsi aperti");
     ASSERT_NE(inizio, righe.end());
     int nominali = 0;
@@ -434,8 +442,8 @@ TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
         std::string prefisso;      // its name on the lines decided after the users' check
     };
     const caso casi[] = {
-        {"idrante favorito a 80 m", "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV", piu_favorite,
-         "+favorite: "},
+        {"idrante favorito a 80 m", "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV",
+         piu_favorite, "+favorite: "},
         {"idrante meno favorito a 80 m", "testo=1416,350,IDR=10,1.2,-FAV", "testo=1416,350,IDR=10,80,-FAV",
          meno_favorite, "-favorite: "},
     };
@@ -482,6 +490,7 @@ TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
         EXPECT_EQ(verifiche_fallite, 0);
         EXPECT_EQ(report_errori().size(), 1u);
         EXPECT_EQ(righe_verdetto(righe),
-                  std::vector<std::string>{"@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
+                  std::vector<std::string>{
+                      "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
     }
 }

@@ -391,7 +391,8 @@ TEST(VerdettoTabella, TabellaIncompletaEntroLaLarghezza) {
     utenze_non_servite = 0;
     calcolo_convergente = 1;
     tabella_incompleta = "percorsi sorgente";
-    EXPECT_EQ(verdetto_calcolo(), "@Il calcolo converge ma tabella percorsi sorgente incompleta: vedi report errori");
+    EXPECT_EQ(verdetto_calcolo(),
+              "@Il calcolo converge ma tabella percorsi sorgente incompleta: vedi report errori");
     EXPECT_LE(verdetto_calcolo().size(), 80u);
     EXPECT_EQ(verdetto_calcolo(true), "@tabella percorsi sorgente incompleta");
     tabella_incompleta.clear();

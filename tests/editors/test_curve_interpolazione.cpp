@@ -619,9 +619,10 @@ TEST_F(CurveMacchine, CoefficienteOltreIlLimiteDellArchivioNonArchiviato) {
     EXPECT_EQ(errore_input, 1);
     EXPECT_EQ(num_pompe, prima);
     EXPECT_TRUE(ui->messaggi("domanda").empty());
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"Curva interpolata con un coefficiente non finito o oltre 10000000000 in "
-                                       "valore assoluto: non archiviabile. Controllare i punti."});
+    EXPECT_EQ(
+        ui->messaggi("errore"),
+        std::vector<std::string>{"Curva interpolata con un coefficiente non finito o oltre 10000000000 in "
+                                 "valore assoluto: non archiviabile. Controllare i punti."});
     EXPECT_FALSE(std::filesystem::exists(cartella / "pompe.txt"));
 }
 

@@ -555,7 +555,8 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiEscluseDalCalcoloScarichi) {
         if (tipo == 12)
             EXPECT_EQ(r[0], "GOM 2 ,numero=  2 ,ramo=  1 (escluso dal calcolo scarichi)");
         else
-            EXPECT_TRUE(r[0].starts_with("GOM 2=") && r[0].ends_with(" ,numero=  2 ,cod= 22 ,ramo=  1")) << r[0];
+            EXPECT_TRUE(r[0].starts_with("GOM 2=") && r[0].ends_with(" ,numero=  2 ,cod= 22 ,ramo=  1"))
+                << r[0];
     }
 }
 

@@ -291,7 +291,8 @@ void controlla_quote_pompe() {
     scrivi_riga_tabulato("H pompa=prevalenza pompa ");
     scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
     scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
-    if (da_altro_ingresso > 0) scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
+    if (da_altro_ingresso > 0)
+        scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
     // the table checks the water of this case: the paths that carry none are named by count
     if (non_attivi == 1)
         scrivi_riga_tabulato("escluso   1 percorso non attivo: la sua utenza non eroga in questo calcolo");
