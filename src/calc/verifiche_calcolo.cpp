@@ -39,13 +39,16 @@ std::string colonna(std::string_view s, std::size_t larghezza) {
 
 }  // namespace
 
+namespace {
+// The short name of the favoured (1) and least-favoured (2) case.
+const char* nome_breve_caso(int caso) { return caso == 1 ? "+favorite" : "-favorite"; }
+}  // namespace
+
 void testo_caso_calcolo(std::string& testo) {
     switch (caso_calcolo) {
         case 1:
-            testo = "+favorite";
-            break;
         case 2:
-            testo = "-favorite";
+            testo = nome_breve_caso(caso_calcolo);
             break;
         case 3:
             testo = "attive";
@@ -124,9 +127,9 @@ void differisci_verifica_utenza(std::int32_t u, const std::string& riga, const s
     // moved after the cases, the line says which one it belongs to
     std::string caso;
     if (caso_piu_favorito != 0)
-        caso = "+favorite: ";
+        caso = std::string(nome_breve_caso(1)) + ": ";
     else if (caso_meno_favorito != 0)
-        caso = "-favorite: ";
+        caso = std::string(nome_breve_caso(2)) + ": ";
     verifiche_differite.push_back({u, caso + riga, esito, non_servita});
 }
 
