@@ -428,6 +428,12 @@ bool testo_non_letto(std::uint16_t n, const std::string& t) {
     }
     const riga_linguaggio* riga = riga_con_valori(t);
     if (riga == nullptr) riga = riga_senza_valori(t);
+    // "CURVA" in a duct network: the other kinds would place a fitting for it, a duct places none
+    if (riga == nullptr && pezzo_fuori_dai_condotti(t)) {
+        segnala_testo_ignorato(n, testo_intero(n), "pezzo speciale assente in questo tipo di rete",
+                               "pezzo assente nel tipo di rete");
+        return true;
+    }
     return riga != nullptr && !letto_dal_tipo(riga->nome, n);
 }
 bool zone_rifiutate(std::uint16_t n, std::string_view testo) {

@@ -591,6 +591,17 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo) {
     // a duct's slots hold duct-fitting codes (DIS=): an archive fitting code there would be
     // read as another fitting
     if (nel_tipo(letto_in::aria)) return nullptr;
+    return pezzo_generico(t);
+}
+
+bool pezzo_fuori_dai_condotti(std::string_view testo) {
+    return nel_tipo(letto_in::aria) && pezzo_generico(testo) != nullptr;
+}
+
+const riga_linguaggio* pezzo_generico(std::string_view testo) {
+    const std::string t = senza_spazi_maiuscolo(testo);
+    if (t.size() < 3) return nullptr;
+    const std::string_view tre = std::string_view(t).substr(0, 3);
     for (const k p : parole_pezzi_altri)
         if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT) ? &riga_di(p) : nullptr;
     return nullptr;

@@ -171,6 +171,11 @@ const riga_linguaggio* parola_pezzo(std::string_view testo);
 // give their archive codes (codici_disc_parole).
 std::span<const parola_chiave> parole_pezzi_generiche();
 const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo);
+// The fitting the kinds without a list of their own place for the text, by its first three
+// letters ("RIT" only typed alone); nullptr when none.
+const riga_linguaggio* pezzo_generico(std::string_view testo);
+// A text the other kinds would place as a fitting, in a duct network, which places none.
+bool pezzo_fuori_dai_condotti(std::string_view testo);
 // A fitting text the current kind keeps: placed by its reader, or in building drainage on the
 // branch whatever the word.
 bool pezzo_tenuto_nel_tipo(std::string_view testo);

@@ -710,6 +710,11 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
                           {10, "CUR", true},
                           {10, "GOM 2", true},
                           {10, "SAR", true},
+                          // the longer spellings the other kinds place by their first letters
+                          {10, "CURVA", true},
+                          {10, "GOMITO", true},
+                          {10, "SARACINESCA", true},
+                          {7, "CURVA", false},
                           {7, "CUR", false},
                           {12, "GOM 2", false}}) {
         SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
