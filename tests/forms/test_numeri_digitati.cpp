@@ -38,14 +38,17 @@
 #include "components/fluidi.h"
 #include "components/parametri_scelta.h"
 #include "components/pompe.h"
+#include "components/radiatori.h"
 #include "components/valvole.h"
 #include "editors/curve_interpolazione.h"
+#include "editors/editore_radiatore.h"
 #include "editors/forms/tgriglia_input.h"
 #include "editors/forms/tinputdetent.h"
 #include "editors/forms/tingrdisc.h"
 #include "editors/forms/tingrflu.h"
 #include "editors/forms/timmettonodi.h"
 #include "editors/forms/tinpvalv.h"
+#include "editors/forms/tinputradiat.h"
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
@@ -235,6 +238,32 @@ std::optional<double> digita_m_valvola(const char* tasti) {
 std::optional<double> digita_pci_fluido(const char* tasti) {
     const auto f = digita_fluido({{1, "metano"}, {2, "15"}, {3, "0,7"}}, 4, tasti);
     return f ? std::optional<double>(f->pci) : std::nullopt;
+}
+
+// A new radiator: its weight box typed key by key, the data accepted; the weight stored, or
+// nothing.
+std::optional<double> digita_peso_radiatore(const char* tasti) {
+    const auto archivio = archivio_radiatori;
+    const std::int16_t num = num_radiatori;
+    num_radiatori = 0;
+    errore_input = 0;
+    modo_radiatore = 1;
+    QPointer<TINputradiat> f = new TINputradiat();
+    f->inizia(1024, 768);
+    f->show();
+    const caselle date = {{1, "radiatore"}, {2, "120"}, {3, "1,3"}, {4, "600"},
+                          {6, "1"},         {7, "80"},  {8, "500"}, {9, "80"}};
+    for (const auto& [casella, testo] : date) f->edit[casella]->setText(testo);
+    f->edit[5]->clear();
+    QTest::keyClicks(f->edit[5], tasti);
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    delete f.data();
+    const bool archiviato = num_radiatori == 1;
+    const double peso = archivio_radiatori[1].peso;
+    archivio_radiatori = archivio;
+    num_radiatori = num;
+    if (!archiviato) return std::nullopt;
+    return peso;
 }
 
 // Row 9 of the heating general data: the boiler volume.
@@ -528,6 +557,7 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"fluido", "viscosita cinematica [cst]", "valori ammessi da 0.01 a 1000", digita_viscosita_fluido},
         {"valvola", "k: ", "valori ammessi da 0 a 1000000000", digita_k_valvola},
         {"valvola M", "m: ", nullptr, digita_m_valvola},
+        {"radiatore", "peso [kg]", "valori ammessi da 0.001 a 1000", digita_peso_radiatore},
         {"fluido Pci", "Pci [kJ/mc]", "valori ammessi da 0 a 1000000", digita_pci_fluido},
         {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
         {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi sopra 0 fino a 1000000", digita_fabbisogno_elemento},
