@@ -453,8 +453,8 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
                 const auto nessun_parametro = [](char) { return -999.0; };
                 if (std::string errore; !campo_ammesso(*comando, comando->campi[i], campo(r).str(),
                                                        nessun_parametro, errore, nullptr, true))
-                    return nome + ": codice " + togli_spazi_esterni(campo(r).str()) + " non valido (" + errore +
-                           ")! Un clic sulla riga apre l'elenco";
+                    return nome + ": codice " + togli_spazi_esterni(campo(r).str()) + " non valido (" +
+                           errore + ")! Un clic sulla riga apre l'elenco";
             }
             if (!richiesto || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
             return nome + ": nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco";

@@ -182,20 +182,26 @@ private:
 
 using caselle = std::initializer_list<std::pair<int, const char*>>;
 
-// A new record of the fluid form: the given boxes set, one box typed key by key, then accepted;
-// the record stored, or nothing.
-std::optional<tfluido> digita_fluido(caselle date, int digitata, const char* tasti) {
-    num_fluidi = 0;
+// A new record of an archive form: the given boxes set, one box typed key by key, then the
+// form's button pressed.
+template <class form>
+void digita_record(caselle date, int digitata, const char* tasti, QPushButton* form::*pulsante) {
     errore_input = 0;
-    modo_fluido = 1;
-    QPointer<TINGRflu> f = new TINGRflu();
+    QPointer<form> f = new form();
     f->inizia(1024, 768);
     f->show();
     for (const auto& [casella, testo] : date) f->edit[casella]->setText(testo);
     f->edit[digitata]->clear();
     QTest::keyClicks(f->edit[digitata], tasti);
-    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(f.data()->*pulsante, Qt::LeftButton);
     delete f.data();
+}
+
+// The fluid form's record stored, or nothing.
+std::optional<tfluido> digita_fluido(caselle date, int digitata, const char* tasti) {
+    num_fluidi = 0;
+    modo_fluido = 1;
+    digita_record(date, digitata, tasti, &TINGRflu::BitBtn4);
     if (num_fluidi != 1) return std::nullopt;
     return fluidi[1];
 }
@@ -203,16 +209,8 @@ std::optional<tfluido> digita_fluido(caselle date, int digitata, const char* tas
 // The same for the valve form.
 std::optional<tvalvola> digita_valvola(caselle date, int digitata, const char* tasti) {
     num_valvole = 0;
-    errore_input = 0;
     modo_valvola = 1;
-    QPointer<TINpvalv> v = new TINpvalv();
-    v->inizia(1024, 768);
-    v->show();
-    for (const auto& [casella, testo] : date) v->edit[casella]->setText(testo);
-    v->edit[digitata]->clear();
-    QTest::keyClicks(v->edit[digitata], tasti);
-    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
-    delete v.data();
+    digita_record(date, digitata, tasti, &TINpvalv::BitBtn1);
     if (num_valvole != 1) return std::nullopt;
     return valvolame[1];
 }
@@ -246,18 +244,10 @@ std::optional<double> digita_peso_radiatore(const char* tasti) {
     const auto archivio = archivio_radiatori;
     const std::int16_t num = num_radiatori;
     num_radiatori = 0;
-    errore_input = 0;
     modo_radiatore = 1;
-    QPointer<TINputradiat> f = new TINputradiat();
-    f->inizia(1024, 768);
-    f->show();
-    const caselle date = {{1, "radiatore"}, {2, "120"}, {3, "1,3"}, {4, "600"},
-                          {6, "1"},         {7, "80"},  {8, "500"}, {9, "80"}};
-    for (const auto& [casella, testo] : date) f->edit[casella]->setText(testo);
-    f->edit[5]->clear();
-    QTest::keyClicks(f->edit[5], tasti);
-    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
-    delete f.data();
+    digita_record(
+        {{1, "radiatore"}, {2, "120"}, {3, "1,3"}, {4, "600"}, {6, "1"}, {7, "80"}, {8, "500"}, {9, "80"}}, 5,
+        tasti, &TINputradiat::BitBtn2);
     const bool archiviato = num_radiatori == 1;
     const double peso = archivio_radiatori[1].peso;
     archivio_radiatori = archivio;

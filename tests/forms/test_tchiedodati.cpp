@@ -175,17 +175,14 @@ TEST_F(FormDatiElemento, MostratoPerNomeDallInterfaccia) {
 TEST_F(FormDatiElemento, CodiceFacoltativoConUnaParolaRifiutato) {
     const struct {
         std::uint16_t tipo;
-        int riga;             // the archive row, 1-based
-        const char* codice;   // what the command's field holds
-        const char* rifiuto;  // the row the error names; nullptr: composed
+        int riga;              // the archive row, 1-based
+        const char* codice;    // what the command's field holds
+        const char* rifiuto;   // the row the error names; nullptr: composed
         const char* composto;  // the values after the command's keyword
     } casi[] = {
-        {1, 2, "abc", "RADIATORE", nullptr},
-        {3, 3, "lavabo", "utenza", nullptr},
-        {8, 3, "x", "utenza", nullptr},
-        {1, 2, "", nullptr, "1500"},
-        {1, 2, "7", nullptr, "1500,7"},
-        {3, 3, "", nullptr, "1500"},
+        {1, 2, "abc", "RADIATORE", nullptr}, {3, 3, "lavabo", "utenza", nullptr},
+        {8, 3, "x", "utenza", nullptr},      {1, 2, "", nullptr, "1500"},
+        {1, 2, "7", nullptr, "1500,7"},      {3, 3, "", nullptr, "1500"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.codice) + " " + std::to_string(c.tipo));
