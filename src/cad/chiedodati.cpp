@@ -448,6 +448,14 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
             if (nome.ends_with('=')) nome.pop_back();
             // a code the command check refuses ("17.9"), given or not
             if (!motivo.empty()) return nome + ": " + motivo + "! Un clic sulla riga apre l'elenco";
+            // a word in an optional code: refused as the command check refuses it, never composed
+            if (!richiesto && c == 0 && !togli_spazi_esterni(campo(r).str()).empty()) {
+                const auto nessun_parametro = [](char) { return -999.0; };
+                if (std::string errore; !campo_ammesso(*comando, comando->campi[i], campo(r).str(),
+                                                       nessun_parametro, errore, nullptr, true))
+                    return nome + ": codice " + togli_spazi_esterni(campo(r).str()) + " non valido (" +
+                           errore + ")! Un clic sulla riga apre l'elenco";
+            }
             if (!richiesto || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
             return nome + ": nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco";
         }

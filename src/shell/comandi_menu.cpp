@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -13,6 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "base/visore.h"
 #include "cad/griglia_sprinkler.h"
 #include "cad/vista_comandi.h"
@@ -65,15 +66,12 @@ const char* const archivio_vuoto = "Non ci sono componenti di questo tipo in mem
 
 void avviso(const std::string& testo) { ui().messaggio(tipo_messaggio::informazione, testo); }
 
-// A whole number typed in an input box; nothing for any other text.
+// A whole number typed in an input box, by the rule of every typed number; nothing for any
+// other text.
 std::optional<long> intero_digitato(const std::optional<std::string>& testo) {
-    if (!testo) return std::nullopt;
-    const std::string_view t = senza_spazi_esterni_riga(*testo);
-    long n = 0;
-    const char* fine = t.data() + t.size();
-    auto [p, ec] = std::from_chars(t.data(), fine, n);
-    if (t.empty() || ec != std::errc() || p != fine) return std::nullopt;
-    return n;
+    const auto v = testo ? numero_digitato(*testo) : std::nullopt;
+    if (!v || *v != std::trunc(*v) || std::fabs(*v) > 2e9) return std::nullopt;
+    return static_cast<long>(*v);
 }
 
 // A chart of an archive outlet or valve: indice_scelto in 1..massimo, otherwise nothing.

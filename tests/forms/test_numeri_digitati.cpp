@@ -38,14 +38,17 @@
 #include "components/fluidi.h"
 #include "components/parametri_scelta.h"
 #include "components/pompe.h"
+#include "components/radiatori.h"
 #include "components/valvole.h"
 #include "editors/curve_interpolazione.h"
+#include "editors/editore_radiatore.h"
 #include "editors/forms/tgriglia_input.h"
 #include "editors/forms/tinputdetent.h"
 #include "editors/forms/tingrdisc.h"
 #include "editors/forms/tingrflu.h"
 #include "editors/forms/timmettonodi.h"
 #include "editors/forms/tinpvalv.h"
+#include "editors/forms/tinputradiat.h"
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
@@ -179,20 +182,26 @@ private:
 
 using caselle = std::initializer_list<std::pair<int, const char*>>;
 
-// A new record of the fluid form: the given boxes set, one box typed key by key, then accepted;
-// the record stored, or nothing.
-std::optional<tfluido> digita_fluido(caselle date, int digitata, const char* tasti) {
-    num_fluidi = 0;
+// A new record of an archive form: the given boxes set, one box typed key by key, then the
+// form's button pressed.
+template <class form>
+void digita_record(caselle date, int digitata, const char* tasti, QPushButton* form::*pulsante) {
     errore_input = 0;
-    modo_fluido = 1;
-    QPointer<TINGRflu> f = new TINGRflu();
+    QPointer<form> f = new form();
     f->inizia(1024, 768);
     f->show();
     for (const auto& [casella, testo] : date) f->edit[casella]->setText(testo);
     f->edit[digitata]->clear();
     QTest::keyClicks(f->edit[digitata], tasti);
-    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(f.data()->*pulsante, Qt::LeftButton);
     delete f.data();
+}
+
+// The fluid form's record stored, or nothing.
+std::optional<tfluido> digita_fluido(caselle date, int digitata, const char* tasti) {
+    num_fluidi = 0;
+    modo_fluido = 1;
+    digita_record(date, digitata, tasti, &TINGRflu::BitBtn4);
     if (num_fluidi != 1) return std::nullopt;
     return fluidi[1];
 }
@@ -200,16 +209,8 @@ std::optional<tfluido> digita_fluido(caselle date, int digitata, const char* tas
 // The same for the valve form.
 std::optional<tvalvola> digita_valvola(caselle date, int digitata, const char* tasti) {
     num_valvole = 0;
-    errore_input = 0;
     modo_valvola = 1;
-    QPointer<TINpvalv> v = new TINpvalv();
-    v->inizia(1024, 768);
-    v->show();
-    for (const auto& [casella, testo] : date) v->edit[casella]->setText(testo);
-    v->edit[digitata]->clear();
-    QTest::keyClicks(v->edit[digitata], tasti);
-    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
-    delete v.data();
+    digita_record(date, digitata, tasti, &TINpvalv::BitBtn1);
     if (num_valvole != 1) return std::nullopt;
     return valvolame[1];
 }
@@ -235,6 +236,24 @@ std::optional<double> digita_m_valvola(const char* tasti) {
 std::optional<double> digita_pci_fluido(const char* tasti) {
     const auto f = digita_fluido({{1, "metano"}, {2, "15"}, {3, "0,7"}}, 4, tasti);
     return f ? std::optional<double>(f->pci) : std::nullopt;
+}
+
+// A new radiator: its weight box typed key by key, the data accepted; the weight stored, or
+// nothing.
+std::optional<double> digita_peso_radiatore(const char* tasti) {
+    const auto archivio = archivio_radiatori;
+    const std::int16_t num = num_radiatori;
+    num_radiatori = 0;
+    modo_radiatore = 1;
+    digita_record(
+        {{1, "radiatore"}, {2, "120"}, {3, "1,3"}, {4, "600"}, {6, "1"}, {7, "80"}, {8, "500"}, {9, "80"}}, 5,
+        tasti, &TINputradiat::BitBtn2);
+    const bool archiviato = num_radiatori == 1;
+    const double peso = archivio_radiatori[1].peso;
+    archivio_radiatori = archivio;
+    num_radiatori = num;
+    if (!archiviato) return std::nullopt;
+    return peso;
 }
 
 // Row 9 of the heating general data: the boiler volume.
@@ -528,11 +547,13 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"fluido", "viscosita cinematica [cst]", "valori ammessi da 0.01 a 1000", digita_viscosita_fluido},
         {"valvola", "k: ", "valori ammessi da 0 a 1000000000", digita_k_valvola},
         {"valvola M", "m: ", nullptr, digita_m_valvola},
+        {"radiatore", "peso [kg]", "valori ammessi da 0.001 a 1000", digita_peso_radiatore},
         {"fluido Pci", "Pci [kJ/mc]", "valori ammessi da 0 a 1000000", digita_pci_fluido},
         {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
         {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi sopra 0 fino a 1000000", digita_fabbisogno_elemento},
         {"opzioni", "opzione nr: 55", nullptr, digita_opzione_55},
         {"griglia discontinuità", "k riga 1", "valori ammessi da 0 a 1000", digita_k_discontinuita},
+        {"griglia detentori", "kv posiz 2", "valori ammessi da 0 a 10000000", digita_kv_detentore},
         {"griglia curve pompa", "H[mH2O] riga 1", "valori ammessi da 0 a 10000", digita_prevalenza_curva},
         {"tabella accidentalità aria", "riga 13, colonna 2", "valori ammessi da 0", digita_k_accidentalita},
         {"calcolatore canali", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_canali},

@@ -168,3 +168,45 @@ TEST_F(FormDatiElemento, MostratoPerNomeDallInterfaccia) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(testo_comando, "ITER=250,30");
 }
+
+// An optional archive code holding a word (a drawing text "FT=1500,abc" edited again) is refused
+// in the dialog naming its row, the way the command check refuses it; an empty one composes
+// nothing and a number is written as it stands.
+TEST_F(FormDatiElemento, CodiceFacoltativoConUnaParolaRifiutato) {
+    const struct {
+        std::uint16_t tipo;
+        int riga;              // the archive row, 1-based
+        const char* codice;    // what the command's field holds
+        const char* rifiuto;   // the row the error names; nullptr: composed
+        const char* composto;  // the values after the command's keyword
+    } casi[] = {
+        {1, 2, "abc", "RADIATORE", nullptr}, {3, 3, "lavabo", "utenza", nullptr},
+        {8, 3, "x", "utenza", nullptr},      {1, 2, "", nullptr, "1500"},
+        {1, 2, "7", nullptr, "1500,7"},      {3, 3, "", nullptr, "1500"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.codice) + " " + std::to_string(c.tipo));
+        azzera_campi_comando();
+        (c.riga == 2 ? campo_comando_2 : campo_comando_3) = c.codice;
+        testo_comando = "prima";
+        ui->svuota();
+        apri(c.tipo);
+        form->StringGrid1->item(0, 1)->setText("1500");
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.rifiuto) {
+            ASSERT_FALSE(form.isNull());  // the dialog stays for the correction
+            const auto errori = ui->messaggi("errore");
+            ASSERT_EQ(errori.size(), 1u);
+            EXPECT_EQ(errori[0].rfind(c.rifiuto, 0), 0u) << errori[0];
+            EXPECT_NE(errori[0].find(c.codice), std::string::npos) << errori[0];
+            EXPECT_EQ(testo_comando, "prima");
+            delete form.data();
+        } else {
+            EXPECT_TRUE(form.isNull());
+            EXPECT_TRUE(ui->messaggi("errore").empty());
+            const std::string t = testo_comando.str();
+            EXPECT_EQ(t.substr(t.find('=') + 1), c.composto) << t;
+        }
+    }
+}
