@@ -119,12 +119,11 @@ enum class esito_utenza : std::uint8_t { servita, in_parte, non_servita };
 std::vector<esito_utenza> esiti_utenze;
 
 esito_utenza esito_contato(std::int32_t u) {
-    return u >= 1 && static_cast<std::size_t>(u) < esiti_utenze.size() ? esiti_utenze[static_cast<std::size_t>(u)]
-                                                                        : esito_utenza::servita;
+    return u >= 1 && static_cast<std::size_t>(u) < esiti_utenze.size()
+               ? esiti_utenze[static_cast<std::size_t>(u)]
+               : esito_utenza::servita;
 }
 }  // namespace
-
-bool utenza_non_servita(std::int32_t u) { return esito_contato(u) == esito_utenza::non_servita; }
 
 namespace {
 struct verifica_differita {
@@ -273,9 +272,9 @@ double portata_minima_servita(std::int32_t u, double quota) {
     return catalogo > 0 ? catalogo : richiesta;
 }
 
-// A user that delivers less than the least flow that serves it, by more than the iteration's
-// error on the flows (0.1 %, with a margin), fails the check; its line names what it was
-// judged against: that catalogue flow, or the share it gets of the flow it asks.
+// A user that delivers less than the least flow that serves it by more than 1 % (the
+// iteration's error on the flows, 0.1 %, with a margin) fails the check; its line names what
+// it was judged against: that catalogue flow, or the share it gets of the flow it asks.
 constexpr double tolleranza_servita = 0.01;
 
 // True when it fails.
@@ -321,8 +320,9 @@ bool utenza_giudicata(std::int32_t u) {
 // Judges user u at flow q, in a run where it is asked `quota` of its flow, after `prefisso`: a
 // red line when it is not served (counted by the caller) or served in part (a failed check).
 esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double q, double quota) {
-    // the flow an outlet gives follows from the head reaching it: none (nought, whatever the
-    // sign of its round-off) means the head there is not above the one the user asks
+    // the flow an outlet gives follows from the head reaching it: none (no more than
+    // portata_trascurabile, a reversed one included) means the head there is not above the one
+    // the user asks
     if (q > portata_trascurabile())
         return segnala_servita_in_parte(prefisso, u, q, quota) ? esito_utenza::in_parte : esito_utenza::servita;
     const std::string resto = " Q=" + str_reale(q, 1, 3) + ": utenza non servita";
@@ -450,7 +450,8 @@ int segnala_utenze_non_servite() {
     // runs recorded (settled ones only, whether or not the last one settled): each user once,
     // on its worst
     int n = 0;
-    esiti_utenze.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1, esito_utenza::servita);
+    esiti_utenze.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1,
+                        esito_utenza::servita);
     eccessi_quota_fissa senza_legge;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];

@@ -65,9 +65,6 @@ void azzera_passi_utenze();
 // failed check.
 void segnala_non_convergente(const std::string& prefisso);
 extern int utenze_non_servite;
-// True when the last check of the users above counted user u "non servita" (not one served in
-// part).
-bool utenza_non_servita(std::int32_t u);
 // No user counted: at the start of each calculation.
 void azzera_utenze_non_servite();
 // A check of user u decided after the users' check (or at a calculation's early end):

@@ -561,7 +561,8 @@ TEST_F(ControlloQuote, UtenzaServitaInParteContataUnaVolta) {
 // and are counted with the other inactive paths; in its own case they are left out for the
 // blocked branch. Each path is counted under one reason.
 TEST_F(ControlloQuote, PercorsoNonAttivoConRamoBloccatoUnaRagione) {
-    const std::string testo = leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete");
+    const std::string testo =
+        leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete");
     calcola(testo);
     // a least favoured hydrant and the branch it hangs from
     std::int32_t idrante = 0;
@@ -612,8 +613,9 @@ TEST_F(ControlloQuote, PercorsoNonAttivoConRamoBloccatoUnaRagione) {
     const std::string con_ramo = bloccati == 1 ? "escluso   1 percorso con un ramo bloccato: non porta acqua"
                                                : "esclusi" + str_intero(bloccati, 4) +
                                                      " percorsi con un ramo bloccato: non portano acqua";
-    EXPECT_EQ(esclusi(meno), (std::vector<std::string>{"esclusi" + str_intero(aperti - elencati_meno - bloccati, 4) +
-                                                           " percorsi non attivi: le loro utenze non erogano in "
-                                                           "questo calcolo",
-                                                       con_ramo}));
+    EXPECT_EQ(esclusi(meno),
+              (std::vector<std::string>{"esclusi" + str_intero(aperti - elencati_meno - bloccati, 4) +
+                                            " percorsi non attivi: le loro utenze non erogano in "
+                                            "questo calcolo",
+                                        con_ramo}));
 }

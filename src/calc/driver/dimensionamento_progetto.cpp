@@ -243,7 +243,8 @@ void controlla_quote_pompe() {
     // case (whatever its branches), or else a blocked branch cuts it
     std::vector<std::uint8_t> nodo_erogante(sollevato.size(), 0);
     for (std::int32_t u = 1; u <= num_utenze; ++u)
-        if (utenza_eroga_nel_caso(u) && indice_nodo(utenze[u].nodo) != 0) nodo_erogante[indice_nodo(utenze[u].nodo)] = 1;
+        if (utenza_eroga_nel_caso(u) && indice_nodo(utenze[u].nodo) != 0)
+            nodo_erogante[indice_nodo(utenze[u].nodo)] = 1;
     int non_attivi = 0, con_ramo_bloccato = 0;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
         if (!elencato(k)) {
