@@ -11,6 +11,14 @@
 
 namespace idraven {
 
+bool utenza_eroga_nel_caso(std::int32_t u) {
+    if (u < 1 || u > num_utenze) return false;
+    const tutenza& ut = utenze[u];
+    if (ut.stato == 2) return false;
+    if (caso_meno_favorito == 1 && ut.stato != 4) return false;
+    return caso_piu_favorito != 1 || ut.stato == 3;
+}
+
 void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {
     percorsi[percorso].attivo = 1;
     ++contatore;
@@ -40,10 +48,8 @@ void assegna_portate_utenze() {
     }
     std::uint16_t s = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (!utenza_eroga_nel_caso(u)) continue;
         const tutenza& ut = utenze[u];
-        if (ut.stato == 2) continue;
-        if (caso_meno_favorito == 1 && ut.stato != 4) continue;
-        if (caso_piu_favorito == 1 && ut.stato != 3) continue;
         auto alimenta = [&](std::int32_t p) {
             const tpercorso& pc = percorsi[p];
             return pc.aggiunto == 0 && (pc.chiuso == 0 || aria) && pc.nodo_finale == ut.nodo &&

@@ -10,6 +10,9 @@ namespace idraven {
 // carry a user's share) and sets num_equazioni and num_percorsi_inattivi from them. A path
 // holding a blocked branch is neither fed nor solved. Writes nothing to the listing.
 void assegna_portate_utenze();
+// Whether user u (1..num_utenze) delivers in the case being computed: not an inactive one and,
+// in the cases of the most and least favoured users, one of that case's.
+bool utenza_eroga_nel_caso(std::int32_t u);
 // Heating networks: each derivation's flow split among the paths ending at its last node.
 void assegna_portate_riscaldamento();
 // attivo := 1 and the counter + 1.

@@ -42,6 +42,17 @@ std::string colonna(std::string_view s, std::size_t larghezza) {
 namespace {
 // The short name of the favoured (1) and least-favoured (2) case.
 const char* nome_breve_caso(int caso) { return caso == 1 ? "+favorite" : "-favorite"; }
+
+// What a line about user u's checks starts with: in the cases of the most and least favoured
+// users, the short name of the case whose flows it is judged on ("+favorite: "): its own when it
+// is a favoured or least favoured user (a run of both cases keeps each one's flows), else the
+// case being computed; nothing in other runs.
+std::string prefisso_caso(std::int32_t u) {
+    if (caso_piu_favorito == 0 && caso_meno_favorito == 0) return {};
+    const std::uint8_t stato = u >= 1 && u <= num_utenze ? utenze[u].stato : 0;
+    const bool piu = stato == 3 || (stato != 4 && caso_piu_favorito != 0);
+    return std::string(nome_breve_caso(piu ? 1 : 2)) + ": ";
+}
 }  // namespace
 
 void testo_caso_calcolo(std::string& testo) {
@@ -54,7 +65,7 @@ void testo_caso_calcolo(std::string& testo) {
             testo = "attive";
             break;
         case 4:
-            testo = "+favorite/-favorite";
+            testo = std::string(nome_breve_caso(1)) + "/" + nome_breve_caso(2);
             break;
         default:
             testo.clear();
@@ -103,14 +114,16 @@ void verifica_velocita_nominali() {
 int utenze_non_servite = 0;
 
 namespace {
-// The users the last check of the users counted "non servita" (1..num_utenze).
-std::vector<std::uint8_t> utenze_contate_non_servite;
-}  // namespace
+// What the last check of the users counted for each user (1..num_utenze).
+enum class esito_utenza : std::uint8_t { servita, in_parte, non_servita };
+std::vector<esito_utenza> esiti_utenze;
 
-bool utenza_non_servita(std::int32_t u) {
-    return u >= 1 && static_cast<std::size_t>(u) < utenze_contate_non_servite.size() &&
-           utenze_contate_non_servite[static_cast<std::size_t>(u)] != 0;
+esito_utenza esito_contato(std::int32_t u) {
+    return u >= 1 && static_cast<std::size_t>(u) < esiti_utenze.size()
+               ? esiti_utenze[static_cast<std::size_t>(u)]
+               : esito_utenza::servita;
 }
+}  // namespace
 
 namespace {
 struct verifica_differita {
@@ -125,20 +138,23 @@ std::vector<verifica_differita> verifiche_differite;
 void differisci_verifica_utenza(std::int32_t u, const std::string& riga, const std::string& esito,
                                 const std::string& non_servita) {
     // moved after the cases, the line says which one it belongs to
-    std::string caso;
-    if (caso_piu_favorito != 0)
-        caso = std::string(nome_breve_caso(1)) + ": ";
-    else if (caso_meno_favorito != 0)
-        caso = std::string(nome_breve_caso(2)) + ": ";
-    verifiche_differite.push_back({u, caso + riga, esito, non_servita});
+    verifiche_differite.push_back({u, prefisso_caso(u) + riga, esito, non_servita});
 }
 
 void segnala_verifiche_differite() {
+    // a user the users' check counted is one fault: its other checks are named beside it
     for (const verifica_differita& x : verifiche_differite) {
-        if (utenza_non_servita(x.utenza))
-            scrivi_riga_tabulato(x.riga + x.non_servita);
-        else
-            segnala_verifica_fallita(x.riga + x.esito);
+        switch (esito_contato(x.utenza)) {
+            case esito_utenza::non_servita:
+                scrivi_riga_tabulato(x.riga + x.non_servita);
+                break;
+            case esito_utenza::in_parte:
+                scrivi_riga_tabulato(x.riga + ": utenza servita in parte");
+                break;
+            case esito_utenza::servita:
+                segnala_verifica_fallita(x.riga + x.esito);
+                break;
+        }
     }
     verifiche_differite.clear();
 }
@@ -256,9 +272,9 @@ double portata_minima_servita(std::int32_t u, double quota) {
     return catalogo > 0 ? catalogo : richiesta;
 }
 
-// A user that delivers less than the least flow that serves it, by more than the iteration's
-// error on the flows (0.1 %, with a margin), fails the check; its line names what it was
-// judged against: that catalogue flow, or the share it gets of the flow it asks.
+// A user that delivers less than the least flow that serves it by more than 1 % (the
+// iteration's error on the flows, 0.1 %, with a margin) fails the check; its line names what
+// it was judged against: that catalogue flow, or the share it gets of the flow it asks.
 constexpr double tolleranza_servita = 0.01;
 
 // True when it fails.
@@ -301,13 +317,12 @@ bool utenza_giudicata(std::int32_t u) {
     return x.ramo != 0 && x.stato != 2 && !utenza_serbatoio(u) && !seconda_meta_erogatore(u);
 }
 
-enum class esito_utenza { servita, in_parte, non_servita };
-
 // Judges user u at flow q, in a run where it is asked `quota` of its flow, after `prefisso`: a
 // red line when it is not served (counted by the caller) or served in part (a failed check).
 esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double q, double quota) {
-    // the flow an outlet gives follows from the head reaching it: none (nought, whatever the
-    // sign of its round-off) means the head there is not above the one the user asks
+    // the flow an outlet gives follows from the head reaching it: none (no more than
+    // portata_trascurabile, a reversed one included) means the head there is not above the one
+    // the user asks
     if (q > portata_trascurabile())
         return segnala_servita_in_parte(prefisso, u, q, quota) ? esito_utenza::in_parte : esito_utenza::servita;
     const std::string resto = " Q=" + str_reale(q, 1, 3) + ": utenza non servita";
@@ -389,7 +404,7 @@ void azzera_passi_utenze() { peggiori_passi.clear(); }
 
 void azzera_utenze_non_servite() {
     utenze_non_servite = 0;
-    utenze_contate_non_servite.clear();
+    esiti_utenze.clear();
 }
 
 void registra_passo_utenze(const std::string& prefisso) {
@@ -416,19 +431,18 @@ int segnala_utenze_non_servite() {
         // to check a user on
         if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
         utenze_non_servite = 0;
-        utenze_contate_non_servite.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1,
-                                          0);
+        esiti_utenze.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1,
+                            esito_utenza::servita);
         if (!rete_con_verifica_utenze()) return 0;
         eccessi_quota_fissa senza_legge;
         for (std::int32_t u = 1; u <= num_utenze; ++u) {
             if (!utenza_giudicata(u)) continue;
             const double q = portata_erogatore(u);
             const double quota = quota_domanda(u);
-            if (giudica_utenza({}, u, q, quota) == esito_utenza::non_servita) {
-                ++utenze_non_servite;
-                utenze_contate_non_servite[static_cast<std::size_t>(u)] = 1;
-            }
-            senza_legge.aggiungi({}, u, q, quota);
+            const esito_utenza e = giudica_utenza(prefisso_caso(u), u, q, quota);
+            esiti_utenze[static_cast<std::size_t>(u)] = e;
+            if (e == esito_utenza::non_servita) ++utenze_non_servite;
+            senza_legge.aggiungi(prefisso_caso(u), u, q, quota);
         }
         senza_legge.stampa();
         return utenze_non_servite;
@@ -436,16 +450,17 @@ int segnala_utenze_non_servite() {
     // runs recorded (settled ones only, whether or not the last one settled): each user once,
     // on its worst
     int n = 0;
-    utenze_contate_non_servite.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1, 0);
+    esiti_utenze.assign(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1,
+                        esito_utenza::servita);
     eccessi_quota_fissa senza_legge;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
         if (!p.registrato) continue;
-        if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) {
-            ++n;
-            utenze_contate_non_servite[static_cast<std::size_t>(u)] = 1;
-        }
-        senza_legge.aggiungi(p.prefisso, u, p.q, p.quota);
+        const std::string prefisso = prefisso_caso(u) + p.prefisso;
+        const esito_utenza e = giudica_utenza(prefisso, u, p.q, p.quota);
+        esiti_utenze[static_cast<std::size_t>(u)] = e;
+        if (e == esito_utenza::non_servita) ++n;
+        senza_legge.aggiungi(prefisso, u, p.q, p.quota);
     }
     senza_legge.stampa();
     utenze_non_servite = n;

@@ -28,7 +28,9 @@ void verifica_velocita_nominali();
 // fixed or variable levels; tanks are not users): each active outlet with no flow or a
 // reversed one (the head reaching it is below the one it asks) gets a red line naming it and
 // enters the error report; the count of them. A user that gets no more than
-// portata_trascurabile is "non servita", whatever the sign of its round-off.
+// portata_trascurabile is "non servita", whatever the sign of its round-off. In the cases of
+// the most and least favoured users each line starts with the name of the case whose flow it
+// judges ("-favorite: "), as the checks queued below do.
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
 // A generic or aqueduct user served with less than 99 % of the flow its text asks, an
 // irrigator below its record's lowest working point (its nominal flow when the record lists
@@ -63,15 +65,15 @@ void azzera_passi_utenze();
 // failed check.
 void segnala_non_convergente(const std::string& prefisso);
 extern int utenze_non_servite;
-// True when the last check of the users above counted user u "non servita".
-bool utenza_non_servita(std::int32_t u);
 // No user counted: at the start of each calculation.
 void azzera_utenze_non_servite();
 // A check of user u decided after the users' check (or at a calculation's early end):
-// segnala_verifiche_differite writes `riga` + `esito` as a failed check, unless the user was
-// counted "non servita": then `riga` + `non_servita` in black, not counted again (one fault,
-// one count). In the cases of the most and least favoured users `riga` is queued after its
-// case's name ("+favorite: ", "-favorite: ").
+// segnala_verifiche_differite writes `riga` + `esito` as a failed check, unless the users' check
+// counted the user: then in black, not counted again (one fault, one count), `riga` +
+// `non_servita` for a user "non servita", `riga` + ": utenza servita in parte" for one served
+// in part. In the cases of the most and least favoured users `riga` is queued after its
+// case's name ("+favorite: ", "-favorite: "): the user's own (a favoured or least favoured
+// one), else the case being computed.
 void differisci_verifica_utenza(std::int32_t u, const std::string& riga, const std::string& esito,
                                 const std::string& non_servita = ": utenza non servita");
 void segnala_verifiche_differite();

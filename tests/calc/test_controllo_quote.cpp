@@ -16,6 +16,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/scarichi.h"
 #include "calc/verifica_percorsi.h"
@@ -486,11 +487,135 @@ TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
         }
         EXPECT_EQ(pressioni_rosse, 0u);
         EXPECT_EQ(pressioni_nominate, 1u);
+        // the hydrant's own line names the case whose flow it judges, as the lines beside it do
+        const auto rosse = che_iniziano(righe, "@" + c.prefisso + "utenza");
+        ASSERT_EQ(rosse.size(), 1u);
+        EXPECT_TRUE(rosse[0].ends_with(" Q=0.000: utenza non servita")) << rosse[0];
+        EXPECT_EQ(report_errori(), std::vector<std::string>{rosse[0].substr(1)});
         EXPECT_EQ(utenze_non_servite, 1);
         EXPECT_EQ(verifiche_fallite, 0);
-        EXPECT_EQ(report_errori().size(), 1u);
         EXPECT_EQ(righe_verdetto(righe),
                   std::vector<std::string>{
                       "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
     }
+}
+
+// A user 1 m above the inlet, fed in part by a tank above both: its paths run to the inlet and
+// are short, yet the tank's water reaches it. One fault, one count: the users' check counts it
+// "servita in parte" and its short paths are named beside it, in black, not counted again. The
+// tank's own short paths (it is no user the users' check judges) are the other failed checks.
+// The flows are those of the test tree's solver of the same network.
+TEST_F(ControlloQuote, UtenzaServitaInParteContataUnaVolta) {
+    std::string testo = leggi(test::cartella_eseguibile() / "esempi" / "anello_senza_uscite.rete");
+    testo = test::sostituisci(testo, "SER=13,82,0", "SER=13,110,0");
+    testo = test::sostituisci(testo, "SER=16,76,0", "QH=0.2,107,1");
+    const auto righe = calcola(testo);
+    ASSERT_EQ(calcolo_convergente, 1);
+
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    const auto tq = [](double q) { return std::max(0.001, 0.005 * std::fabs(q)); };
+    for (int b = 1; b <= num_rami; ++b)
+        EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
+    std::int32_t utente = 0;
+    for (int u = 1; u <= num_utenze; ++u) {
+        EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
+        if (utenze[u].quota == 107) utente = u;
+    }
+    ASSERT_NE(utente, 0);
+    // the solver's flow: a share of what the user asks, well above nought
+    const double q = s.portate_utenze[utente];
+    ASSERT_GT(q, 0.02);
+    ASSERT_LT(q, 0.99 * 0.2);
+
+    std::vector<int> corti_utenza;
+    int corti_serbatoio = 0;
+    for (const riga_quote& x : tabella_quote(righe)) {
+        EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+        if (x.h_fin == 107)
+            corti_utenza.push_back(x.percorso);
+        else if (x.h_fin == 110)
+            ++corti_serbatoio;
+    }
+    ASSERT_FALSE(corti_utenza.empty());
+    ASSERT_GT(corti_serbatoio, 0);
+    const auto parziali = che_iniziano(righe, "@utenza");
+    ASSERT_EQ(parziali.size(), 1u);
+    EXPECT_TRUE(parziali[0].ends_with("%): servita in parte")) << parziali[0];
+    for (const int k : corti_utenza) {
+        const std::string inizio = "percorso" + str_intero(k, 4) + " nodo finale";
+        EXPECT_EQ(che_iniziano(righe, "@" + inizio), std::vector<std::string>{}) << k;
+        const auto nominati = che_iniziano(righe, inizio);
+        ASSERT_EQ(nominati.size(), 1u) << k;
+        EXPECT_TRUE(nominati[0].ends_with(" Htot=-1.000 m: utenza servita in parte")) << nominati[0];
+    }
+    EXPECT_EQ(utenze_non_servite, 0);
+    EXPECT_EQ(verifiche_fallite, corti_serbatoio + 1);
+    EXPECT_EQ(righe_verdetto(righe),
+              std::vector<std::string>{"@Il calcolo converge ma " + std::to_string(corti_serbatoio + 1) +
+                                       " verifiche non superate: vedi report errori"});
+}
+
+// A branch blocked on the way to a least favoured hydrant: in the case of the most favoured ones
+// its paths carry nothing because that hydrant does not deliver there, whatever their branches,
+// and are counted with the other inactive paths; in its own case they are left out for the
+// blocked branch. Each path is counted under one reason.
+TEST_F(ControlloQuote, PercorsoNonAttivoConRamoBloccatoUnaRagione) {
+    const std::string testo =
+        leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete");
+    calcola(testo);
+    // a least favoured hydrant and the branch it hangs from
+    std::int32_t idrante = 0;
+    for (int u = 1; u <= num_utenze; ++u)
+        if (utenze[u].stato == 4 && idrante == 0) idrante = u;
+    ASSERT_NE(idrante, 0);
+    std::int32_t ramo = 0;
+    int al_nodo = 0;
+    for (int b = 1; b <= num_rami; ++b)
+        if (rami[b].nodo_fin == utenze[idrante].nodo || rami[b].nodo_iniz == utenze[idrante].nodo) {
+            ramo = b;
+            ++al_nodo;
+        }
+    ASSERT_EQ(al_nodo, 1);  // the hydrant's own stub: no other user's path crosses it
+
+    studio_corrente = tparametri{};
+    studio_corrente.in_studio = 1;
+    studio_corrente.ramo_bloccato = static_cast<std::int16_t>(ramo);
+    const auto righe = calcola(testo);
+    studio_corrente = tparametri{};
+    ramo_bloccato_studio = 0;
+    ASSERT_EQ(rami[ramo].bloccato, 1);
+    int aperti = 0, bloccati = 0;
+    for (int k = 1; k <= num_percorsi; ++k) {
+        if (percorsi[k].chiuso == 1) continue;
+        ++aperti;
+        for (int j = 1; j <= percorsi[k].num_rami; ++j) bloccati += percorsi[k].rami[j] == ramo;
+    }
+    ASSERT_GT(bloccati, 0);
+    const auto dopo = [&](const std::string& intestazione) {
+        const auto i = std::find(righe.begin(), righe.end(), intestazione);
+        EXPECT_NE(i, righe.end()) << intestazione;
+        return std::vector<std::string>(i, righe.end());
+    };
+    const auto piu = dopo("%------------Calcolo con utenze più favorite-------------------");
+    const auto meno = dopo("%------------Calcolo con utenze meno favorite------------------");
+    const auto esclusi = [](const std::vector<std::string>& r) {
+        const auto fine = std::find_if(r.begin(), r.end(), [](const std::string& x) {
+            return x.starts_with("VI SONO") || x.starts_with("TUTTI I PERCORSI");
+        });
+        return che_iniziano(std::vector<std::string>(r.begin(), fine), "esclus");
+    };
+    const int elencati_piu = static_cast<int>(tabella_quote(piu).size());
+    const int elencati_meno = static_cast<int>(tabella_quote(meno).size());
+    EXPECT_EQ(esclusi(piu), std::vector<std::string>{"esclusi" + str_intero(aperti - elencati_piu, 4) +
+                                                     " percorsi non attivi: le loro utenze non erogano in "
+                                                     "questo calcolo"});
+    const std::string con_ramo = bloccati == 1 ? "escluso   1 percorso con un ramo bloccato: non porta acqua"
+                                               : "esclusi" + str_intero(bloccati, 4) +
+                                                     " percorsi con un ramo bloccato: non portano acqua";
+    EXPECT_EQ(esclusi(meno),
+              (std::vector<std::string>{"esclusi" + str_intero(aperti - elencati_meno - bloccati, 4) +
+                                            " percorsi non attivi: le loro utenze non erogano in "
+                                            "questo calcolo",
+                                        con_ramo}));
 }

@@ -239,10 +239,18 @@ void controlla_quote_pompe() {
     auto indice_nodo = [](std::int32_t nodo) {
         return nodo >= 1 && nodo <= max_nodi ? static_cast<std::size_t>(nodo) : std::size_t{0};
     };
+    // an open path left out carries nothing for one reason: its users do not deliver in this
+    // case (whatever its branches), or else a blocked branch cuts it
+    std::vector<std::uint8_t> nodo_erogante(sollevato.size(), 0);
+    for (std::int32_t u = 1; u <= num_utenze; ++u)
+        if (utenza_eroga_nel_caso(u) && indice_nodo(utenze[u].nodo) != 0)
+            nodo_erogante[indice_nodo(utenze[u].nodo)] = 1;
     int non_attivi = 0, con_ramo_bloccato = 0;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
         if (!elencato(k)) {
-            if (percorsi[k].chiuso != 1) ++(primo_ramo_bloccato(k) != 0 ? con_ramo_bloccato : non_attivi);
+            if (percorsi[k].chiuso == 1) continue;
+            const bool alimentato = nodo_erogante[indice_nodo(percorsi[k].nodo_finale)] != 0;
+            ++(alimentato && primo_ramo_bloccato(k) != 0 ? con_ramo_bloccato : non_attivi);
             continue;
         }
         const tpercorso& p = percorsi[k];
