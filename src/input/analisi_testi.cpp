@@ -431,9 +431,9 @@ bool testo_non_letto(std::uint16_t n, const std::string& t) {
         return true;
     }
     const riga_linguaggio* riga = riga_del_testo(t);
-    // "CURVA" in a duct network, "CALDAIA" in a gas network: the other kinds would place a
-    // fitting for it, this kind's reader places none
-    if (riga == nullptr && pezzo_assente_nel_tipo(t)) return pezzo_assente();
+    // "CURVA" in a duct network: the other kinds would place a fitting for it, a duct places
+    // none (in gas and fire networks such a text is a label: the texts table says it is not read)
+    if (riga == nullptr && rete_di_canali() && pezzo_assente_nel_tipo(t)) return pezzo_assente();
     return riga != nullptr && !letto_dal_tipo(riga->nome, n);
 }
 bool zone_rifiutate(std::uint16_t n, std::string_view testo) {

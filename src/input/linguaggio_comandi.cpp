@@ -627,6 +627,10 @@ std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& 
     const riga_linguaggio* letto = pezzo_letto_nel_tipo(t);
     const riga_linguaggio* proprio = parola_pezzo(t);
     riga = letto != nullptr ? letto : proprio != nullptr && pezzo_tenuto_nel_tipo(t) ? proprio : nullptr;
+    if (riga == nullptr && pezzo_assente_nel_tipo(t)) {
+        riga = pezzo_generico(t);
+        return std::string(nota_pezzo_assente);
+    }
     if (riga == nullptr) return {};
     if (senza_effetto_nel_tipo(*riga)) return std::string(nota_pezzo_escluso);
     if (proprio == nullptr) return "(letto come pezzo speciale " + std::string(riga->chiave) + ")";

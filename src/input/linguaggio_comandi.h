@@ -196,12 +196,16 @@ bool comando_del_tipo(const riga_linguaggio& riga);
 // What the texts table adds to the kind of a fitting text the current kind keeps: that its
 // calculation does not use it ("(escluso dal calcolo scarichi)"), or else the fitting a text
 // that is not the fitting's own word is read as ("CALDAIA": "(letto come pezzo speciale CAL)");
-// empty for any other text. riga: the fitting's row, where there is a note.
+// for a text the other kinds would read as a fitting and this kind's reader does not
+// ("CALDAIA" in a gas network), nota_pezzo_assente; empty for any other text. riga: the
+// fitting's row, where there is a note.
 std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga);
 // Whether the current kind's calculation leaves out what the command of the row sets.
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
 // The note of a fitting (or a duct's transmittance) the current kind places but does not calculate.
 inline constexpr std::string_view nota_pezzo_escluso = "(escluso dal calcolo scarichi)";
+// The note of a text read as a fitting elsewhere that the current kind reads as nothing.
+inline constexpr std::string_view nota_pezzo_assente = "(assente nel tipo di rete, non letto)";
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);

@@ -608,9 +608,12 @@ TEST_F(ComandiRamo, ComandiSenzaEffettoNellElencoDeiTesti) {
     struct caso {
         int tipo_rete;
         const char* testo;
-        bool nota;
+        const char* nota;  // the end of the text's row; nullptr: no note
     };
-    for (const caso& c : {caso{4, "TES=-5", true}, {12, "K=2", true}, {10, "K=2", false}, {4, "TMA=70", false}}) {
+    for (const caso& c : {caso{4, "TES=-5", " (non usato dal calcolo)"},
+                          {12, "K=2", " (non usato dal calcolo)"},
+                          {10, "K=2", nullptr},
+                          {4, "TMA=70", nullptr}}) {
         SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
         dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
         num_testi = 0;
@@ -621,7 +624,10 @@ TEST_F(ComandiRamo, ComandiSenzaEffettoNellElencoDeiTesti) {
         const auto riga = std::ranges::find_if(
             elenco, [&](const std::string& x) { return x.starts_with("    1  " + std::string(c.testo)); });
         ASSERT_NE(riga, elenco.end()) << testing::PrintToString(elenco);
-        EXPECT_EQ(riga->ends_with(" (non usato dal calcolo)"), c.nota) << *riga;
+        if (c.nota != nullptr)
+            EXPECT_TRUE(riga->ends_with(c.nota)) << *riga;
+        else
+            EXPECT_EQ(riga->find(" ("), std::string::npos) << *riga;
     }
 }
 
@@ -790,13 +796,10 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
                           {12, "BIL", true},
                           {7, "BILANCIO", true},
                           {10, "BIL", false},
-                          // gas and fire networks have fitting lists of their own
-                          {1, "CALDAIA", true},
-                          {1, "SEPARATORE", true},
-                          {8, "CALDAIA", true},
-                          {1, "GOMITO", false},
-                          {7, "CALDAIA", false},
-                          {12, "CALDAIA", false},
+                          // in gas and fire networks a label such as CALDAIA: no error, the
+                          // texts table says it is not read
+                          {1, "CALDAIA", false},
+                          {8, "RADIATORE 2", false},
                           // data only some kinds' calculations use
                           {7, "PAL=20", true},
                           {2, "PAL=20", true},
