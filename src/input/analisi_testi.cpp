@@ -373,7 +373,7 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 {pk::TAB, "tabella colonna"},     {pk::HMAX, "altezza massima"},
                 {pk::K, "trasmittanza"},          {pk::BYP, "canale bypass"},
                 {pk::CIR, "serie canali"},        {pk::RET, "serie canali"},
-                {pk::BIL, "bilanciamento"}};
+                {pk::BIL, "bilanciamento"},       {pk::PAL, "pressione alimentazione"}};
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
     // the kinds that read it, in full and in fewer words where the line would be too wide
     const auto dove = [&](bool breve) -> std::string {
@@ -390,6 +390,8 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 return "solo in riscaldamento";
             case letto_in::aria_riscaldamento:
                 return breve ? "solo aeraulica/riscald." : "solo in aeraulica e riscaldamento";
+            case letto_in::gas_antincendio_compressa:
+                return breve ? "solo gas/antinc./aria compr." : "solo in gas, antincendio e aria compressa";
             case letto_in::nessuno:
                 return "non usato dal calcolo";
             default:
@@ -411,14 +413,16 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
 }
 
 bool testo_non_letto(std::uint16_t n, const std::string& t) {
+    const auto pezzo_assente = [&] {
+        segnala_testo_ignorato(n, testo_intero(n), "pezzo speciale assente in questo tipo di rete",
+                               "pezzo assente nel tipo di rete");
+        return true;
+    };
     if (const riga_linguaggio* pezzo = parola_pezzo(t)) {
         if (pezzo_tenuto_nel_tipo(t)) return false;
-        if (pezzo_letto_nel_tipo(pezzo->chiave))
-            segnala_testo_ignorato(n, testo_intero(n), "numero non ammesso in questo tipo di rete",
-                                   "numero non ammesso");
-        else
-            segnala_testo_ignorato(n, testo_intero(n), "pezzo speciale assente in questo tipo di rete",
-                                   "pezzo assente nel tipo di rete");
+        if (!pezzo_letto_nel_tipo(pezzo->chiave)) return pezzo_assente();
+        segnala_testo_ignorato(n, testo_intero(n), "numero non ammesso in questo tipo di rete",
+                               "numero non ammesso");
         return true;
     }
     if (diametro_non_valido(t)) {
@@ -426,14 +430,10 @@ bool testo_non_letto(std::uint16_t n, const std::string& t) {
                                "diametro non valido");
         return true;
     }
-    const riga_linguaggio* riga = riga_con_valori(t);
-    if (riga == nullptr) riga = riga_senza_valori(t);
-    // "CURVA" in a duct network: the other kinds would place a fitting for it, a duct places none
-    if (riga == nullptr && pezzo_fuori_dai_condotti(t)) {
-        segnala_testo_ignorato(n, testo_intero(n), "pezzo speciale assente in questo tipo di rete",
-                               "pezzo assente nel tipo di rete");
-        return true;
-    }
+    const riga_linguaggio* riga = riga_del_testo(t);
+    // "CURVA" in a duct network: the other kinds would place a fitting for it, a duct places
+    // none (in gas and fire networks such a text is a label: the texts table says it is not read)
+    if (riga == nullptr && rete_di_canali() && pezzo_assente_nel_tipo(t)) return pezzo_assente();
     return riga != nullptr && !letto_dal_tipo(riga->nome, n);
 }
 bool zone_rifiutate(std::uint16_t n, std::string_view testo) {

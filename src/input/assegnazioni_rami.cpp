@@ -22,6 +22,7 @@
 #include "input/analisi_testi.h"
 #include "input/biblio2.h"
 #include "input/controlli_input.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
@@ -72,23 +73,20 @@ void assegna_serie_tubi_ramo(std::int32_t ramo, int serie) {
 
 // Building drainage shares the air kinds' family but is laid in pipes.
 bool esiste_tubazione(long long codice) {
-    const long long ultimo = rete_aeraulica() && !rete_scarichi() ? num_canali : num_tubi;
+    const long long ultimo = rete_di_canali() ? num_canali : num_tubi;
     return codice >= 1 && codice <= ultimo;
 }
 
-namespace {
-bool con_ventilatori() { return rete_aeraulica() && !rete_scarichi(); }
-}  // namespace
-
 bool pompa_in_archivio(long long codice) {
     if (esempi_in_corso != 0 && codice > num_pompe) codice = 128;
-    return codice >= 1 && codice <= (con_ventilatori() ? num_ventilatori : num_pompe);
+    return codice >= 1 && codice <= (rete_di_canali() ? num_ventilatori : num_pompe);
 }
 
 bool esiste_pompa(long long codice) {
-    if (codice >= 1 && codice <= (con_ventilatori() ? num_ventilatori : num_pompe)) return true;
-    segnala_errore_testo(testo_corrente, std::string(con_ventilatori() ? " codice ventilatore=" : "codice pompa=") +
-                                             str_intero(codice, 3) + "  inesistente");
+    if (codice >= 1 && codice <= (rete_di_canali() ? num_ventilatori : num_pompe)) return true;
+    segnala_errore_testo(testo_corrente,
+                         std::string(rete_di_canali() ? " codice ventilatore=" : "codice pompa=") +
+                             str_intero(codice, 3) + "  inesistente");
     return false;
 }
 
@@ -163,7 +161,7 @@ bool serie_canali_in_archivio(long long serie) { return serie >= 1 && serie <= 2
 
 bool serie_tubi_in_archivio(long long serie) {
     // drainage is laid in pipes
-    if (rete_aeraulica() && !rete_scarichi()) return serie_canali_in_archivio(serie);
+    if (rete_di_canali()) return serie_canali_in_archivio(serie);
     // the count is of named series, and numbers may have gaps: a number within the count
     // that names no series holds no pipes
     return serie >= 1 && serie <= num_serie_tubi && !serie_tubi[static_cast<int>(serie)].nome.vuoto();

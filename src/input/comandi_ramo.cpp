@@ -236,8 +236,10 @@ void esamina_diametro_nominale(const std::string& t, double x, double y) {
 }
 
 // A fitting named by keyword: one for a bare keyword, else the count written after it (the
-// multiplier of the length reading when none is written).
-void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, double x, double y) {
+// multiplier of the length reading when none is written). posa false: a word the kind keeps
+// outside its calculation and has no fitting for, echoed and not placed.
+void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, double x, double y,
+                     bool posa = true) {
     risposta_comando = t;
     const std::int32_t ramo = cerca_ramo_punto(x, y);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
@@ -251,26 +253,26 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
     if (numero <= 0) return;
     long long n = 0;
     if (!valore_nel_campo(numero, 0, 255, t, n)) return;
-    assegna_disc_ramo(ramo, codice, static_cast<std::int32_t>(n));
-    const std::string nome = nome_disc_rete(codice).str();
+    if (posa) assegna_disc_ramo(ramo, codice, static_cast<std::int32_t>(n));
     if (fuoco) {
-        risposta_comando = t + "->" + nome + " NUM=" + str_reale(numero, 3, 0) +
+        risposta_comando = t + "->" + nome_disc_rete(codice).str() + " NUM=" + str_reale(numero, 3, 0) +
                            " COD=" + str_intero(codice, 3) + "  RAMO=" + str_intero(ramo, 3);
-    } else {
+        return;
+    }
+    const riga_linguaggio* pezzo = nullptr;
+    nota_pezzo_nel_tipo(t, pezzo);
+    if (pezzo == nullptr || !senza_effetto_nel_tipo(*pezzo)) {
         std::string coda = " ,numero=" + str_reale(numero, 3, 0) + " ,cod=" + str_intero(codice, 3) +
                            " ,ramo=" + str_intero(ramo, 3);
         if (codice == 0) coda += "(cod=0 =?)";
-        const riga_linguaggio* pezzo = pezzo_letto_nel_tipo(t);
-        if (pezzo == nullptr || !senza_effetto_nel_tipo(*pezzo)) {
-            risposta_comando = t + "=" + nome + coda;
-        } else {
-            // the count, the branch and the note whole, within the listing's line
-            const std::string resto = " ,numero=" + str_reale(numero, 3, 0) +
-                                      " ,ramo=" + str_intero(ramo, 3) + " " + std::string(nota_pezzo_escluso);
-            const std::size_t fisso = utf8_lunghezza(resto);
-            risposta_comando = utf8_sinistra(t, fisso < 65 ? 65 - fisso : 0) + resto;
-        }
+        risposta_comando = t + "=" + nome_disc_rete(codice).str() + coda;
+        return;
     }
+    // the count, the branch and the note whole, within the listing's line
+    const std::string resto = " ,numero=" + str_reale(numero, 3, 0) + " ,ramo=" + str_intero(ramo, 3) + " " +
+                              std::string(nota_pezzo_escluso);
+    const std::size_t fisso = utf8_lunghezza(resto);
+    risposta_comando = utf8_sinistra(t, fisso < 65 ? 65 - fisso : 0) + resto;
 }
 
 void esamina_discontinuita(const std::string& t, double x, double y) {
@@ -284,6 +286,11 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         return;
     }
     if (!pezzo_tenuto_nel_tipo(t)) return;
+    // a fitting word the kind keeps but has no fitting for ("TEE 2" in drainage)
+    if (pezzo_letto_nel_tipo(t) == nullptr) {
+        if (parola_pezzo(t) != nullptr) disc_ramo_testo(t, 0, false, x, y, false);
+        return;
+    }
     if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);
     // codici_disc_parole[k] is the fitting of keyword k (the options' order)
     const auto parole = parole_pezzi_generiche();
@@ -386,7 +393,7 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
         return;
     }
     std::string nome;
-    if (rete_aeraulica() && !rete_scarichi()) {
+    if (rete_di_canali()) {
         assegna_accid_ramo(ramo, c, static_cast<std::int32_t>(n), primo, secondo);
         nome = nome_accidentalita(c);
     } else {
@@ -512,7 +519,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     if (valore_parola_chiave(t, chiave_di(pk::Z_ST), v)) {
         const long long serie = troncato(v);
         if (serie_progetto_esiste(serie)) {
-            if (rete_aeraulica() && !rete_scarichi()) {
+            if (rete_di_canali()) {
                 stringa nome;
                 nome_tipo_canale(static_cast<int>(serie), nome);
                 risposta_comando = "serie canali a valle del ramo=" + nome.str();

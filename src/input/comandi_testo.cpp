@@ -70,10 +70,6 @@ bool valore(std::string_view prefisso, std::string_view richiesta, std::string_v
     return chiedi_parametro_comando(prefisso, richiesta, unita, campo_comando_1.str());
 }
 
-// Ducts, duct fittings and fans: air networks, not building drainage (which shares their
-// family but is laid in pipes).
-bool rete_di_canali() { return rete_aeraulica() && !rete_scarichi(); }
-
 // The fitting list of the network kind.
 bool scelta_discontinuita() {
     if (rete_gas()) return scegli_codice_comando(30, 8, chiave_di(parola_chiave::DIS));

@@ -150,7 +150,7 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
         errore = "codice utenza generica senza K in archivio";
         return false;
     }
-    errore = "codice " + std::string(nome_archivio(archivio, rete_aeraulica() && !rete_scarichi())) + " inesistente";
+    errore = "codice " + std::string(nome_archivio(archivio, rete_di_canali())) + " inesistente";
     return false;
 }
 

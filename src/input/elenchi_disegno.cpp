@@ -174,7 +174,8 @@ void stampa_testi_disegno() {
     const campi_tabella c{{5, "progr"}, {22, "testo", "", 2}, {53, "tipo", "", 2}};
     scrivi_riga_tabulato(riga_titoli_campi(c, false));
     // a text the calculation refused reads as refused, not as the command it would be; a
-    // fitting text says what the kind took it for where that is not plain
+    // fitting text says what the kind took it for where that is not plain, a command the
+    // kind reads and leaves out of its calculation says so
     for (int i = 1; i <= num_testi; ++i) {
         std::string tipo = categoria_testo_elenco(testi[i].str()).str();
         const riga_linguaggio* pezzo = nullptr;
@@ -188,6 +189,8 @@ void stampa_testi_disegno() {
             tipo = categoria_testo_elenco(pezzo->chiave).str() + " " + nota;
         else if (tutti_i_rami && lunghezze_tutte_da_testi())
             tipo += " (ogni ramo ha la sua lunghezza)";
+        else if (riga != nullptr && senza_effetto_nel_tipo(*riga))
+            tipo += " (non usato dal calcolo)";
         scrivi_riga_testi(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " + tipo);
     }
     scrivi_note_testi();

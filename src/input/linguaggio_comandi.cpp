@@ -113,6 +113,12 @@ constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std
     return senza_effetto_in(letto_in::edificio, voce(nome, chiave, codice));
 }
 
+// a keyword its reader takes at the head of any text
+constexpr riga_linguaggio per_prefisso(riga_linguaggio r) {
+    r.per_prefisso = true;
+    return r;
+}
+
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
     return r;
@@ -188,8 +194,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::Y, "Y=", 72, {di_genere(g::numero_o_diametro)}),
     voce(k::Z, "Z=", 73, {di_genere(g::numero_o_diametro)}),
     voce(k::W, "W=", 74, {di_genere(g::numero_o_diametro)}),
-    voce(k::GAS, "GAS", 75), voce(k::GPL, "GPL", 76),
-    voce(k::PAL, "PAL=", 77, {lista(0, 99999)}),
+    per_prefisso(voce(k::GAS, "GAS", 75)), per_prefisso(voce(k::GPL, "GPL", 76)),
+    // the supply pressure of gas and compressed air, the supply head of fire networks
+    solo(letto_in::gas_antincendio_compressa, voce(k::PAL, "PAL=", 77, {lista(0, 99999)})),
     solo(nessuno, voce(k::D, "D=", 78, {codice_di(archivio_codice::detentori)})),
     almeno(2, voce(k::Z_MB, ">MB=", 79, {serie_detentori, serie_detentori})),  // of the risers, of the derivations
     voce(k::Z_B, ">B=", 80, {serie_detentori}),
@@ -255,7 +262,8 @@ constexpr riga_linguaggio righe[] = {
     almeno(4, voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice})),  // an area: x1, y1, x2, y2
     voce(k::ZONA, "ZONA=", 0, {di_genere(g::parola)}, {}, "T"),
     almeno(2, voce(k::QT, "QT=", 0, {sopra_zero(portata), idrante, quota})),
-    solo(riscaldamento, voce(k::TES, "TES=", 0, {lista(-60, 50)})),     // outside temperature, °C
+    // outside temperature, °C: kept with the project, no heating calculation uses it
+    senza_effetto_in(riscaldamento, solo(riscaldamento, voce(k::TES, "TES=", 0, {lista(-60, 50)}))),
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
@@ -266,9 +274,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::R, "R=", 0, {tubo}),
     voce(k::TR, "TR=", 0, {tubo}),
     voce(k::URB, "URB=", 0, {numero(0, 1), numero(0, 1000000)}),  // runoff coefficient, surface
-    pezzo(k::COL, "COL", 0), voce(k::NAT, "NAT", 0), voce(k::CITTA, "CITTA", 0),
-    voce(k::VAR, "VAR", 0), solo(aria, voce(k::OPT, "OPT", 0)),
-    solo(aria, voce(k::AUTO, "AUTO", 0)),
+    pezzo(k::COL, "COL", 0), per_prefisso(voce(k::NAT, "NAT", 0)), per_prefisso(voce(k::CITTA, "CITTA", 0)),
+    per_prefisso(voce(k::VAR, "VAR", 0)), solo(aria, per_prefisso(voce(k::OPT, "OPT", 0))),
+    solo(aria, per_prefisso(voce(k::AUTO, "AUTO", 0))),
     voce(k::BMP, "BMP=", 0, {qualsiasi}),  // the picture last chosen, at the text's point; the value is echoed
 };
 // clang-format on
@@ -461,11 +469,12 @@ std::string_view radice_di(parola_chiave nome) {
     return c;
 }
 
+bool rete_di_canali() { return rete_aeraulica() && !rete_scarichi(); }
+
 namespace {
 bool nel_tipo(letto_in tipi) {
     const bool scarico = rete_scarichi() || rete_fognature();
-    // building drainage shares the air kinds' code, not their ducts
-    const bool canali = rete_aeraulica() && !rete_scarichi();
+    const bool canali = rete_di_canali();
     switch (tipi) {
         case letto_in::ogni_tipo:
             return true;
@@ -485,6 +494,8 @@ bool nel_tipo(letto_in tipi) {
             return rete_riscaldamento();
         case letto_in::aria_riscaldamento:
             return canali || rete_riscaldamento();
+        case letto_in::gas_antincendio_compressa:
+            return rete_gas() || rete_antincendio() || rete_aria_compressa();
         case letto_in::nessuno:
             return false;
     }
@@ -594,8 +605,8 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo) {
     return pezzo_generico(t);
 }
 
-bool pezzo_fuori_dai_condotti(std::string_view testo) {
-    return nel_tipo(letto_in::aria) && pezzo_generico(testo) != nullptr;
+bool pezzo_assente_nel_tipo(std::string_view testo) {
+    return pezzo_generico(testo) != nullptr && pezzo_letto_nel_tipo(testo) == nullptr;
 }
 
 const riga_linguaggio* pezzo_generico(std::string_view testo) {
@@ -616,6 +627,10 @@ std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& 
     const riga_linguaggio* letto = pezzo_letto_nel_tipo(t);
     const riga_linguaggio* proprio = parola_pezzo(t);
     riga = letto != nullptr ? letto : proprio != nullptr && pezzo_tenuto_nel_tipo(t) ? proprio : nullptr;
+    if (riga == nullptr && pezzo_assente_nel_tipo(t)) {
+        riga = pezzo_generico(t);
+        return std::string(nota_pezzo_assente);
+    }
     if (riga == nullptr) return {};
     if (senza_effetto_nel_tipo(*riga)) return std::string(nota_pezzo_escluso);
     if (proprio == nullptr) return "(letto come pezzo speciale " + std::string(riga->chiave) + ")";
@@ -638,6 +653,16 @@ const riga_linguaggio* riga_senza_valori(std::string_view testo) {
     const std::string t = senza_spazi_maiuscolo(testo);
     for (const riga_linguaggio& r : righe)
         if (r.num_campi == 0 && t == r.chiave) return &r;
+    return nullptr;
+}
+
+const riga_linguaggio* riga_del_testo(std::string_view testo) {
+    if (const riga_linguaggio* r = riga_con_valori(testo)) return r;
+    if (const riga_linguaggio* r = riga_senza_valori(testo)) return r;
+    const std::string t = senza_spazi_maiuscolo(testo);
+    for (const riga_linguaggio& r : righe)
+        if (r.per_prefisso && t.starts_with(r.chiave)) return &r;
+    if (t.starts_with(radice_di(k::BIL))) return &riga_di(k::BIL);
     return nullptr;
 }
 

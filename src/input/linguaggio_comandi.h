@@ -87,6 +87,7 @@ enum class letto_in : std::uint8_t {
     aria_compressa,  // compressed air only
     riscaldamento,   // heating and fan-coil networks only
     aria_riscaldamento,  // air ducts, heating and fan-coil networks only
+    gas_antincendio_compressa,  // gas, fire fighting and compressed air only
     nessuno,       // no kind: a form the dialogs offer that the calculation does not read
 };
 
@@ -124,6 +125,8 @@ struct riga_linguaggio {
     // the kinds whose reader takes the command and whose calculation does not use what it sets
     // (a fitting where no loss is computed): the texts table says so
     letto_in senza_effetto = letto_in::nessuno;
+    // a keyword without values that its reader takes at the head of any text ("OPTIMUM" is OPT)
+    bool per_prefisso = false;
 };
 
 // The values a command must be given (its first at least, campi_minimi where more): fewer
@@ -132,12 +135,19 @@ inline std::size_t campi_richiesti(const riga_linguaggio& riga) {
     return riga.num_campi == 0 ? 0 : std::max<std::size_t>(1, riga.campi_minimi);
 }
 
+// Ducts, duct fittings and fans: air networks, not building drainage (which shares their
+// readers but is laid in pipes).
+bool rete_di_canali();
 // Whether the reader of the current network kind takes the command of the row.
 bool letto_nel_tipo(const riga_linguaggio& riga);
 // The text without the blanks around it.
 std::string senza_spazi(std::string_view testo);
 // The row of a keyword typed alone ("CIR", "BLO"); nullptr when the text is no such keyword.
 const riga_linguaggio* riga_senza_valori(std::string_view testo);
+// The row of the command a text is written as: a keyword with its values, a keyword alone, or
+// a text a keyword read by its head begins ("OPTIMUM"; "BILANCIO" for the balancing, which the
+// air reader takes by its root); nullptr for none.
+const riga_linguaggio* riga_del_testo(std::string_view testo);
 
 // Every row: the 135 coded keywords in code order, then the written forms the analysis reads
 // that the classifier has no code for.
@@ -174,8 +184,9 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo);
 // The fitting the kinds without a list of their own place for the text, by its first three
 // letters ("RIT" only typed alone); nullptr when none.
 const riga_linguaggio* pezzo_generico(std::string_view testo);
-// A text the other kinds would place as a fitting, in a duct network, which places none.
-bool pezzo_fuori_dai_condotti(std::string_view testo);
+// A text the kinds without a list of their own would place as a fitting ("CALDAIA", "CURVA")
+// that the current kind's reader places none for (gas, fire, ducts).
+bool pezzo_assente_nel_tipo(std::string_view testo);
 // A fitting text the current kind keeps: placed by its reader, or in building drainage on the
 // branch whatever the word.
 bool pezzo_tenuto_nel_tipo(std::string_view testo);
@@ -185,12 +196,16 @@ bool comando_del_tipo(const riga_linguaggio& riga);
 // What the texts table adds to the kind of a fitting text the current kind keeps: that its
 // calculation does not use it ("(escluso dal calcolo scarichi)"), or else the fitting a text
 // that is not the fitting's own word is read as ("CALDAIA": "(letto come pezzo speciale CAL)");
-// empty for any other text. riga: the fitting's row, where there is a note.
+// for a text the other kinds would read as a fitting and this kind's reader does not
+// ("CALDAIA" in a gas network), nota_pezzo_assente; empty for any other text. riga: the
+// fitting's row, where there is a note.
 std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga);
 // Whether the current kind's calculation leaves out what the command of the row sets.
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
 // The note of a fitting (or a duct's transmittance) the current kind places but does not calculate.
 inline constexpr std::string_view nota_pezzo_escluso = "(escluso dal calcolo scarichi)";
+// The note of a text read as a fitting elsewhere that the current kind reads as nothing.
+inline constexpr std::string_view nota_pezzo_assente = "(assente nel tipo di rete, non letto)";
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);

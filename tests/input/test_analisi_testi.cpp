@@ -123,13 +123,14 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     EXPECT_EQ(dati_generali.perdita_ammessa, 350);
     EXPECT_EQ(dati_generali.modo_progetto, 1);
     EXPECT_EQ(testi_marcati[pam], 1);
-    EXPECT_EQ(dati_generali.pressione_gas, 2.5);
+    // no calculation of generic users reads a supply pressure: named, and nothing set
+    EXPECT_EQ(dati_generali.pressione_gas, 0);
     EXPECT_EQ(dati_generali.pressione_alimentazione, 0);
-    // 2.5 written without decimals rounds half away from zero
-    EXPECT_EQ(riscontri(), (std::vector<std::string>{
-                               "<PAM=350>      Perdita ammissibile[Pa/m]=350.000",
-                               "<PAL=2.5>         Pressione alimentazione relativa[kPa]=      3",
-                           }));
+    EXPECT_EQ(riscontri(),
+              (std::vector<std::string>{
+                  "<PAM=350>      Perdita ammissibile[Pa/m]=350.000",
+                  "@[  2] PAL=2.5 ignorato: pressione alimentazione solo gas/antinc./aria compr.",
+              }));
 
     // low-pressure gas: the loss per metre is a loss in Pa; fire networks: PAL= is also
     // the supply height
@@ -137,8 +138,14 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     azzera_disegno();
     imposta_rete_gas_bassa();
     testo("PAM=100");
+    testo("PAL=2.5");
     analizza_testi_generali();
-    EXPECT_EQ(riscontri(), std::vector<std::string>{"<PAM=100>      Perdita ammissibile[Pa]=100.000"});
+    EXPECT_EQ(dati_generali.pressione_gas, 2.5);
+    // 2.5 written without decimals rounds half away from zero
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "<PAM=100>      Perdita ammissibile[Pa]=100.000",
+                               "<PAL=2.5>         Pressione alimentazione relativa[kPa]=      3",
+                           }));
 
     num_righe_visore = 0;
     azzera_disegno();

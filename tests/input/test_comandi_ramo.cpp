@@ -560,6 +560,77 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiEscluseDalCalcoloScarichi) {
     }
 }
 
+// Building drainage keeps every fitting word outside its sizing: a word its reader has no
+// fitting for is echoed with the note like the others, places nothing and is no error; the
+// kinds that size by losses refuse it by name.
+TEST_F(ComandiRamo, ParoleDeiRaccordiSenzaPezzoNegliScarichi) {
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        const char* riga;
+    };
+    for (const caso& c :
+         {caso{12, "TEE 2", "TEE 2 ,numero=  2 ,ramo=  1 (escluso dal calcolo scarichi)"},
+          {12, "CRO", "CRO ,numero=  1 ,ramo=  1 (escluso dal calcolo scarichi)"},
+          {12, "RUB", "RUB ,numero=  1 ,ramo=  1 (escluso dal calcolo scarichi)"},
+          {12, "RIT 3", "RIT 3 ,numero=  3 ,ramo=  1 (escluso dal calcolo scarichi)"},
+          {7, "TEE 2", "@[  1] TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"}}) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        rami[1].codici_disc.riempi(0);
+        rami[1].numeri_disc.riempi(0);
+        num_testi = 0;
+        num_righe_visore = 0;
+        num_log_errori = 0;
+        testi_errore[1] = 0;
+        testo(c.testo);
+        analizza_testi_specifici();
+        const auto r = riscontri();
+        EXPECT_TRUE(std::ranges::find(r, std::string(c.riga)) != r.end()) << testing::PrintToString(r);
+        EXPECT_EQ(num_log_errori, c.tipo_rete == 12 ? 0 : 1);
+        EXPECT_EQ(rami[1].codici_disc[1], 0);
+        EXPECT_EQ(rami[1].numeri_disc[1], 0);
+        // the texts table says the same
+        num_righe_visore = 0;
+        stampa_testi_disegno();
+        const auto elenco = riscontri();
+        const auto riga = std::ranges::find_if(elenco, [&](const std::string& x) {
+            return x.starts_with("    1  " + std::string(c.testo));
+        });
+        ASSERT_NE(riga, elenco.end()) << testing::PrintToString(elenco);
+        const char* tipo = c.tipo_rete == 12 ? "(escluso dal calcolo scarichi)" : "(ignorato)";
+        EXPECT_TRUE(riga->ends_with(tipo)) << *riga;
+    }
+}
+
+// A command the kind reads and whose calculation leaves it out says so in the texts table.
+TEST_F(ComandiRamo, ComandiSenzaEffettoNellElencoDeiTesti) {
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        const char* nota;  // the end of the text's row; nullptr: no note
+    };
+    for (const caso& c : {caso{4, "TES=-5", " (non usato dal calcolo)"},
+                          {12, "K=2", " (non usato dal calcolo)"},
+                          {10, "K=2", nullptr},
+                          {4, "TMA=70", nullptr}}) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        num_testi = 0;
+        num_righe_visore = 0;
+        testo(c.testo);
+        stampa_testi_disegno();
+        const auto elenco = riscontri();
+        const auto riga = std::ranges::find_if(
+            elenco, [&](const std::string& x) { return x.starts_with("    1  " + std::string(c.testo)); });
+        ASSERT_NE(riga, elenco.end()) << testing::PrintToString(elenco);
+        if (c.nota != nullptr)
+            EXPECT_TRUE(riga->ends_with(c.nota)) << *riga;
+        else
+            EXPECT_EQ(riga->find(" ("), std::string::npos) << *riga;
+    }
+}
+
 TEST_F(ComandiRamo, CanaleDiBypass) {
     dati_generali.tipo_rete = 10;
     const auto canali_prima = num_canali;
@@ -716,12 +787,33 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
                           {10, "SARACINESCA", true},
                           {7, "CURVA", false},
                           {7, "CUR", false},
-                          {12, "GOM 2", false}}) {
+                          {12, "GOM 2", false},
+                          // the keywords read at the head of a text, as their readers take them
+                          {12, "OPTIMUM", true},
+                          {7, "OPTIMUM", true},
+                          {10, "OPTIMUM", false},
+                          {12, "AUTOMATICO", true},
+                          {12, "BIL", true},
+                          {7, "BILANCIO", true},
+                          {10, "BIL", false},
+                          // in gas and fire networks a label such as CALDAIA: no error, the
+                          // texts table says it is not read
+                          {1, "CALDAIA", false},
+                          {8, "RADIATORE 2", false},
+                          // data only some kinds' calculations use
+                          {7, "PAL=20", true},
+                          {2, "PAL=20", true},
+                          {10, "PAL=20", true},
+                          {1, "PAL=20", false},
+                          {8, "PAL=20", false},
+                          {99, "PAL=20", false}}) {
         SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
         dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
         dati_generali.altezza_max_canali = 0;
         dati_generali.serie_detentori = 0;
         dati_generali.bilanciamento_globale = 0;
+        dati_generali.ottimizzazione_selezione = 0;
+        dati_generali.pressione_gas = 0;
         rami[1].serie = 0;
         rami[1].trasmittanza = 0;
         rami[1].codici_disc.riempi(0);
@@ -744,6 +836,8 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
             EXPECT_EQ(dati_generali.altezza_max_canali, 0);
             EXPECT_EQ(dati_generali.serie_detentori, 0);
             EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
+            EXPECT_EQ(dati_generali.ottimizzazione_selezione, 0);
+            EXPECT_EQ(dati_generali.pressione_gas, 0);
             EXPECT_EQ(rami[1].codici_disc[1], 0);
         }
     }

@@ -195,7 +195,10 @@ TEST_F(ElenchiDisegno, PezziSpecialiNellElencoDeiTesti) {
         {7, "CAL 2", "discontinuità"},
         {7, "RITORNO", "sconosciuto"},  // RIT only typed alone
         {4, "RADIATORE", "discontinuità (letto come pezzo speciale RAD)"},
-        {1, "CALDAIA", "sconosciuto"},  // not a gas fitting
+        // not a gas or fire fitting: a label, which the table says is not read
+        {1, "CALDAIA", "discontinuità (assente nel tipo di rete, non letto)"},
+        {1, "SEPARATORE", "discontinuità (assente nel tipo di rete, non letto)"},
+        {8, "RADIATORE 2", "discontinuità (assente nel tipo di rete, non letto)"},
         {1, "GOMITO", "discontinuità (letto come pezzo speciale GOM)"},
         {1, "RUBINETTO", "discontinuità (letto come pezzo speciale RUB)"},
         {8, "RITORNO", "discontinuità (letto come pezzo speciale RIT)"},
