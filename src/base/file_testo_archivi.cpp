@@ -254,14 +254,26 @@ double leggi_reale() {
     return *v;
 }
 
-double leggi_reale(double minimo, double massimo, const std::string& cosa) {
-    const double v = leggi_reale();
-    if (!(v >= minimo && v <= massimo)) {
+namespace {
+
+std::string atteso_nell_intervallo(double minimo, double massimo, const std::string& cosa, bool intero) {
+    return cosa + ", un numero" + (intero ? " intero" : "") + " da " + testo_limite(minimo) + " a " +
+           testo_limite(massimo);
+}
+
+}  // namespace
+
+double valore_riga_ammesso(double v, double minimo, double massimo, const std::string& cosa, bool intero) {
+    if (!(v >= minimo && v <= massimo) || (intero && v != std::trunc(v))) {
         const std::size_t n = file_testo_archivi.righe_lette();
         throw errore_riga_archivio(file_testo_archivi.percorso(), n, file_testo_archivi.riga_n(n),
-                                   cosa + ", un numero da " + testo_limite(minimo) + " a " + testo_limite(massimo));
+                                   atteso_nell_intervallo(minimo, massimo, cosa, intero));
     }
     return v;
+}
+
+double leggi_reale(double minimo, double massimo, const std::string& cosa) {
+    return valore_riga_ammesso(leggi_reale(), minimo, massimo, cosa);
 }
 
 std::vector<double> leggi_valori_riga(int n) {
@@ -287,10 +299,12 @@ std::vector<double> leggi_valori_riga(int n) {
 long long leggi_intero(long long minimo, long long massimo, const std::string& cosa) {
     const stringa riga = file_testo_archivi.leggi_riga();
     const auto v = idraven::leggi_intero(riga.vista());
-    if (!v || *v < minimo || *v > massimo)
+    if (!v)
         throw errore_riga_archivio(
             file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
-            cosa + ", un numero intero da " + std::to_string(minimo) + " a " + std::to_string(massimo));
+            atteso_nell_intervallo(static_cast<double>(minimo), static_cast<double>(massimo), cosa, true));
+    valore_riga_ammesso(static_cast<double>(*v), static_cast<double>(minimo), static_cast<double>(massimo),
+                        cosa, true);
     return *v;
 }
 

@@ -113,6 +113,11 @@ double leggi_reale();
 // leggi_reale within minimo..massimo: a value outside throws errore_riga_archivio naming the
 // file, the line, what it holds (cosa) and the range.
 double leggi_reale(double minimo, double massimo, const std::string& cosa);
+// v, read from the line just read, within minimo..massimo (a whole number when asked): else
+// errore_riga_archivio naming the file, the line, what it holds (cosa) and the range. The one
+// range check of every ranged reader, a line of several values included.
+double valore_riga_ammesso(double v, double minimo, double massimo, const std::string& cosa,
+                           bool intero = false);
 // One line of exactly n numbers separated by "," (decimal point "."); anything else, a value
 // missing or one too many included, throws errore_riga_archivio.
 std::vector<double> leggi_valori_riga(int n);
@@ -207,8 +212,9 @@ public:
                         const std::string& testo_riga);
 };
 
-// A file that ends before its format does: a file of a fixed number of lines cut short,
-// or a file with no line that is not blank.
+// A file that ends before its format does: a file of a fixed number of lines cut short
+// (righe_file: its last line that is not blank), or a file with no line that is not blank
+// (righe_file 0: "vuoto").
 class errore_file_incompleto : public errore_fine_file, public file_nominato {
 public:
     errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file);
@@ -285,7 +291,9 @@ bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record, boo
 template <class F>
 bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
     if (!apri_archivio_in_lettura(percorso)) return false;
-    const std::size_t righe = file_testo_archivi.numero_righe();
+    // where the data end: blank lines after the last one are not data (none at all: empty)
+    std::size_t righe = file_testo_archivi.numero_righe();
+    while (righe > 0 && riga_bianca(file_testo_archivi.riga_n(righe))) --righe;
     try {
         leggi();
         if (!file_testo_archivi.solo_righe_vuote_restanti()) {

@@ -10,6 +10,7 @@
 #include "base/grafaria.h"
 #include "base/grafico.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "components/celle_archivi.h"
@@ -56,8 +57,10 @@ void leggi_detentori(const std::filesystem::path& percorso) {
         tdetentore& d = detentore_corrente;
         d.descrizione = archivio::leggi_stringa();
         d.serie = static_cast<std::int16_t>(archivio::leggi_intero(0, serie_detentore_massima, "la serie"));
-        d.dmin = archivio::leggi_reale(0, diametro_detentore_massimo, "il diametro minimo in mm");
-        d.dmax = archivio::leggi_reale(0, diametro_detentore_massimo, "il diametro massimo in mm");
+        d.dmin = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                       "il diametro minimo in mm");
+        d.dmax = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                       "il diametro massimo in mm");
         d.riserva = archivio::leggi_reale();
         for (int j = 1; j <= 10; ++j) {
             d.etichette[j] = archivio::leggi_stringa();

@@ -26,9 +26,9 @@ struct tdetentore {
 };
 
 // The range of a lockshield record's numbers, for the lockshield form and the archive reader
-// alike.
+// alike. The diameters take those of the diameter tables (diametro_tabelle_minimo..massimo),
+// which fill them.
 inline constexpr int serie_detentore_massima = 100;
-inline constexpr double diametro_detentore_massimo = 1000;  // mm
 inline constexpr double kv_detentore_massimo = 10000000;    // m3/h at 1 bar
 
 inline constexpr int max_detentori = 100;

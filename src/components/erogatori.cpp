@@ -168,15 +168,16 @@ void leggi_irrigatori(const std::filesystem::path& percorso) {
         }
         tirrigatore& e = irrigatori[num_irrigatori + 1];
         e.des = archivio::leggi_stringa();
-        e.qnom = archivio::leggi_reale();
+        e.qnom = archivio::leggi_reale(0, portata_massima_irrigatore, "la portata nominale in mc/h");
         e.aq = leggi_coefficiente_curva("il coefficiente a della portata");
         e.bq = leggi_coefficiente_curva("l'esponente b della portata");
         e.al = leggi_coefficiente_curva("il coefficiente a della gittata");
         e.bl = leggi_coefficiente_curva("l'esponente b della gittata");
         for (int j = 1; j <= 4; ++j) {
-            e.q[j] = archivio::leggi_reale();
-            e.p[j] = archivio::leggi_reale();
-            e.r[j] = archivio::leggi_reale();
+            const std::string punto = " del punto " + std::to_string(j);
+            e.q[j] = archivio::leggi_reale(0, portata_massima_irrigatore, "la portata in mc/h" + punto);
+            e.p[j] = archivio::leggi_reale(0, pressione_massima_irrigatore, "la pressione in bar" + punto);
+            e.r[j] = archivio::leggi_reale(0, lancio_massimo_irrigatore, "il lancio in m" + punto);
         }
         ++num_irrigatori;
     });

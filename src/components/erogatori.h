@@ -31,6 +31,15 @@ public:
 inline constexpr double portata_erogatore_massima = 100000;
 inline constexpr double k_erogatore_massimo = 100000;
 
+// The largest value of an irrigator's nominal flow and test points, P[bar], q[mc/h], R[m], for
+// the irrigator form and the archive reader alike; 0 is a value not given. A typed test
+// pressure below pressione_minima_irrigatore is no irrigator's (a slip such as 0.01 typed for
+// 1 would still give a rising law).
+inline constexpr double pressione_minima_irrigatore = 0.1;
+inline constexpr double pressione_massima_irrigatore = 100;
+inline constexpr double portata_massima_irrigatore = 1000;
+inline constexpr double lancio_massimo_irrigatore = 1000;
+
 // The flow unit of the kind per m3/h (L/min in fire networks).
 double unita_portata();
 // The flow below which a change or a delivery is nought: a ten-thousandth of a m3/h (in the

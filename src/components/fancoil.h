@@ -27,17 +27,26 @@ struct tfancoil {
     std::uint8_t potenza_costante = 0;  // 1: the output is wnom at every flow
 };
 
-// The range of a fan-coil's nominal water flow, for the curve editor's box and the archive
-// reader alike; the editor's points are percentages of it, up to `percento_fancoil_massimo`,
-// so the least and greatest flows it saves reach `portata_punto_fancoil_massima`.
+// The ranges of a fan-coil record, each read by the curve editor's box and the archive reader
+// alike. The nominal flow: the editor's points are percentages of it, up to
+// `percento_fancoil_massimo`, so the least and greatest flows it saves reach
+// `portata_punto_fancoil_massima`; a unit without a flow has no curve.
+inline constexpr double portata_fancoil_minima = 1;      // l/h
 inline constexpr double portata_fancoil_massima = 5000;  // l/h
 inline constexpr double percento_fancoil_massimo = 1000;
 inline constexpr double portata_punto_fancoil_massima =
     portata_fancoil_massima * percento_fancoil_massimo / 100;
 
-// The range of a fan-coil's nominal output, for the curve editor's box and the archive
-// reader alike: the largest units built give some tens of kW.
+// The nominal output: the largest units built give some tens of kW; a unit of 0 W gives no
+// heat at any flow.
+inline constexpr double potenza_fancoil_minima = 1;        // W
 inline constexpr double potenza_fancoil_massima = 100000;  // W
+// The nominal water-side head loss: catalogue units stay within a few metres.
+inline constexpr double prevalenza_fancoil_massima = 10;  // m of water
+// The water content, stored in m3 and typed in litres: catalogue units hold some litres; 0
+// is a unit without an output law.
+inline constexpr double acqua_fancoil_massima_litri = 100;
+inline constexpr double acqua_fancoil_massima = acqua_fancoil_massima_litri / 1000;  // m3
 
 inline constexpr int max_fancoil = 300;
 

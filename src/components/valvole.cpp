@@ -78,8 +78,10 @@ void leggi_valvolame(const std::filesystem::path& percorso) {
         tvalvola& v = valvola_corrente;
         v.descrizione = archivio::leggi_stringa();
         v.serie = static_cast<std::int16_t>(archivio::leggi_intero(0, serie_valvola_massima, "la serie"));
-        v.dmin = archivio::leggi_reale(0, diametro_valvola_massimo, "il diametro minimo in mm");
-        v.dmax = archivio::leggi_reale(0, diametro_valvola_massimo, "il diametro massimo in mm");
+        v.dmin = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                       "il diametro minimo in mm");
+        v.dmax = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                       "il diametro massimo in mm");
         v.gde =
             static_cast<std::uint8_t>(archivio::leggi_intero(0, gde_valvola_massimo, "la percentuale GDE"));
         v.m = archivio::leggi_reale(-esponente_valvola_massimo, esponente_valvola_massimo,

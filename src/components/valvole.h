@@ -24,9 +24,9 @@ struct tvalvola {
 };
 
 // The range of a valve record's numbers, for the valve form and the archive reader alike;
-// the Kv law (m = 0) needs a Kv above 0.
+// the Kv law (m = 0) needs a Kv above 0. The diameters take those of the diameter tables
+// (diametro_tabelle_minimo..massimo), which fill them.
 inline constexpr int serie_valvola_massima = 100;
-inline constexpr double diametro_valvola_massimo = 1000;  // mm
 inline constexpr int gde_valvola_massimo = 100;           // %
 inline constexpr double esponente_valvola_massimo = 100;  // the least is its opposite
 inline constexpr double k_valvola_massimo = 1e9;

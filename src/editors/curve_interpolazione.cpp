@@ -387,12 +387,18 @@ void elabora_curve(const tdati_griglia& g) {
     }
     if (tipo_macchina == macchina_fancoil) {
         tfancoil& f = fancoil_corrente;
-        leggi_campo_reale("potenza nominale", g.edit[4], f.wnom, 0, potenza_fancoil_massima);
+        leggi_campo_reale("potenza nominale", g.edit[4], f.wnom, potenza_fancoil_minima,
+                          potenza_fancoil_massima);
         if (!errore_input)
-            leggi_campo_reale("portata nominale", g.edit[3], f.qnom, 0, portata_fancoil_massima);
+            leggi_campo_reale("portata nominale", g.edit[3], f.qnom, portata_fancoil_minima,
+                              portata_fancoil_massima);
         if (!errore_input)
-            leggi_campo_reale("prevalenza nominale", g.edit[5], f.hnom, 0, 10);
-        if (!errore_input) leggi_campo_reale("contenuto acqua", g.edit[6], f.acqua, 0, 100);
+            leggi_campo_reale("prevalenza nominale", g.edit[5], f.hnom, 0, prevalenza_fancoil_massima);
+        // the box is in litres, the record in m3
+        double litri = 1000 * f.acqua;
+        if (!errore_input)
+            leggi_campo_reale("contenuto acqua", g.edit[6], litri, 0, acqua_fancoil_massima_litri);
+        if (!errore_input) f.acqua = litri / 1000;
     } else if (tipo_macchina == macchina_bocchetta) {
         leggi_campo_reale("portata nominale", g.edit[3], bocchetta_corrente.qnom, 0,
                           portata_bocchetta_massima);

@@ -112,8 +112,12 @@ void teditore_detentore::archivioildetentore() {
     // boxes and cells left as they were keep the stored values
     if (modo_detentore != 3) {
         if (!campo_intero("SERIE", testi, 4, d.serie, 0, serie_detentore_massima)) return;
-        if (!campo_reale("Diametro minimo [mm]", testi, 2, d.dmin, 0, diametro_detentore_massimo)) return;
-        if (!campo_reale("diametro massimo [mm]", testi, 3, d.dmax, 0, diametro_detentore_massimo)) return;
+        if (!campo_reale("Diametro minimo [mm]", testi, 2, d.dmin, diametro_tabelle_minimo,
+                         diametro_tabelle_massimo))
+            return;
+        if (!campo_reale("diametro massimo [mm]", testi, 3, d.dmax, diametro_tabelle_minimo,
+                         diametro_tabelle_massimo))
+            return;
     }
     svuota_posizioni(d);
     d.posizioni = 0;

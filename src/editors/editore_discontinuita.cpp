@@ -27,17 +27,6 @@ vettore<double, 24> lanci_irrigatore{};
 
 bool modo_irrigatori() { return modo_discontinuita >= 10; }
 
-namespace {
-
-// The largest value of an irrigator's nominal flow and test points: P[bar], q[mc/h], R[m].
-// A test pressure below pressione_minima_irrigatore is no irrigator's (a slip such as 0.01
-// typed for 1 would still give a rising law).
-constexpr double pressione_minima_irrigatore = 0.1;
-constexpr double pressione_massima_irrigatore = 100;
-constexpr double portata_massima_irrigatore = 1000;
-constexpr double lancio_massimo_irrigatore = 1000;
-
-}  // namespace
 
 std::array<std::string, 4> teditore_discontinuita::intestazioni() {
     if (modo_irrigatori()) return {"progr", "P[bar]", "q[mc/h]", "R[m]"};
@@ -270,6 +259,16 @@ bool teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
           "pressione", e.aq, e.bq);
     legge(lanci_irrigatore, "INTERPOLAZIONE CURVA Lancio", "PUNTO.Q.....L.....Lint..DIFF%", "lancio", e.al,
           e.bl);
+    // a refused fit is not shown as a result and leaves the archive as it was
+    auto rifiuta = [&](const std::string& perche) {
+        tabulato_secondario = 0;
+        modo_uscita = 0;
+        num_righe_visore = 0;
+        archivio_prima.ripristina();
+        errore_input = 1;
+        ui().messaggio(tipo_messaggio::errore, perche);
+        return false;
+    };
     // pressure and throw rise with the flow: a law that falls (or stays flat) comes from
     // points that contradict each other, and no irrigator is stored with it
     for (const auto& [b, curva] : {std::pair{e.bq, "pressione"}, std::pair{e.bl, "lancio"}}) {
@@ -277,29 +276,14 @@ bool teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
         std::string punti;
         for (int r = 1; r <= 4; ++r)
             if (portate_irrigatore[r] > 0) punti += (punti.empty() ? "" : ", ") + std::to_string(r);
-        tabulato_secondario = 0;
-        modo_uscita = 0;
-        num_righe_visore = 0;  // the fit refused is not shown as a result
-        archivio_prima.ripristina();
-        errore_input = 1;
-        ui().messaggio(tipo_messaggio::errore,
-                       std::string("curva ") + curva + ": con i punti delle righe " + punti +
-                           (curva == std::string("pressione") ? " la pressione" : " il lancio") +
-                           " non cresce con la portata (esponente b=" + togli_spazi(str_reale(b, 0, 3)) +
-                           "): irrigatore non archiviato, correggere i punti di prova");
-        return false;
+        return rifiuta(std::string("curva ") + curva + ": con i punti delle righe " + punti +
+                       (curva == std::string("pressione") ? " la pressione" : " il lancio") +
+                       " non cresce con la portata (esponente b=" + togli_spazi(str_reale(b, 0, 3)) +
+                       "): irrigatore non archiviato, correggere i punti di prova");
     }
     // the archive reader would refuse the record, and the whole file with it
-    for (const double c : {e.aq, e.bq, e.al, e.bl}) {
-        if (coefficiente_curva_ammesso(c)) continue;
-        tabulato_secondario = 0;
-        modo_uscita = 0;
-        num_righe_visore = 0;
-        archivio_prima.ripristina();
-        errore_input = 1;
-        ui().messaggio(tipo_messaggio::errore, testo_coefficiente_non_ammesso());
-        return false;
-    }
+    for (const double c : {e.aq, e.bq, e.al, e.bl})
+        if (!coefficiente_curva_ammesso(c)) return rifiuta(testo_coefficiente_non_ammesso());
 
     num_righe_pagina = 0;
     copia_tabulato_su_visore("interpolazione perdite e lancio");

@@ -80,9 +80,11 @@ void teditore_valvola::processa_dati() {
     } else if (!campo_reale("m", testi, 7, v.m, -esponente_valvola_massimo, esponente_valvola_massimo)) {
         return;
     }
-    if (!testo_vuoto(testi[4]) && !campo_reale("dmax [mm]", testi, 4, v.dmax, 0, diametro_valvola_massimo))
+    if (!testo_vuoto(testi[4]) &&
+        !campo_reale("dmax [mm]", testi, 4, v.dmax, diametro_tabelle_minimo, diametro_tabelle_massimo))
         return;
-    if (!testo_vuoto(testi[3]) && !campo_reale("dmin [mm]", testi, 3, v.dmin, 0, diametro_valvola_massimo))
+    if (!testo_vuoto(testi[3]) &&
+        !campo_reale("dmin [mm]", testi, 3, v.dmin, diametro_tabelle_minimo, diametro_tabelle_massimo))
         return;
     if (testo_vuoto(testi[6])) {
         v.gde = 0;

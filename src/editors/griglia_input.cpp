@@ -243,7 +243,7 @@ std::string inizia_griglia_curve(tdati_griglia& g) {
                 g.edit[3] = togli_spazi(str_reale(fancoil_corrente.qnom, 0, 0));
                 g.edit[4] = togli_spazi(str_reale(fancoil_corrente.wnom, 0, 0));
                 g.edit[5] = togli_spazi(str_reale(fancoil_corrente.hnom, 0, 3));
-                g.edit[6] = togli_spazi(str_reale(fancoil_corrente.acqua, 0, 3));
+                g.edit[6] = togli_spazi(str_reale(1000 * fancoil_corrente.acqua, 0, 3));  // litres
                 break;
             case macchina_bocchetta:
                 g.edit[1] = bocchetta_corrente.nome.str();

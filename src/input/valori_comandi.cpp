@@ -822,19 +822,11 @@ void leggi_codici_diametri(const std::filesystem::path& percorso) {
         for (int i = 1; i <= righe_codici_diametri; ++i) {
             const auto riga = leggi_valori_riga(4);
             for (int j = 1; j <= 4; ++j) {
-                const double v = riga[static_cast<std::size_t>(j - 1)];
                 const bool codice = j == 4;
-                const double minimo = codice ? 0 : diametro_tabelle_minimo;
-                const double massimo =
-                    codice ? static_cast<double>(codice_diametro_massimo) : diametro_tabelle_massimo;
-                if (!(v >= minimo && v <= massimo) || (codice && v != std::floor(v))) {
-                    const std::size_t n = file_testo_archivi.righe_lette();
-                    throw errore_riga_archivio(file_testo_archivi.percorso(), n, file_testo_archivi.riga_n(n),
-                                               std::string(nomi_campi[j - 1]) + ", un numero" +
-                                                   (codice ? " intero" : "") + " da " + testo_limite(minimo) +
-                                                   " a " + testo_limite(massimo));
-                }
-                letti[i][j] = v;
+                letti[i][j] = archivio::valore_riga_ammesso(
+                    riga[static_cast<std::size_t>(j - 1)], codice ? 0 : diametro_tabelle_minimo,
+                    codice ? static_cast<double>(codice_diametro_massimo) : diametro_tabelle_massimo,
+                    nomi_campi[j - 1], codice);
             }
         }
     });

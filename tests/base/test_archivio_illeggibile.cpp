@@ -398,7 +398,7 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/fancoil.txt", 4, "-189"},
         // a fan-coil's nominal output no unit has
         {"archivi/fancoil.txt", 3, "-5", false,
-         "alla riga 3 c'è \"-5\" dove il file deve avere la potenza nominale in W, un numero da 0 a 100000."},
+         "alla riga 3 c'è \"-5\" dove il file deve avere la potenza nominale in W, un numero da 1 a 100000."},
         {"archivi/fancoil.txt", 3, "1e9"},
         // a fitted coefficient of absurd magnitude: pumps, fans, fan-coils, diffusers, irrigators
         {"archivi/pompe.txt", 6, "1e300", false,
@@ -414,11 +414,11 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         // is not a whole number
         {"archivi/diametri2.txt", 17, "1e300", false,
          "alla riga 17 c'è \"1e300\" dove il file deve avere il diametro massimo in mm, un numero da 0 a "
-         "10000."},
+         "5000."},
         {"archivi/diametri2.txt", 18, "-8"},
         {"archivi/codici_diametri.txt", 3, "32,36,1e300,203", false,
          "alla riga 3 c'è \"32,36,1e300,203\" dove il file deve avere il diametro massimo, un numero da 0 a "
-         "10000."},
+         "5000."},
         {"archivi/codici_diametri.txt", 3, "32,-36,41,203"},
         {"archivi/codici_diametri.txt", 3, "32,36,41,203.5", false,
          "alla riga 3 c'è \"32,36,41,203.5\" dove il file deve avere il codice del tubo, un numero intero da "

@@ -484,6 +484,29 @@ TEST_F(FileArchivi, FileCortoUnErroreCheNonFermaIlProgramma) {
         EXPECT_FALSE(file_testo_archivi.aperto());
     }
 
+    // blank lines are no data: a file of texts that holds only blank lines is empty, and one
+    // cut short ends at its last line that is not blank
+    auto tre_testi = [] {
+        for (int i = 0; i < 3; ++i) leggi_stringa();
+    };
+    const struct {
+        const char* contenuto;
+        const char* messaggio;
+    } bianche[] = {
+        {"\n\n", " è vuoto"},
+        {" \n\t\n", " è vuoto"},
+        {"a\n\n", " è incompleto! Finisce alla riga 1,"},
+    };
+    for (const auto& c : bianche) {
+        cartella.scrivi("t.txt", c.contenuto);
+        try {
+            leggi_file_completo(percorso, tre_testi);
+            ADD_FAILURE() << "read whole";
+        } catch (const errore_file_incompleto& e) {
+            EXPECT_NE(std::string(e.what()).find(percorso.string() + c.messaggio), std::string::npos) << e.what();
+        }
+    }
+
     stop_calcolo = 0;
     cartella.scrivi("t.txt", "1\n2\n3\n");
     EXPECT_TRUE(leggi_file_completo(percorso, tre_righe));

@@ -267,6 +267,46 @@ TEST_F(Opzioni, CodiciDiametri) {
     EXPECT_EQ(codici_diametri[17][1], 2);  // written without decimals
 }
 
+// A value of a line of several values is refused with the message of every ranged reader: the
+// file, the line, the value named and its range; a diameter takes the range of the valve forms.
+TEST_F(Opzioni, CodiciDiametriFuoriDaiLimiti) {
+    auto p = cartella_archivi / "codici_diametri.txt";
+    const struct {
+        const char* riga;
+        const char* atteso;
+    } casi[] = {
+        {"15,20,6000,32", "il diametro massimo, un numero da 0 a 5000"},
+        {"-1,20,25,32", "il diametro, un numero da 0 a 5000"},
+        {"15,20,25,3.5", "il codice del tubo, un numero intero da 0 a 100000"},
+    };
+    for (const auto& c : casi) {
+        scrivi(p, righe(3, [](int) { return std::string("15,20,25,32"); }) + c.riga + "\n" +
+                      righe(13, [](int) { return std::string("15,20,25,32"); }));
+        codici_diametri[4][1] = 7;
+        try {
+            leggi_codici_diametri(p);
+            ADD_FAILURE() << c.riga;
+        } catch (const errore_riga_archivio& e) {
+            EXPECT_EQ(std::string(e.what()), "Il file " + p.string() + " non si legge: alla riga 4 c'è \"" +
+                                                 c.riga + "\" dove il file deve avere " + c.atteso + ".");
+        }
+        EXPECT_EQ(codici_diametri[4][1], 7);
+    }
+    // the same text as a reader of one value a line
+    scrivi(p, "6000\n");
+    file_testo_archivi.assegna(p);
+    file_testo_archivi.apri_lettura();
+    try {
+        archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo, "il diametro massimo");
+        ADD_FAILURE();
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_EQ(std::string(e.what()), "Il file " + p.string() +
+                                             " non si legge: alla riga 1 c'è \"6000\" dove il file deve avere "
+                                             "il diametro massimo, un numero da 0 a 5000.");
+    }
+    file_testo_archivi.abbandona();
+}
+
 TEST_F(Opzioni, DiametriInPollici) {
     auto p = cartella_archivi / "diametri2.txt";
     std::string nomi =

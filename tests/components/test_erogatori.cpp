@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/errori.h"
+#include "base/file_testo_archivi.h"
 #include "stato_utenze.h"
 
 using namespace idraven;
@@ -159,6 +160,37 @@ TEST_F(Erogatori, IrrigatoriLettiERiscritti) {
     EXPECT_EQ(irrigatori[1].k, 0);  // not stored
     scrivi_irrigatori(cartella / "irrigatori.txt");
     EXPECT_EQ(cartella.leggi("irrigatori.txt"), testo);
+}
+
+// The nominal flow and the test points have the ranges of the irrigator form; 0 is a point
+// not given.
+TEST_F(Erogatori, IrrigatoriFuoriDaiLimitiRifiutati) {
+    std::vector<std::string> record = {"Irrigatore", "0.2500", "1.600", "2.000", "2.500", "0.5000"};
+    for (int j = 0; j < 12; ++j) record.push_back(j < 9 ? "1.000" : "0");
+    const struct {
+        std::size_t riga;
+        const char* valore;
+        const char* atteso;
+    } casi[] = {
+        {2, "-1", "la portata nominale in mc/h, un numero da 0 a 1000"},
+        {7, "1e300", "la portata in mc/h del punto 1, un numero da 0 a 1000"},
+        {11, "-2", "la pressione in bar del punto 2, un numero da 0 a 100"},
+        {18, "5000", "il lancio in m del punto 4, un numero da 0 a 1000"},
+    };
+    for (const auto& c : casi) {
+        std::string testo;
+        for (std::size_t i = 1; i <= record.size(); ++i) testo += (i == c.riga ? c.valore : record[i - 1]) + "\n";
+        cartella.scrivi("irrigatori.txt", testo);
+        try {
+            leggi_irrigatori(cartella / "irrigatori.txt");
+            ADD_FAILURE() << c.riga << " " << c.valore;
+        } catch (const errore_riga_archivio& e) {
+            EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga) + " c'è \"" + c.valore +
+                                                 "\" dove il file deve avere " + c.atteso + "."),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(Erogatori, ElenchiETabellaIrrigatori) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "base/file_testo_archivi.h"
 #include "stato_utenze.h"
 
 using namespace idraven;
@@ -96,7 +99,7 @@ TEST_F(Fancoil, FileLettoERiscrittoUguale) {
         "Ventilconvettore FC 30 verticale\n1/2\"\n1600\n500.0\n2.900\n0.0012000000000\n0.0000000000000\n"
         "600.0\n2.000\n-0.0001500000000\n0.0000000000000\n0.0000000000000\n200.0\n800.0\n0.0000400000000\n"
         "1.800\n0\n"
-        "Unita' a potenza costante\n3/4\"\n2500\n700.0\n12.00\n0.0020000000000\n0.0000000000000\n"
+        "Unita' a potenza costante\n3/4\"\n2500\n700.0\n4.500\n0.0020000000000\n0.0000000000000\n"
         "0.0000000000000\n0.0000000000000\n0.0000000000000\n0.0000000000000\n0.0000000000000\n300.0\n"
         "1100\n0.0000400000000\n1.800\n1\n";
     cartella.scrivi("fancoil.txt", testo);
@@ -113,6 +116,40 @@ TEST_F(Fancoil, FileLettoERiscrittoUguale) {
     std::string atteso = testo;
     atteso.replace(0, std::string("Ventilconvettore FC 30 verticale").size(), "Ventilconvettore FC 30 ve");
     EXPECT_EQ(cartella.leggi("fancoil.txt"), atteso);
+}
+
+// Each nominal value has the range the curve editor takes: a value outside names the file, the
+// line and the range, and nothing of the file is kept.
+TEST_F(Fancoil, ValoriNominaliFuoriDaiLimitiRifiutati) {
+    const std::vector<std::string> record = {"FC 30", "1/2\"", "1600", "500.0", "2.900", "0.0012000000000",
+                                             "0.0000000000000", "600.0", "2.000", "0", "0", "0", "200.0", "800.0",
+                                             "0.0000400000000", "1.800", "0"};
+    const struct {
+        std::size_t riga;
+        const char* valore;
+        const char* atteso;
+    } casi[] = {
+        {3, "0", "la potenza nominale in W, un numero da 1 a 100000"},
+        {4, "0", "la portata nominale in l/h, un numero da 1 a 5000"},
+        {5, "12", "la prevalenza nominale in m, un numero da 0 a 10"},
+        {5, "-1", "la prevalenza nominale in m, un numero da 0 a 10"},
+        {6, "0.5", "il contenuto d'acqua in mc, un numero da 0 a 0.1"},  // 500 litres
+    };
+    for (const auto& c : casi) {
+        std::string testo;
+        for (std::size_t i = 1; i <= record.size(); ++i) testo += (i == c.riga ? c.valore : record[i - 1]) + "\n";
+        cartella.scrivi("fancoil.txt", testo);
+        try {
+            leggi_fancoil(cartella / "fancoil.txt");
+            ADD_FAILURE() << c.riga << " " << c.valore;
+        } catch (const errore_riga_archivio& e) {
+            EXPECT_EQ(e.file(), cartella / "fancoil.txt");
+            EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga) + " c'è \"" + c.valore +
+                                                 "\" dove il file deve avere " + c.atteso + "."),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(Fancoil, ElencoArchivio) {

@@ -227,7 +227,7 @@ TEST_F(CurveMacchine, FancoilDiProvaEPotenzaNominale) {
     EXPECT_EQ(letto.attacco, "2\"");
     EXPECT_DOUBLE_EQ(letto.wnom, 12000);
     EXPECT_DOUBLE_EQ(letto.qnom, 215);
-    EXPECT_DOUBLE_EQ(letto.acqua, 0.5);
+    EXPECT_DOUBLE_EQ(letto.acqua, 0.0005);  // typed in litres, stored in m3
     EXPECT_EQ(archivio::testo_reale_archivio(10, 5, letto.k),
               archivio::testo_reale_archivio(10, 5, atteso.k));
     EXPECT_EQ(archivio::testo_reale_archivio(10, 5, letto.n),
@@ -268,7 +268,7 @@ TEST_F(CurveMacchine, FancoilPotenzaNominaleNeiLimitiDellArchivio) {
     ASSERT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
     EXPECT_DOUBLE_EQ(archivio_fancoil[1].wnom, 26852);
 
-    for (const char* rifiutata : {"100000.5", "-1"}) {
+    for (const char* rifiutata : {"100000.5", "-1", "0"}) {
         ui->svuota();
         grafici = 0;
         apri(macchina_fancoil);
@@ -280,6 +280,52 @@ TEST_F(CurveMacchine, FancoilPotenzaNominaleNeiLimitiDellArchivio) {
                                                                    rifiutata + " illegale!"});
         EXPECT_EQ(grafici, 0);
     }
+}
+
+// The nominal boxes take the ranges of the archive reader, the water content in the litres of
+// its label: what is stored is read back at the next start, and a record is shown as stored.
+TEST_F(CurveMacchine, FancoilValoriNominaliComeLiLeggeLArchivio) {
+    const struct {
+        int box;
+        const char* testo;
+        const char* messaggio;
+    } rifiutati[] = {
+        {3, "0", "portata nominale :valore:0 illegale!"},
+        {5, "12", "prevalenza nominale :valore:12 illegale!"},
+        {6, "150", "contenuto acqua :valore:150 illegale!"},
+    };
+    for (const auto& c : rifiutati) {
+        ui->svuota();
+        apri(macchina_fancoil);
+        carica_prova(g);
+        g.edit[static_cast<std::size_t>(c.box)] = c.testo;
+        elabora_curve(g);
+        EXPECT_EQ(errore_input, 1) << c.testo;
+        EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{c.messaggio});
+    }
+
+    ui->svuota();
+    apri(macchina_fancoil);
+    carica_prova(g);
+    g.edit[5] = "9.5";
+    g.edit[6] = "2.75";  // litres
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    ASSERT_EQ(num_fancoil, 1);
+    archivio_fancoil[1] = tfancoil{};
+    ASSERT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
+    EXPECT_DOUBLE_EQ(archivio_fancoil[1].hnom, 9.5);
+    EXPECT_NEAR(archivio_fancoil[1].acqua, 0.00275, 1e-15);
+
+    fancoil_corrente = archivio_fancoil[1];
+    tipo_macchina = macchina_fancoil;
+    modo_macchina = 2;
+    codice_macchina = 1;
+    tdati_griglia m;
+    inizia_griglia_curve(m);
+    EXPECT_EQ(m.edit[5], "9.500");
+    EXPECT_EQ(m.edit[6], "2.750");
 }
 
 TEST_F(CurveMacchine, BocchettaDiProvaEScartoSulMisurato) {

@@ -429,7 +429,7 @@ TEST_F(EditoriArchivi, ValvolaValoriRifiutati) {
         {8, "", "k: valore mancante! valori ammessi da 0.000001 a 1000000000"},
         {8, "0", "k: valore 0 fuori dai limiti! valori ammessi da 0.000001 a 1000000000"},  // a Kv of 0
         {7, "1.8x", "m: valore non numerico (1.8x)! valori ammessi da -100 a 100"},
-        {4, "1000.5", "dmax [mm]: valore 1000.5 fuori dai limiti! valori ammessi da 0 a 1000"},
+        {4, "5000.5", "dmax [mm]: valore 5000.5 fuori dai limiti! valori ammessi da 0 a 5000"},
     };
     for (const caso& c : casi) {
         ui->svuota();

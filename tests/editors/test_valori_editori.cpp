@@ -247,3 +247,31 @@ TEST_F(ValoriEditori, RadiatoreValvolaDetentoreRestanoAperti) {
         ui->messaggi("errore"),
         std::vector<std::string>{"kv posiz 2: valore -1 fuori dai limiti! valori ammessi da 0 a 10000000"});
 }
+
+// The diameters of a valve take the range of the inch-size table that fills them, the archive
+// reader's too: a DN 2000 butterfly valve is stored and read back at the next start; a diameter
+// beyond the range is refused in its box.
+TEST_F(ValoriEditori, DiametriValvolaComeLeTabelleDeiDiametri) {
+    num_valvole = 0;
+    modo_valvola = 1;
+    teditore_valvola v;
+    v.iniziarc();
+    v.edit[1] = "farfalla DN 2000";
+    v.edit[3] = "1900";
+    v.edit[4] = "6000";
+    v.edit[8] = "2.5";
+    v.processa_dati();
+    EXPECT_FALSE(v.chiudi);
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"dmax [mm]: valore 6000 fuori dai limiti! valori ammessi da 0 a 5000"});
+
+    ui->svuota();
+    v.edit[4] = "2000";
+    v.processa_dati();
+    ASSERT_TRUE(v.chiudi);
+    valvolame[1] = tvalvola{};
+    leggi_valvolame(cartella_archivi / "valvolame.txt");
+    ASSERT_EQ(num_valvole, 1);
+    EXPECT_DOUBLE_EQ(valvolame[1].dmin, 1900);
+    EXPECT_DOUBLE_EQ(valvolame[1].dmax, 2000);
+}
