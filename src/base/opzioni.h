@@ -35,9 +35,10 @@ extern vettore<std::int32_t, 17> codici_disc_parole;
 // The diameters of codici_diametri and of the inch-size table, in mm, and those of the valve
 // and lockshield records the inch-size table fills: one range for their readers, their archive
 // grids and the record forms. 0 is kept: a valve's minimum diameter 0 means "any". The
-// largest valves built (butterfly valves of aqueducts and penstocks) stay below 5 m.
+// bound is the one the diameter tables have always admitted (a last row of 9999 mm stands for
+// "anything larger").
 inline constexpr double diametro_tabelle_minimo = 0;
-inline constexpr double diametro_tabelle_massimo = 5000;
+inline constexpr double diametro_tabelle_massimo = 10000;
 
 // 17 rows of 4 values: diameter, minimum, maximum, pipe code.
 constexpr int righe_codici_diametri = 17;  // lines of codici_diametri.txt

@@ -414,11 +414,11 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         // is not a whole number
         {"archivi/diametri2.txt", 17, "1e300", false,
          "alla riga 17 c'è \"1e300\" dove il file deve avere il diametro massimo in mm, un numero da 0 a "
-         "5000."},
+         "10000."},
         {"archivi/diametri2.txt", 18, "-8"},
         {"archivi/codici_diametri.txt", 3, "32,36,1e300,203", false,
          "alla riga 3 c'è \"32,36,1e300,203\" dove il file deve avere il diametro massimo, un numero da 0 a "
-         "5000."},
+         "10000."},
         {"archivi/codici_diametri.txt", 3, "32,-36,41,203"},
         {"archivi/codici_diametri.txt", 3, "32,36,41,203.5", false,
          "alla riga 3 c'è \"32,36,41,203.5\" dove il file deve avere il codice del tubo, un numero intero da "

@@ -275,8 +275,8 @@ TEST_F(Opzioni, CodiciDiametriFuoriDaiLimiti) {
         const char* riga;
         const char* atteso;
     } casi[] = {
-        {"15,20,6000,32", "il diametro massimo, un numero da 0 a 5000"},
-        {"-1,20,25,32", "il diametro, un numero da 0 a 5000"},
+        {"15,20,10001,32", "il diametro massimo, un numero da 0 a 10000"},
+        {"-1,20,25,32", "il diametro, un numero da 0 a 10000"},
         {"15,20,25,3.5", "il codice del tubo, un numero intero da 0 a 100000"},
     };
     for (const auto& c : casi) {
@@ -293,7 +293,7 @@ TEST_F(Opzioni, CodiciDiametriFuoriDaiLimiti) {
         EXPECT_EQ(codici_diametri[4][1], 7);
     }
     // the same text as a reader of one value a line
-    scrivi(p, "6000\n");
+    scrivi(p, "10001\n");
     file_testo_archivi.assegna(p);
     file_testo_archivi.apri_lettura();
     try {
@@ -301,8 +301,8 @@ TEST_F(Opzioni, CodiciDiametriFuoriDaiLimiti) {
         ADD_FAILURE();
     } catch (const errore_riga_archivio& e) {
         EXPECT_EQ(std::string(e.what()), "Il file " + p.string() +
-                                             " non si legge: alla riga 1 c'è \"6000\" dove il file deve avere "
-                                             "il diametro massimo, un numero da 0 a 5000.");
+                                             " non si legge: alla riga 1 c'è \"10001\" dove il file deve avere "
+                                             "il diametro massimo, un numero da 0 a 10000.");
     }
     file_testo_archivi.abbandona();
 }

@@ -258,12 +258,12 @@ TEST_F(ValoriEditori, DiametriValvolaComeLeTabelleDeiDiametri) {
     v.iniziarc();
     v.edit[1] = "farfalla DN 2000";
     v.edit[3] = "1900";
-    v.edit[4] = "6000";
+    v.edit[4] = "12000";
     v.edit[8] = "2.5";
     v.processa_dati();
     EXPECT_FALSE(v.chiudi);
     EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"dmax [mm]: valore 6000 fuori dai limiti! valori ammessi da 0 a 5000"});
+              std::vector<std::string>{"dmax [mm]: valore 12000 fuori dai limiti! valori ammessi da 0 a 10000"});
 
     ui->svuota();
     v.edit[4] = "2000";
