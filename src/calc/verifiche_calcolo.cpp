@@ -488,7 +488,12 @@ void stampa_portate_negative() {
     if (n == 0) return;
 
     riga_separatore_tabulato();
-    segnala_verifica_fallita("portate delle derivazioni negative");
+    // one failed check a calculation: the batch summary repeats the report
+    const std::string titolo = "portate delle derivazioni negative";
+    if (errore_nel_log(titolo))
+        scrivi_riga_rossa(titolo);
+    else
+        segnala_verifica_fallita(titolo);
     scrivi_riga_tabulato("%..ramo....Q.........Tubo......nodo....QG....");
     scrivi_riga_tabulato(std::string("      ") + (rete_antincendio() ? " L/m" : " mc/h") + "    " +
                          "......................." + "m");

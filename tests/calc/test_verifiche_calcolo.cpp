@@ -244,6 +244,13 @@ TEST_F(VerificheCalcolo, PortateNegativeContateTranneSorgenti) {
     EXPECT_EQ(righe()[1], "@portate delle derivazioni negative");
     EXPECT_EQ(verifiche_fallite, 1);
     EXPECT_EQ(num_log_errori, 1);
+    // written again by the batch summary, counted once
+    num_righe_visore = 0;
+    stampa_portate_negative();
+    ASSERT_GE(righe().size(), 2u);
+    EXPECT_EQ(righe()[1], "@portate delle derivazioni negative");
+    EXPECT_EQ(verifiche_fallite, 1);
+    EXPECT_EQ(num_log_errori, 1);
 
     const auto nessuna_riga = [&](const char* caso) {
         num_righe_visore = 0;
