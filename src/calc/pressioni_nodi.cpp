@@ -172,16 +172,25 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
     riga = r;
 }
 
+namespace {
+
+// The network has a head to start from: the supply head of the general data, or an inlet's own
+// "H=", which is a level whatever its sign (only a missing one is no head).
+bool carico_iniziale_dato() {
+    if (dati_generali.carico_alimentazione() > 0) return true;
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i)
+        if (reti_ingresso[i].piniziale_data) return true;
+    return false;
+}
+
+}  // namespace
+
 bool controlla_pompe_o_pressione() {
     if (rete_gas_bassa() || rete_idrosanitaria() || rete_scarichi()) return false;
     // a heating plant's height is no supply head: a heating circuit drawn without a pump goes on
     // to its nominal calculation, whose listing says that heating needs one
     if (rete_riscaldamento()) return false;
-    if (num_pompe_presenti() >= 1 || modo_batch != 0 || dati_generali.carico_alimentazione() > 0)
-        return false;
-    // an inlet's "H=" is a level, whatever its sign: the network has a head
-    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i)
-        if (reti_ingresso[i].piniziale_data) return false;
+    if (num_pompe_presenti() >= 1 || modo_batch != 0 || carico_iniziale_dato()) return false;
     ui().messaggio(tipo_messaggio::informazione,
                    rete_aeraulica()
                        ? "non è stato definito nessun ventilatore! viene eseguito solo il calcolo nominale"
@@ -195,7 +204,7 @@ void controlla_quote_iniziali() {
         return;
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (percorsi[p].quota_finale > 0) return;
-    if (num_pompe_presenti() > 0 || rete_aria_compressa()) return;
+    if (num_pompe_presenti() > 0 || rete_aria_compressa() || carico_iniziale_dato()) return;
     riga_separatore_tabulato();
     scrivi_riga_tabulato("in mancanza di assegnazione di pompe occorre assegnare ");
     scrivi_riga_tabulato("le quote piezometriche iniziali!");

@@ -26,8 +26,9 @@ std::int32_t ingresso_del_nodo(std::int16_t nodo);
 // calculation can run; always false for low-pressure gas, sanitary and drainage networks and
 // in batch mode.
 bool controlla_pompe_o_pressione();
-// The note that initial heads are needed, when no path ends above 0 m and no pump drives
-// the network (not for gas, sanitary, drainage, heating, air and compressed-air networks).
+// The note that initial heads are needed, when no path ends above 0 m and neither a pump, nor
+// a supply pressure, nor an inlet's own "H=" drives the network (not for gas, sanitary,
+// drainage, heating, air and compressed-air networks).
 void controlla_quote_iniziali();
 // A heating network without pumps.
 bool riscaldamento_senza_pompe();

@@ -16,6 +16,7 @@
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
+#include "input/utenze_testo.h"
 
 namespace idraven {
 
@@ -162,9 +163,13 @@ void riepilogo_utenze() {
     if (num_utenze <= 0 || rete_generica()) return;
     const std::int32_t n = std::min<std::int32_t>(num_utenze, max_utenze);
     const double quota_default = dati_generali.quota_default;
+    // a level the text gives is the user's, at any height: only a user without one takes the default
     if ((rete_irrigatori() || rete_acquedotto()) && quota_default != 0)
-        for (std::int32_t u = 1; u <= n; ++u)
-            if (!(utenze[u].quota > 0)) utenze[u].quota = quota_default;
+        for (std::int32_t u = 1; u <= n; ++u) {
+            const std::int32_t c = utenze[u].comando;
+            if (c < 1 || c > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo) || !utenze_testo[c].quota_data)
+                utenze[u].quota = quota_default;
+        }
 
     const campi_tabella campi = campi_riepilogo_utenze();
     std::vector<std::string> righe_tabella;

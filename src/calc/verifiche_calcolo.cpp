@@ -17,6 +17,7 @@
 #include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
+#include "calc/pressioni_nodi.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "calc/utenze_rete.h"
@@ -479,25 +480,43 @@ void stampa_portate_negative() {
         const trete& t = derivazioni[d];
         return t.nr >= 1 ? t.ramo[1] : 0;
     };
+    // a tank or an inlet beyond the junction (node 1) feeds the network through the derivation:
+    // its flow comes back by right
+    auto alimentata = [](int d) {
+        const trete& t = derivazioni[d];
+        for (int j = 2; j <= t.nodi_memorizzati(); ++j) {
+            const std::int32_t nodo = t.nodo[j];
+            if (ingresso_del_nodo(static_cast<std::int16_t>(nodo)) != 0) return true;
+            for (std::int32_t u = 1; u <= num_utenze; ++u)
+                if (utenze[u].nodo == nodo && utenza_serbatoio(u)) return true;
+        }
+        return false;
+    };
     // a flow within the round-off of nought is none, not a negative one
-    auto negativo = [](std::int32_t r) {
-        return r >= 1 && r <= num_rami && rami[r].portata < -portata_trascurabile();
+    auto negativo = [&](int d) {
+        const std::int32_t r = ramo_iniziale(d);
+        return r >= 1 && r <= num_rami && rami[r].portata < -portata_trascurabile() && !alimentata(d);
     };
     int n = 0;
     for (int d = 1; d <= num_derivazioni; ++d)
-        if (!derivazioni[d].chiusa && negativo(ramo_iniziale(d))) ++n;
+        if (!derivazioni[d].chiusa && negativo(d)) ++n;
     if (n == 0) return;
 
     riga_separatore_tabulato();
-    scrivi_riga_tabulato("@portate delle derivazioni negative");
+    // one failed check a calculation: the batch summary repeats the report
+    const std::string titolo = "portate delle derivazioni negative";
+    if (errore_nel_log(titolo))
+        scrivi_riga_rossa(titolo);
+    else
+        segnala_verifica_fallita(titolo);
     scrivi_riga_tabulato("%..ramo....Q.........Tubo......nodo....QG....");
     scrivi_riga_tabulato(std::string("      ") + (rete_antincendio() ? " L/m" : " mc/h") + "    " +
                          "......................." + "m");
     int percorsi_trovati[10] = {};
     int num_trovati = 0;
     for (int d = 1; d <= num_derivazioni; ++d) {
+        if (!negativo(d)) continue;
         const std::int32_t r = ramo_iniziale(d);
-        if (!negativo(r)) continue;
         const tramo& b = rami[r];
         std::string nome;
         if (b.tubazione != 0) nome = "  " + nome_tubo(b.tubazione).str();

@@ -162,6 +162,17 @@ bool apri_utenza(const std::string& t) {
     return false;
 }
 
+// Value `campo` (1-based) of a user text gives the user's level: it reads as a finite number,
+// 0 and negatives included. A missing or empty value is no level.
+bool quota_nel_testo(std::string_view t, std::size_t campo) {
+    const std::size_t uguale = t.find('=');
+    if (uguale == std::string_view::npos) return false;
+    const auto campi = campi_valori(senza_stato_finale(t.substr(uguale + 1)));
+    if (campi.size() < campo) return false;
+    const campo_letto c = leggi_campo(campi[campo - 1], valore_parametro);
+    return c.genere == genere_campo::numero && std::isfinite(c.valore);
+}
+
 // Outlet families of the fire and irrigation commands.
 enum class famiglia { idranti, irrigatori };
 
@@ -209,7 +220,8 @@ void aggiungi_sprinkler_derivazioni(const std::string& t, std::uint16_t codice, 
     }
 }
 
-void aggiungi_idranti_derivazioni(const std::string& t, std::uint16_t codice, double quota, double portata) {
+void aggiungi_idranti_derivazioni(const std::string& t, std::uint16_t codice, double quota, bool quota_data,
+                                  double portata) {
     for (int d = 1; d <= num_derivazioni; ++d) {
         const trete& r = derivazioni[d];
         const int nn = std::min<int>(r.nn, trete::posti_lista);
@@ -217,6 +229,7 @@ void aggiungi_idranti_derivazioni(const std::string& t, std::uint16_t codice, do
         if (!apri_utenza(t)) return;
         const std::int32_t ramo = nn >= 2 ? r.ramo[nn - 1] : 0;
         registra_utenza_testo(10, codice, r.nodo[nn], ramo, 1, quota, portata, portata, 0);
+        utenze_testo[num_utenze_testo].quota_data = quota_data;
     }
 }
 
@@ -241,6 +254,7 @@ void crea_utenza_antincendio(const std::string& t, std::uint16_t tipo, std::uint
                              std::int32_t nodo, double quota, double portata) {
     registra_utenza_testo(tipo, codice, nodo, ramo_per_nodo_testo(1, nodo), stato_da_testo(t), quota, portata,
                           portata, 0);
+    utenze_testo[num_utenze_testo].quota_data = quota_nel_testo(t, 2);
 }
 
 void crea_utenza_generica(const std::string& t, std::uint16_t tipo, std::int32_t nodo, double q, double h,
@@ -254,6 +268,7 @@ void crea_utenza_generica(const std::string& t, std::uint16_t tipo, std::int32_t
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.codice = con_codice && s > 0 ? troncato16(s) : 0;
     u.codice_utente = con_codice && s > 0 ? troncato_con_segno16(s) : 0;
+    u.quota_data = quota_nel_testo(t, 2);
 }
 
 // FC and TAMB of a heating terminal.
@@ -341,19 +356,19 @@ void esamina_totali_antincendio() {
             imposta_rete_antincendio();
             if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
-                aggiungi_idranti_derivazioni(t, codice, b, qnom);
+                aggiungi_idranti_derivazioni(t, codice, b, quota_nel_testo(t, 2), qnom);
             }
         }
         if (tre_valori_parola_chiave(t, chiave_di(pk::QT), a, b, c) &&
             portata_erogatore(famiglia::idranti, b, t, qnom, codice)) {
             num_utenze_testo = 0;
-            aggiungi_idranti_derivazioni(t, codice, c, a);
+            aggiungi_idranti_derivazioni(t, codice, c, quota_nel_testo(t, 3), a);
         }
         if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) {
             imposta_rete_irrigatori();
             if (portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
-                aggiungi_idranti_derivazioni(t, codice, b, qnom);
+                aggiungi_idranti_derivazioni(t, codice, b, quota_nel_testo(t, 2), qnom);
             }
         }
     }

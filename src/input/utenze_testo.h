@@ -22,6 +22,9 @@ struct tutenza_testo {
     double portata = 0;
     double portata_bis = 0;
     double quota = 0;
+    // the text gives the level (0 and below included); irrigation and aqueduct users without
+    // one take the project's default level
+    bool quota_data = false;
     double temperatura_ambiente = 0;
     double potenza = 0;
     double fattore = 0;

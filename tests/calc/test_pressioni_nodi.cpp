@@ -282,4 +282,22 @@ TEST_F(PressioniNodi, NotaQuotePiezometricheIniziali) {
     dati_generali.codici_pompe[1] = 1;
     controlla_quote_iniziali();
     EXPECT_TRUE(righe().empty());
+    dati_generali.codici_pompe[1] = 0;
+
+    // a head given is a head at any level: an inlet's own "H=" of 0 m or below, or the supply
+    // head of the general data, leaves nothing to ask for
+    ingresso(1, 0);
+    controlla_quote_iniziali();
+    EXPECT_EQ(righe().size(), 4u);  // an inlet without its own "H=": the note stands
+    for (const double h : {-4.0, 0.0, 0.01}) {
+        num_righe_visore = 0;
+        reti_ingresso[1].piniziale = h;
+        reti_ingresso[1].piniziale_data = true;
+        controlla_quote_iniziali();
+        EXPECT_TRUE(righe().empty()) << h;
+    }
+    reti_ingresso[1].piniziale_data = false;
+    dati_generali.pressione_alimentazione = 25;
+    controlla_quote_iniziali();
+    EXPECT_TRUE(righe().empty());
 }

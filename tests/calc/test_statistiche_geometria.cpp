@@ -13,6 +13,7 @@
 #include "components/erogatori.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "input/utenze_testo.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
@@ -246,6 +247,11 @@ TEST_F(StatisticheGeometria, RiepilogoAcquedotto) {
     num_generici = 1;
     generici[1].des = "Condominio via Roma numero 12";
     utenze_da({{1, 2, 0.72, 0, 1}, {1, 2, 0.36, -1}, {2, 3, 1.8, 5, 0}});
+    // only user 3's text gives a level
+    num_utenze_testo = 1;
+    utenze_testo[1] = tutenza_testo{};
+    utenze_testo[1].quota_data = true;
+    utenze[3].comando = 1;
     riepilogo_utenze();
     EXPECT_EQ(righe(), (righe_attese{separatore, "%Riepilogo utenze",
                                      "%utenza  ramo  nodo   fam         Q       H  utenza",

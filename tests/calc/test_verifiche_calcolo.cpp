@@ -14,6 +14,7 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "base/stato_casi_calcolo.h"
 #include "calc/calcolo_cross.h"
@@ -224,6 +225,45 @@ TEST_F(VerificheCalcolo, PortateNegativeSoloChiuseOQuoteVariabili) {
     stampa_portate_negative();
     ASSERT_GE(righe().size(), 4u);
     EXPECT_EQ(righe()[3], "       L/m    .......................m");
+}
+
+// A derivation's negative flow is a failed check, counted, unless a tank or an inlet on it
+// feeds the network through it.
+TEST_F(VerificheCalcolo, PortateNegativeContateTranneSorgenti) {
+    ramo(1, 2, 4, 1);
+    const int r2 = ramo(2, 3, -1.5, 1);
+    const int r3 = ramo(3, 4, -1.5, 1);
+    const int u = utenza(4, r3, -1.5);
+    trete& d = derivazioni[++num_derivazioni];
+    d.addnodo(2);
+    d.addramonodo(r2, 3);
+    d.addramonodo(r3, 4);
+
+    stampa_portate_negative();
+    ASSERT_GE(righe().size(), 2u);
+    EXPECT_EQ(righe()[1], "@portate delle derivazioni negative");
+    EXPECT_EQ(verifiche_fallite, 1);
+    EXPECT_EQ(num_log_errori, 1);
+    // written again by the batch summary, counted once
+    num_righe_visore = 0;
+    stampa_portate_negative();
+    ASSERT_GE(righe().size(), 2u);
+    EXPECT_EQ(righe()[1], "@portate delle derivazioni negative");
+    EXPECT_EQ(verifiche_fallite, 1);
+    EXPECT_EQ(num_log_errori, 1);
+
+    const auto nessuna_riga = [&](const char* caso) {
+        num_righe_visore = 0;
+        verifiche_fallite = 0;
+        stampa_portate_negative();
+        EXPECT_TRUE(righe().empty()) << caso;
+        EXPECT_EQ(verifiche_fallite, 0) << caso;
+    };
+    utenze[u].tipo_utenza = tipo_utenza_serbatoio;
+    nessuna_riga("serbatoio");
+    utenze[u].tipo_utenza = 0;
+    reti_ingresso[++num_ingressi].nodoiniz = 4;
+    nessuna_riga("ingresso");
 }
 
 TEST_F(VerificheCalcolo, PortataErogataUnaVoltaPerNodo) {
