@@ -261,6 +261,31 @@ bool metti_copia_distribuita(const std::filesystem::path& percorso, const std::f
     return true;
 }
 
+// A file of the row's own that cannot be read and has no shipped copy (a file the program
+// writes itself, as opzioni_tutte.txt): when the row's reader knows what to do without its
+// file, the file is set aside and the reader runs again as for a missing file (its default
+// values). False when that cannot be done, or was done already.
+bool metti_da_parte_senza_copia(const riga_caricamento& riga, const std::filesystem::path& percorso,
+                                const std::filesystem::path& danneggiato, const std::string& motivo,
+                                std::vector<ripresa>& fatte) {
+    if (riga.mancante != se_manca::lettore) return false;
+    const std::filesystem::path cartella = danneggiato.parent_path();
+    const std::string nome = danneggiato.filename().string();
+    if (cartella != percorso.parent_path() || danneggiato.filename() != percorso.filename()) return false;
+    for (const ripresa& r : fatte)
+        if (r.danneggiato == danneggiato) return false;
+    const std::filesystem::path utente = risolvi_file_dati(cartella, nome);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(utente, ec)) return false;
+    ripresa r{danneggiato, {}, utente, nome_da_parte(utente), motivo, {}};
+    std::filesystem::rename(utente, r.da_parte, ec);
+    if (ec) return false;
+    r.esito = "Il programma parte con i valori predefiniti di " + nome + "; il file modificato è conservato come " +
+              r.da_parte.string() + ".";
+    fatte.push_back(std::move(r));
+    return true;
+}
+
 // The shipped copy put in place of r.danneggiato cannot be read either: the user's file goes
 // back where it was, and one message names both faults.
 std::string anche_la_copia_illeggibile(const ripresa& r, const std::string& motivo_copia) {
@@ -269,8 +294,9 @@ std::string anche_la_copia_illeggibile(const ripresa& r, const std::string& moti
         std::filesystem::remove(r.utente, ec);
         if (!r.da_parte.empty()) std::filesystem::rename(r.da_parte, r.utente, ec);
     }
-    return r.motivo + "\nNon si legge neppure la copia distribuita " + r.distribuito.string() + ": " +
-           motivo_copia + "\nIl programma non può partire.";
+    const std::string copia = r.distribuito.empty() ? "il file scritto con i valori predefiniti"
+                                                    : "la copia distribuita " + r.distribuito.string();
+    return r.motivo + "\nNon si legge neppure " + copia + ": " + motivo_copia + "\nIl programma non può partire.";
 }
 
 // Runs the row's reader; each file it cannot read (and the row's own file when mancante
@@ -300,7 +326,11 @@ bool leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem:
             return true;
         } catch (const errore_file& e) {
             const auto* nominato = dynamic_cast<const file_nominato*>(&e);
-            if (!riprendi(nominato ? nominato->file() : da_leggere, e.what())) {
+            const std::filesystem::path danneggiato = nominato ? nominato->file() : da_leggere;
+            if (!riprendi(danneggiato, e.what())) {
+                if (!dynamic_cast<const errore_file_mancante*>(&e) &&
+                    metti_da_parte_senza_copia(riga, percorso, danneggiato, e.what(), fatte))
+                    continue;
                 avvisa();
                 if (const auto* m = dynamic_cast<const errore_file_mancante*>(&e)) {
                     ui().messaggio(tipo_messaggio::informazione,
@@ -312,6 +342,7 @@ bool leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem:
         } catch (const errore_intervallo& e) {
             const std::string motivo = "Il file " + da_leggere.string() + " non si legge: " + e.what();
             if (!riprendi(da_leggere, motivo)) {
+                if (metti_da_parte_senza_copia(riga, percorso, da_leggere, motivo, fatte)) continue;
                 avvisa();
                 throw errore_file(motivo);
             }

@@ -262,23 +262,29 @@ void scrivi_opzioni() {
 
 void leggi_opzioni_tutte() {
     auto percorso = cartella_archivi_base / nome_opzioni_tutte;
+    // a file that cannot be read leaves the defaults
+    opzioni_programma[0] = 0;
+    opzioni_programma[1] = 1;
+    opzioni_programma[2] = 0;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(risolvi_file_dati(cartella_archivi_base, nome_opzioni_tutte), ec)) {
-        opzioni_programma[0] = 0;
-        opzioni_programma[1] = 1;
-        opzioni_programma[2] = 0;
         try {
             scrivi_opzioni_tutte();
         } catch (const errore_file&) {
             return;  // a folder that cannot be written: start-up says so once
         }
     }
-    leggi_file_completo(percorso, [] {
+    auto lette = opzioni_programma;
+    // line i is switch i: a blank line inside would move the switches after it; a line
+    // missing at the end is "NO"
+    leggi_file_completo(percorso, [&] {
         for (int i = 0; i <= 2; ++i) {
-            bool si = !file_testo_archivi.fine_file() && leggi_stringa() == "SI";
-            opzioni_programma[i] = i == 0 ? (si ? 0 : 1) : (si ? 1 : 0);
+            const bool si = !file_testo_archivi.solo_righe_vuote_restanti() &&
+                            leggi_testo("\"SI\" o \"NO\"") == "SI";
+            lette[i] = i == 0 ? (si ? 0 : 1) : (si ? 1 : 0);
         }
     });
+    opzioni_programma = lette;
 }
 
 void scrivi_opzioni_tutte() {

@@ -12,6 +12,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/tipi_rete.h"
+#include "base/valori_ammessi.h"
 
 namespace idraven {
 
@@ -240,6 +241,11 @@ void scrivi_unitascarico3() {
     });
 }
 
+namespace {
+// The range of a load unit (l/s): the largest of the drainage standard's tables is 2.5.
+constexpr double unita_scarico_massima = 10;
+}  // namespace
+
 bool leggi_unitascarico3(const std::filesystem::path& percorso) {
     if (!file_presente(percorso)) {
         avvisa_file_mancante(percorso);
@@ -249,19 +255,21 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
     codici_unita_scarico.riempi(testo<3>{});
     num_unita_scarico = 0;
     int i = 0;
+    const std::string atteso = "codice, due unità di scarico in l/s da 0 a " + testo_limite(unita_scarico_massima) +
+                               " e descrizione separati da virgole";
     leggi_archivio(percorso, [&] {
         const stringa letta = file_testo_archivi.leggi_riga();
         if (++i > numero_unita_scarico) return;
         // the writer gives an empty slot its commas: a blank line inside moves every line after it
         if (riga_bianca(letta.vista()))
             throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
-                                       letta.str(), "codice, due numeri e descrizione separati da virgole");
+                                       letta.str(), atteso);
         stringa riga = letta;
         auto valore = [&] {
             const std::optional<double> v = leggi_reale(estrai_campo_virgola(riga).str());
-            if (!v)
+            if (!v || !(*v >= 0 && *v <= unita_scarico_massima))
                 throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
-                                           letta.str(), "codice, due numeri e descrizione separati da virgole");
+                                           letta.str(), atteso);
             return *v;
         };
         tunita_scarico& r = unita_scarico[i];

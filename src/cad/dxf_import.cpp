@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
@@ -730,6 +731,11 @@ bool disegno_dxf_completo(std::ifstream& f) {
     return righe.size() == 2 && maiuscolo_testo(righe[0]) == "EOF" && codice_gruppo(righe[1]) == 0;
 }
 
+// A listing line whole: fine on the next line where the whole passes 80 columns.
+void scrivi_righe_tabulato(const std::string& inizio, std::string_view fine) {
+    for (const std::string& riga : righe_di_80(inizio, fine)) scrivi_riga_tabulato(riga);
+}
+
 // The kinds counted in the listing: those read, in this order, then the others.
 void elenca_entita(const importazione_dxf& imp) {
     if (imp.lette.empty() && imp.ignorate.empty()) return;
@@ -741,18 +747,21 @@ void elenca_entita(const importazione_dxf& imp) {
         const conteggio_entita& c = it->second;
         std::string riga =
             nome(tipo) + "trovate:" + str_intero(c.trovate, 4) + " importate:" + str_intero(c.importate, 4);
+        std::string archi;
         if (std::string_view(tipo).ends_with("POLYLINE")) {
             riga += " in" + str_intero(c.segmenti, 4) + " segmenti";
-            if (c.archi > 0) riga += " (" + str_intero(c.archi) + " archi resi diritti)";
+            if (c.archi > 0) archi = " (" + str_intero(c.archi) + " archi resi diritti)";
         }
-        scrivi_riga_tabulato(riga);
-        // why the others were left out, under the kind
-        std::string perche;
-        if (c.nascoste > 0) perche += " " + str_intero(c.nascoste) + " su piani spenti o congelati";
-        if (c.carta > 0)
-            perche += (perche.empty() ? " " : ", ") + str_intero(c.carta) + " nello spazio carta";
-        if (c.origine > 0) perche += (perche.empty() ? " " : ", ") + str_intero(c.origine) + " nel punto 0,0";
-        if (!perche.empty()) scrivi_riga_tabulato(nome("") + "escluse:" + perche);
+        scrivi_righe_tabulato(riga, archi);
+        // why the others were left out, under the kind: the first reason, then the others
+        std::vector<std::string> perche;
+        if (c.nascoste > 0) perche.push_back(str_intero(c.nascoste) + " su piani spenti o congelati");
+        if (c.carta > 0) perche.push_back(str_intero(c.carta) + " nello spazio carta");
+        if (c.origine > 0) perche.push_back(str_intero(c.origine) + " nel punto 0,0");
+        if (perche.empty()) continue;
+        std::string altre;
+        for (std::size_t i = 1; i < perche.size(); ++i) altre += (i == 1 ? " " : ", ") + perche[i];
+        scrivi_righe_tabulato(nome("") + "escluse: " + perche[0] + (altre.empty() ? "" : ","), altre);
     }
     for (const auto& [tipo, n] : imp.ignorate)
         scrivi_riga_tabulato(nome(tipo) + "trovate:" + str_intero(n, 4) + " importate:   0 (tipo non letto)");
@@ -764,7 +773,7 @@ void elenca_entita(const importazione_dxf& imp) {
         const char* stato = p.spento && p.congelato ? "spento e congelato"
                             : p.spento              ? "spento"
                                                     : "congelato";
-        scrivi_riga_tabulato("piano " + p.nome + " (" + stato + "):" + str_intero(p.escluse, 5) + " entità");
+        scrivi_righe_tabulato("piano " + p.nome, " (" + std::string(stato) + "):" + str_intero(p.escluse, 5) + " entità");
     }
 }
 
@@ -1027,15 +1036,15 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     elenca_testi(testi_prima + 1, num_testi);
 
     // The summary.
-    scrivi_riga_tabulato("%lettura file dxf=" + nome_file);
+    scrivi_righe_tabulato("%lettura file dxf=", nome_file);
     scrivi_riga_tabulato("TROVATE LINEE TESTO:" + str_intero(imp.righe_lette, 4));
     scrivi_riga_tabulato("TESTI        :" + str_intero(num_testi - testi_prima, 4));
     scrivi_riga_tabulato("RAMI LETTI        :" + str_intero(num_linee - linee_prima, 4));
     scrivi_riga_tabulato("minimo x=" + str_reale(min_x, 10, 3) + " massimo x=" + str_reale(max_x, 10, 3));
     scrivi_riga_tabulato("minimo y=" + str_reale(min_y, 10, 3) + " massimo y=" + str_reale(max_y, 10, 3));
     if (spostato_x != 0 || spostato_y != 0)
-        scrivi_riga_tabulato("%disegno spostato nell'origine: nel file parte da x=" +
-                             numero_esteso(spostato_x) + " y=" + numero_esteso(spostato_y));
+        scrivi_righe_tabulato("%disegno spostato nell'origine: nel file parte da x=" + numero_esteso(spostato_x),
+                              " y=" + numero_esteso(spostato_y));
     elenca_entita(imp);
     // Decimal commas in the added texts that begin with a digit.
     int corretti = 0;
@@ -1075,7 +1084,10 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         const std::string nulla = "Il file :" + nome_file +
                                   " non ha linee né testi da importare nello spazio del modello: non è stato "
                                   "importato nulla";
-        scrivi_riga_tabulato("@" + nulla);
+        // the path whole, then the message on lines of whole words
+        scrivi_righe_tabulato("@Il file :", nome_file);
+        scrivi_riga_tabulato("@non ha linee né testi da importare nello spazio del modello:");
+        scrivi_riga_tabulato("@non è stato importato nulla");
         mostra_errore(nulla);
         mostra_visore(2);
         return;

@@ -72,17 +72,31 @@ stringa descrizione_aria() {
 
 // --- The duct table and one duct ------------------------------------------------------
 
+namespace {
+// The range of a duct record's numbers in wcanali.txt: a side (or diameter) up to 10 m, a
+// sheet up to 10 mm, the four materials, a class that fits its byte.
+constexpr long long lato_canale_massimo = 10000;     // mm
+constexpr long long spessore_canale_massimo = 1000;  // 1/100000 m
+constexpr long long materiale_canale_massimo = 4;
+constexpr long long classe_canale_massima = 255;
+}  // namespace
+
 void leggi_wcanali(const std::filesystem::path& percorso) {
     vettore<tcanale, max_canali> letti = canali;
     const bool letto = leggi_file_completo(percorso, [&] {
         for (int n = 1; n <= canali_in_tabella; ++n) {
             tcanale& c = letti[n];
-            c.lato_a = static_cast<std::uint16_t>(archivio::leggi_intero());
-            c.lato_b = static_cast<std::uint16_t>(archivio::leggi_intero());
-            c.spessore = archivio::leggi_intero();
+            // a duct without its first side has no section
+            c.lato_a = static_cast<std::uint16_t>(
+                archivio::leggi_intero(1, lato_canale_massimo, "il lato a (o il diametro) in mm"));
+            c.lato_b = static_cast<std::uint16_t>(
+                archivio::leggi_intero(0, lato_canale_massimo, "il lato b in mm (0 per un canale circolare)"));
+            c.spessore = static_cast<std::int16_t>(
+                archivio::leggi_intero(0, spessore_canale_massimo, "lo spessore della lamiera in centesimi di mm"));
             c.riserva = archivio::leggi_intero();
-            c.materiale = archivio::leggi_byte();
-            c.classe = archivio::leggi_byte();
+            c.materiale = static_cast<std::uint8_t>(
+                archivio::leggi_intero(1, materiale_canale_massimo, "il materiale"));
+            c.classe = static_cast<std::uint8_t>(archivio::leggi_intero(0, classe_canale_massima, "la classe"));
         }
     });
     if (!letto) return;

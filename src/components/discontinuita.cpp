@@ -40,6 +40,9 @@ constexpr int classi_gas = 4;
 constexpr int fitting_aria = 8;
 constexpr int classi_aria = 7;
 constexpr int fluido_gpl = 13;
+// The range of a fitting's equivalent length in the gas and compressed-air tables: real
+// tables stay within a few tens of metres for the largest fittings.
+constexpr double lunghezza_equivalente_massima = 100;  // m
 
 // The value between two points; a zero-width interval gives the value of its first point.
 double interpola(double x, double x1, double x2, double y1, double y2) {
@@ -52,6 +55,17 @@ double interpola(double x, double x1, double x2, double y1, double y2) {
 // as the decimal point.
 std::optional<double> numero_tabella(const stringa& riga) {
     return leggi_reale(utf8_sinistra(riga.str(), 10), false);
+}
+
+// Line n of the table as a number within 0..massimo; anything else names the file and the line.
+double numero_tabella(const std::filesystem::path& percorso, const std::vector<stringa>& righe, int n,
+                      double massimo, const std::string& cosa) {
+    const stringa& riga = righe[static_cast<std::size_t>(n - 1)];
+    const auto v = numero_tabella(riga);
+    if (!v || !(*v >= 0 && *v <= massimo))
+        throw errore_riga_archivio(percorso, static_cast<std::size_t>(n), riga.str(),
+                                   cosa + ", un numero da 0 a " + str_reale(massimo, 0, 0));
+    return *v;
 }
 
 
@@ -272,9 +286,8 @@ void leggi_concentrate_gas(const std::filesystem::path& percorso, int tabella) {
     int riga = 0;
     for (int f = 1; f <= fitting_gas; ++f)
         for (int c = 1; c <= classi_gas; ++c) {
-            auto v = numero_tabella(righe[riga++]);
-            if (!v) throw errore_riga_archivio(percorso, static_cast<std::size_t>(riga), righe[riga - 1].str());
-            valori[f][c] = *v;
+            valori[f][c] =
+                numero_tabella(percorso, righe, ++riga, lunghezza_equivalente_massima, "la lunghezza equivalente in m");
         }
     (tabella == 1 ? k_concentrate_gas : k_concentrate_gpl) = valori;
 }
@@ -293,14 +306,12 @@ void leggi_conc_ariacompressa(const std::filesystem::path& percorso) {
     vettore<vettore<double, classi_aria>, fitting_aria> valori{};
     int riga = 0;
     for (int f = 1; f <= fitting_aria; ++f) nomi[f] = utf8_sinistra(righe[riga++].str(), 10);
-    auto numero = [&](double& destinazione) {
-        auto v = numero_tabella(righe[riga++]);
-        if (!v) throw errore_riga_archivio(percorso, static_cast<std::size_t>(riga), righe[riga - 1].str());
-        destinazione = *v;
-    };
-    for (int c = 1; c <= classi_aria; ++c) numero(diametri[c]);
+    for (int c = 1; c <= classi_aria; ++c)
+        diametri[c] = numero_tabella(percorso, righe, ++riga, diametro_discontinuita_massimo, "il diametro in mm");
     for (int f = 1; f <= fitting_aria; ++f)
-        for (int c = 1; c <= classi_aria; ++c) numero(valori[f][c]);
+        for (int c = 1; c <= classi_aria; ++c)
+            valori[f][c] =
+                numero_tabella(percorso, righe, ++riga, lunghezza_equivalente_massima, "la lunghezza equivalente in m");
     nomi_conc_ariacompressa = nomi;
     diametri_conc_ariacompressa = diametri;
     k_conc_ariacompressa = valori;

@@ -2,6 +2,7 @@
 // two versions, the number reader, the store's capacity, the scale box and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/file_testo_archivi.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
@@ -135,7 +137,7 @@ TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
     EXPECT_NEAR(testi_x[3], 1239.8, 1e-9);
     EXPECT_NEAR(testi_y[3], 357.98, 1e-9);
 
-    const std::vector<std::string> attese = {
+    std::vector<std::string> attese = {
         "%rami prima",
         "linea[   1] x1=   0.000 y1=   0.000 x2=  20.200 y2=   0.000 L= 20.200",
         "linea[   2] x1=  20.200 y1=   0.000 x2=1489.300 y2= 379.800 L=1517.400",
@@ -150,7 +152,7 @@ TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
         "testo[   1] x1=  89.800 y1= 387.730 testo=2,50",
         "testo[   2] x1= 189.300 y1= 137.980 testo=L=2,5",
         "testo[   3] x1=1239.800 y1= 357.980 testo=QH=1,5;più",
-        stringa("%lettura file dxf=" + file.string()).str(),  // cut as the listing cuts it
+        "%lettura file dxf=",  // with the file's path, whole, put in below
         "TROVATE LINEE TESTO:  20",
         "TESTI        :   3",
         "RAMI LETTI        :   2",
@@ -166,6 +168,9 @@ TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
         "il disegno dxf occupa la frazione orizzontale =68.8 dello schermo",
         "il video del PC occupa in verticale   =   2.0 volte il disegno dxf",
     };
+    const auto lettura = std::find(attese.begin(), attese.end(), "%lettura file dxf=");
+    const auto righe_file = righe_di_80("%lettura file dxf=", file.string());
+    attese.insert(attese.erase(lettura), righe_file.begin(), righe_file.end());
     EXPECT_EQ(righe_listato(), attese);
     EXPECT_EQ(ui_->registro, (std::vector<test::interazione>{{"input", richiesta_scala}, {"visore", "2"}}));
     EXPECT_EQ(stop_calcolo, 1);
@@ -851,4 +856,49 @@ TEST_F(ImportaDxf, DxfBinarioRiconosciuto) {
     ASSERT_EQ(errori.size(), 1u);
     EXPECT_NE(errori[0].find("è un disegno DXF binario"), std::string::npos) << errori[0];
     EXPECT_NE(errori[0].find("salvarlo come DXF di testo"), std::string::npos) << errori[0];
+}
+
+// With a long folder path, no report line is cut: every line stays within 80 columns, the
+// path is given whole and the messages break between words.
+TEST_F(ImportaDxf, RapportoConPercorsoLungoNonTagliato) {
+    const std::filesystem::path cartella = cartella_ / (std::string(120, 'p') + " cartella");
+    std::filesystem::create_directories(cartella);
+    const std::string file = (cartella / "solo_intestazione.dxf").string();
+    auto unite = [](const std::string& separatore) {
+        std::string t;
+        for (const std::string& r : righe_listato()) {
+            EXPECT_LE(utf8_lunghezza(r), 80u) << r;
+            t += (t.empty() ? "" : separatore) + r;
+        }
+        return t;
+    };
+
+    std::ofstream(file) << gruppo(0, "SECTION") + gruppo(2, "HEADER") + gruppo(0, "ENDSEC") + gruppo(0, "EOF");
+    leggi_file_dxf(file);
+    EXPECT_EQ(num_linee, 0);
+    // each line of the message red; the path continued past 80 columns
+    const std::string testo = unite("\n");
+    EXPECT_NE(testo.find("@Il file :"), std::string::npos) << testo;
+    EXPECT_NE(unite("").find(file), std::string::npos) << testo;
+    EXPECT_NE(testo.find("@non ha linee né testi da importare nello spazio del modello:\n"
+                         "@non è stato importato nulla"),
+              std::string::npos)
+        << testo;
+
+    // a plan with a line on a long-named frozen layer: the summary's file and the layer line
+    num_righe_visore = 0;
+    ui_->svuota();
+    const std::string piano = "Impianto idrico sanitario - distribuzione acqua fredda e calda piano";
+    const std::string tabelle = gruppo(0, "SECTION") + gruppo(2, "TABLES") + gruppo(0, "TABLE") +
+                                gruppo(2, "LAYER") + gruppo(0, "LAYER") + gruppo(2, piano) + gruppo(70, "1") +
+                                gruppo(62, "7") + gruppo(0, "ENDTAB") + gruppo(0, "ENDSEC");
+    std::string sul_piano = linea_dxf(0, 0, 10, 0);
+    sul_piano.replace(sul_piano.find("\n0\n"), 3, "\n" + piano + "\n");
+    std::ofstream(file) << tabelle + file_dxf(sul_piano + linea_dxf(0, 0, 0, 10));
+    ui_->testi.push_back("1");
+    leggi_file_dxf(file);
+    ASSERT_EQ(num_linee, 1);
+    const std::string riassunto = unite("");
+    EXPECT_NE(riassunto.find("%lettura file dxf=" + file), std::string::npos) << unite("\n");
+    EXPECT_NE(unite("\n").find("piano " + piano + "\n(congelato):    1 entità"), std::string::npos) << unite("\n");
 }
