@@ -63,8 +63,7 @@ void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lun
     // those of the pipe loaded before
     carica_tubo(codice);
     if (tubo_corrente.diametro_interno > 0) distribuita = perdita_hazen_williams(codice, ramo, q) * lunghezza;
-    const double d = tubo_corrente.diametro_interno;
-    velocita = d != 0 ? 21.176 * q / (d * d) : 0;
+    velocita = velocita_tubo(codice, q);
 }
 
 namespace {
