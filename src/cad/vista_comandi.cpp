@@ -549,8 +549,9 @@ void scrivi_dati_ramo(std::int32_t i) {
             } else {
                 scrivi_riga_tabulato(totale + " Distribuite:" + perdita(d.distribuita) +
                                      " Concentrate :" + perdita(d.concentrata));
-                scrivi_riga_tabulato(" Valvole    :" + perdita(d.valvola) + " Detentore   :" +
-                                     perdita(d.detentore_o_aggiunta) + " fancoil    :" + perdita(d.terminale));
+                scrivi_riga_tabulato(" Valvole    :" + perdita(d.valvola) +
+                                     " Detentore   :" + perdita(d.detentore_o_aggiunta) +
+                                     " fancoil    :" + perdita(d.terminale));
             }
         }
     }

@@ -227,17 +227,18 @@ velocita_riga velocita_tabella(std::int32_t i, const tidraulica_ramo* d = nullpt
     const tramo& r = rami[i];
     const auto servizio = [&] { return d ? d->velocita : perdite_ramo(i).velocita; };
     if (rete_gas()) {
-        if (classe_pressione_gas != 1) return {true, true, velocita_tubo(r.tubazione, r.portata)};
-        const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
-        carica_tubo(r.tubazione);
-        const double di = tubo_corrente.diametro_interno;
-        // the flow is at standard conditions: the velocity at the branch's mean pressure
-        if (pm == 0 || di == 0) return {true, false, 0};
-        return {true, true, r.portata * 353.85 / (pm * di * di)};
+        if (classe_pressione_gas == 1) {
+            carica_tubo(r.tubazione);
+            const bool definita = pressione_media_ramo(static_cast<std::int16_t>(i)) != 0 &&
+                                  tubo_corrente.diametro_interno != 0;
+            if (!definita) return {true, false, 0};
+        }
+        return {true, true, velocita_ramo_esercizio(i)};
     }
     if (rete_aeraulica()) return {true, true, servizio()};
     if (rete_idrosanitaria() || rete_fognature() || r.portata == 0) return {};
-    if (rete_riscaldamento()) return r.lunghezza != 0 ? velocita_riga{true, true, servizio()} : velocita_riga{};
+    if (rete_riscaldamento())
+        return r.lunghezza != 0 ? velocita_riga{true, true, servizio()} : velocita_riga{};
     if (diametro_interno_ramo(i) == 0) return {};
     // the loss service gives compressed air's velocity at the supply pressure
     if (rete_aria_compressa() && dati_generali.pressione_gas == 0) return {true, false, 0};

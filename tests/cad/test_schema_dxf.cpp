@@ -29,12 +29,16 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "cad/colonna_tabulato.h"
+#include "cad/distanza_etichette.h"
 #include "cad/dxf_import.h"
+#include "cad/esempi_calcolati.h"
 #include "cad/schema_dxf.h"
 #include "cad/vista_comandi.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/driver/casi_calcolo.h"
+#include "calc/pressioni_nodi.h"
 #include "components/canali.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
@@ -42,10 +46,6 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
-#include "cad/colonna_tabulato.h"
-#include "calc/pressioni_nodi.h"
-#include "cad/distanza_etichette.h"
-#include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/celle_tabulato.h"
@@ -1273,8 +1273,18 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             const std::string cella = cella_di(velocita, i);
             const std::string etichetta = etichetta_ramo(i).str();
             if (etichetta != come_etichetta(cella))
-                difetti.push_back(dove + "ramo " + std::to_string(i) + ": velocità V=" + etichetta + ", tabulato " +
-                                  cella);
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": velocità V=" + etichetta +
+                                  ", tabulato " + cella);
+            // the branch's colour band is that figure's (one rounded across a band's edge aside)
+            if (const auto v = leggi_reale(come_etichetta(cella));
+                v && colore_velocita_ramo(i) != colore_velocita(*v)) {
+                bool al_bordo = false;
+                for (const double b : {0.5, 1.0, 2.5, 5.0, 7.5})
+                    al_bordo = al_bordo || std::fabs(*v - b) <= 0.005 * b;
+                if (!al_bordo)
+                    difetti.push_back(dove + "ramo " + std::to_string(i) +
+                                      ": colore di velocità diverso da " + cella);
+            }
             ++confrontati;
         }
         // the report empties the listing: it comes after every figure read from it
@@ -1285,14 +1295,14 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             const std::string cella = cella_di(velocita, i);
             const std::string v = figura_rapporto(rapporto, "Velocita [m/s]");
             if (v != (cella.ends_with('?') ? cella.substr(0, cella.size() - 1) : cella))
-                difetti.push_back(dove + "ramo " + std::to_string(i) + ": rapporto velocità " + v + ", tabulato " +
-                                  cella);
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": rapporto velocità " + v +
+                                  ", tabulato " + cella);
             // a loss the row leaves blank (no flow) reads zero
             const std::string p = figura_rapporto(rapporto, "Totali");
             const std::string atteso = come_etichetta(cella_di(perdite, i));
             if (atteso.empty() ? !leggi_reale(p) || *leggi_reale(p) != 0 : p != atteso)
-                difetti.push_back(dove + "ramo " + std::to_string(i) + ": rapporto Totali " + p + ", tabulato " +
-                                  cella_di(perdite, i));
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": rapporto Totali " + p +
+                                  ", tabulato " + cella_di(perdite, i));
             confrontati += 2;
         }
     }
