@@ -71,6 +71,13 @@ std::string cella_schema(std::string c) {
 // Loss (Pa) labels: the listing's branch table cells, magnitudes.
 std::string perdita_schema(double pascal) { return cella_schema(cella_perdita(std::fabs(pascal))); }
 
+// Velocity labels: a listing's velocity cell without its sign (the arrow gives the direction).
+std::string velocita_schema(std::string cella) {
+    cella = cella_schema(std::move(cella));
+    if (!cella.empty() && cella[0] == '-') cella.erase(0, 1);
+    return cella;
+}
+
 // Without up to `blank` leading blanks and without a final ".000", ".00" or ".0".
 std::string etichetta_ridotta(std::string s, int blank) {
     for (int k = 0; k < blank && !s.empty() && s[0] == ' '; ++k) s.erase(0, 1);
@@ -125,10 +132,10 @@ std::string testo_etichetta(std::int32_t i) {
             return etichetta_ridotta(testo_valore_larghezza(6, angolo_ramo(i)).str(), 3);
         case 30:
             if (ramo_con_sezione_canale(i)) return cella_velocita_ramo(i, 0, 4);
+            // the zone's figure as the per-zone table prints it
             if (slot_zona() > 0)
-                return etichetta_ridotta(
-                    testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, slot_zona(), i))).str(), 3);
-            return etichetta_ridotta(testo_valore_larghezza(6, velocita_ramo(i)).str(), 3);
+                return velocita_schema(cella_velocita_ramo(i, valore_slot(velocita_zone, slot_zona(), i), 8));
+            return velocita_schema(cella_velocita_tabella(i));
         case 44:
             return orientazione_ramo(i) == 6 ? etichetta_ridotta(str_reale(r.posizione_detentore, 4, 1), 3)
                                              : std::string();
@@ -149,7 +156,7 @@ std::string testo_etichetta(std::int32_t i) {
 bool perdite_dei_rami() { return !rete_idrosanitaria() && !rete_scarichi(); }
 
 double perdita_ramo_schema(std::int32_t i) {
-    return rete_gas_media() ? perdita_ramo_gas_media(i) : std::fabs(calcola_perdita_ramo(i));
+    return rete_gas() ? std::fabs(perdita_ramo_tabella(i)) : std::fabs(calcola_perdita_ramo(i));
 }
 
 stringa etichetta_ramo(std::int32_t i) {

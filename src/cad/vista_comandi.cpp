@@ -509,35 +509,21 @@ void scrivi_dati_ramo(std::int32_t i) {
         if (testi_ramo[t] == i) scrivi_riga_tabulato(testi[t].str());
     stop_calcolo = 0;
     scrivi_riga_tabulato(std::string(39, '-'));
-    // velocity and losses as the listing's tables print them, in their unit
-    const cifre_dettagli_ramo f = cifre_dettagli_perdite(i);
+    // velocity and losses as the listing's branch table prints them, in its unit; the parts of
+    // the loss in the same cells
     const auto cella = [](const std::string& t) { return utf8_riempi_sinistra(t, 8); };
     const auto senza_spazi = [](const std::string& t) {
-        return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+        const std::size_t a = t.find_first_not_of(' ');
+        return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
     };
+    const auto perdita = [&](double p) { return cella(senza_spazi(cella_perdita(p))); };
     if (rete_idrosanitaria() || rete_scarichi()) {
         // sanitary and drainage listings size by load units: they have neither
-    } else if (rete_gas_bassa() || rete_antincendio()) {
-        const celle_ramo g = rete_gas_bassa() ? celle_ramo_gas_bassa(i) : celle_ramo_antincendio(i);
-        scrivi_riga_tabulato("Velocita [m/s]:" + cella(senza_spazi(g.velocita)));
-        scrivi_riga_tabulato("---Perdite in " + g.unita + "---");
-        scrivi_riga_tabulato("Totali      :" + cella(senza_spazi(g.perdita)));
-    } else if (!f.perdite[5].empty()) {
-        scrivi_riga_tabulato("Velocita [m/s]:" + cella(f.velocita));
-        scrivi_riga_tabulato("---Perdite in " + f.unita + "---");
-        scrivi_riga_tabulato("Totali      :" + cella(f.perdite[5]) + " Distribuite:" + cella(f.perdite[0]) +
-                             " Concentrate :" + cella(f.perdite[1]));
-        if (rete_aeraulica())
-            scrivi_riga_tabulato(" Valvole    :" + cella(f.perdite[2]) +
-                                 " K aggiunto :" + cella(f.perdite[3]));
-        else
-            scrivi_riga_tabulato(" Valvole    :" + cella(f.perdite[2]) + " Detentore   :" +
-                                 cella(f.perdite[3]) + " fancoil    :" + cella(f.perdite[4]));
-    } else {
-        // kinds whose listing details no loss components: the branch's losses as before
+    } else if (rete_fognature()) {
+        // open channels: no velocity where the section is unknown, and no branch loss
         const tidraulica_ramo h = perdite_ramo(i);
-        scrivi_riga_tabulato("Velocita [m/s]:" + cella(f.velocita));
-        const bool in_pascal = rete_aeraulica() || dati_generali.metodo_calcolo == 1;
+        scrivi_riga_tabulato("Velocita [m/s]:" + cella(senza_spazi(cella_velocita_ramo(i, h.velocita, 8))));
+        const bool in_pascal = dati_generali.metodo_calcolo == 1;
         scrivi_riga_tabulato(in_pascal ? "---Perdite in Pa---" : "---Perdite in mH2O---");
         scrivi_riga_tabulato("Totali      :" + testo_pressione_mca(h.totale) +
                              " Distribuite:" + testo_pressione_mca(h.distribuita) +
@@ -545,6 +531,29 @@ void scrivi_dati_ramo(std::int32_t i) {
         scrivi_riga_tabulato(" Valvole    :" + testo_pressione_mca(h.valvola) +
                              " Detentore   :" + testo_pressione_mca(h.detentore_o_aggiunta) +
                              " fancoil    :" + testo_pressione_mca(h.terminale));
+    } else {
+        scrivi_riga_tabulato("Velocita [m/s]:" + cella(senza_spazi(cella_velocita_tabella(i))));
+        scrivi_riga_tabulato("---Perdite in " + unita_perdita_rami() + "---");
+        const std::string totale = "Totali      :" + perdita(perdita_ramo_tabella(i));
+        if (rete_gas() || rete_antincendio()) {
+            // one loss law over the whole length: no parts
+            scrivi_riga_tabulato(totale);
+        } else {
+            const tidraulica_ramo d = perdite_ramo(i);
+            if (rete_aeraulica()) {
+                // the extra K is inside the concentrated loss: shown apart, not twice
+                scrivi_riga_tabulato(totale + " Distribuite:" + perdita(d.distribuita) +
+                                     " Concentrate :" + perdita(d.concentrata - d.detentore_o_aggiunta));
+                scrivi_riga_tabulato(" Valvole    :" + perdita(d.valvola) +
+                                     " K aggiunto :" + perdita(d.detentore_o_aggiunta));
+            } else {
+                scrivi_riga_tabulato(totale + " Distribuite:" + perdita(d.distribuita) +
+                                     " Concentrate :" + perdita(d.concentrata));
+                scrivi_riga_tabulato(" Valvole    :" + perdita(d.valvola) +
+                                     " Detentore   :" + perdita(d.detentore_o_aggiunta) +
+                                     " fancoil    :" + perdita(d.terminale));
+            }
+        }
     }
     if (rete_fancoil()) {
         for (std::int32_t u = 1; u <= num_utenze; ++u)

@@ -38,22 +38,38 @@ double diametro_interno_ramo(std::int32_t ramo) {
     return diametro_equivalente_canale(codice);
 }
 
+double velocita_idraulica(std::int32_t codice, double q) {
+    if (rete_aeraulica()) return velocita_canale(codice, q);
+    const double v = velocita_tubo(codice, q);
+    if (!rete_aria_compressa()) return v;
+    return dati_generali.pressione_gas > 0 ? v / dati_generali.pressione_gas : 0;
+}
+
+double velocita_ramo_esercizio(std::int32_t ramo) {
+    if (ramo < 1 || ramo > num_rami) return 0;
+    const tramo& r = rami[ramo];
+    if (!rete_gas()) return velocita_idraulica(r.tubazione, std::fabs(r.portata));
+    if (!rete_gas_media()) return velocita_tubo(r.tubazione, r.portata);
+    if (r.nodo_iniz < 1 || r.nodo_iniz > max_nodi || r.nodo_fin < 1 || r.nodo_fin > max_nodi) return 0;
+    // standard cubic metres at the mean absolute pressure (bar) of the branch's ends
+    const double pm = (pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin]) / 2;
+    carica_tubo(r.tubazione);
+    const double di = tubo_corrente.diametro_interno;
+    return pm != 0 && di != 0 ? r.portata * 353.85 / (pm * di * di) : 0;
+}
+
 void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lunghezza, double& velocita,
                     double& distribuita, double& concentrata) {
     velocita = distribuita = concentrata = 0;
     if (q == 0) return;
+    velocita = velocita_idraulica(codice, q);
     if (rete_aeraulica()) {
-        velocita = velocita_canale(codice, q);
         carica_canale(codice);
         distribuita = perdita_unitaria_canale(codice, q) * lunghezza;
         concentrata = perdita_concentrata_canale(codice, ramo, q);
         return;
     }
     if (!rete_antincendio()) {
-        velocita = velocita_tubo(codice, q);
-        // compressed air: the velocity at the working pressure (none without a pressure)
-        if (rete_aria_compressa())
-            velocita = dati_generali.pressione_gas > 0 ? velocita / dati_generali.pressione_gas : 0;
         carica_tubo(codice);
         distribuita = perdita_unitaria_tubo(codice, q) * lunghezza;
         concentrata = perdita_concentrata_ramo(codice, ramo, 0, q);
@@ -63,8 +79,6 @@ void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lun
     // those of the pipe loaded before
     carica_tubo(codice);
     if (tubo_corrente.diametro_interno > 0) distribuita = perdita_hazen_williams(codice, ramo, q) * lunghezza;
-    const double d = tubo_corrente.diametro_interno;
-    velocita = d != 0 ? 21.176 * q / (d * d) : 0;
 }
 
 namespace {

@@ -22,6 +22,15 @@ struct tidraulica_ramo {
     double somma_k = 0;  // fitting sum of the simple form
 };
 
+// Velocity (m/s) of q >= 0 in pipe (duct) `codice` at the network's working pressure: ducts
+// by their section, compressed air at the supply pressure (0 without one).
+double velocita_idraulica(std::int32_t codice, double q);
+
+// The velocity (m/s) of the branch's flow as its branch table gives it: signed by the flow in
+// gas networks, a magnitude elsewhere; gas at medium pressure at the branch's mean pressure (0
+// without one or without a bore); 0 for a branch outside 1..num_rami.
+double velocita_ramo_esercizio(std::int32_t ramo);
+
 // Velocity, distributed and concentrated loss of `ramo` on pipe (duct) `codice` at q >= 0
 // over `lunghezza`; all 0 when q is 0.
 void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lunghezza, double& velocita,

@@ -16,6 +16,7 @@
 #include "base/stato_vista.h"
 #include "base/tipi_rete.h"
 #include "components/canali.h"
+#include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
@@ -158,11 +159,8 @@ tpunta_freccia calcola_punta_freccia(double x, double y, double lunghezza, doubl
 int classe_spessore_ramo(std::int32_t ramo) { return classe_spessore_diametro(diametro_ramo(ramo)); }
 
 double velocita_ramo(std::int32_t ramo) {
-    const double q = std::fabs(rami[ramo].portata);
-    const std::int32_t codice = rete_aeraulica() ? rami[ramo].tubazione : tubo_ramo(ramo);
-    if (rete_aeraulica()) return velocita_canale(codice, q);
-    if (codice < 1 || codice > max_tubi) return 0;
-    return velocita_tubo(codice, q);
+    if (!rete_aeraulica() && (tubo_ramo(ramo) < 1 || tubo_ramo(ramo) > max_tubi)) return 0;
+    return std::fabs(velocita_ramo_esercizio(ramo));
 }
 
 colore colore_velocita_ramo(std::int32_t ramo) { return colore_velocita(velocita_ramo(ramo)); }

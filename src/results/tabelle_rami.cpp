@@ -211,11 +211,58 @@ void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
 
 // --- Row procedures ------------------------------------------------------------------------
 
+namespace {
+
+// The velocity a branch table row gives: left out, undefined ("----") or a figure (m/s).
+struct velocita_riga {
+    bool scritta = false;
+    bool definita = false;
+    double v = 0;
+};
+
+// The velocity of branch i in its kind's row; d, when given, the branch's losses the row
+// already holds.
+velocita_riga velocita_tabella(std::int32_t i, const tidraulica_ramo* d = nullptr) {
+    if (i < 1 || i > num_rami) return {};
+    const tramo& r = rami[i];
+    const auto servizio = [&] { return d ? d->velocita : perdite_ramo(i).velocita; };
+    if (rete_gas()) {
+        if (classe_pressione_gas == 1) {
+            carica_tubo(r.tubazione);
+            const bool definita = pressione_media_ramo(static_cast<std::int16_t>(i)) != 0 &&
+                                  tubo_corrente.diametro_interno != 0;
+            if (!definita) return {true, false, 0};
+        }
+        return {true, true, velocita_ramo_esercizio(i)};
+    }
+    if (rete_aeraulica()) return {true, true, servizio()};
+    if (rete_idrosanitaria() || rete_fognature() || r.portata == 0) return {};
+    if (rete_riscaldamento())
+        return r.lunghezza != 0 ? velocita_riga{true, true, servizio()} : velocita_riga{};
+    if (diametro_interno_ramo(i) == 0) return {};
+    // the loss service gives compressed air's velocity at the supply pressure
+    if (rete_aria_compressa() && dati_generali.pressione_gas == 0) return {true, false, 0};
+    return {true, true, std::fabs(servizio())};
+}
+
+std::string cella_velocita(const velocita_riga& v) {
+    if (!v.scritta) return "";
+    return v.definita ? cifre_in_campo(v.v, 8, cifre_misura) : velocita_indefinita;
+}
+
+}  // namespace
+
+std::string cella_velocita_tabella(std::int32_t i) { return cella_velocita(velocita_tabella(i)); }
+
+double perdita_ramo_tabella(std::int32_t i) {
+    if (i < 1 || i > num_rami) return 0;
+    if (rete_gas()) return classe_pressione_gas == 1 ? perdita_ramo_gas_media(i) : perdita_ramo_tubo(i);
+    return perdite_ramo(i).totale;
+}
+
 celle_ramo celle_ramo_gas_bassa(std::int32_t i) {
     if (i < 1 || i > num_rami) return {};
-    return {cella_perdita(perdita_ramo_tubo(i)),
-            cifre_in_campo(velocita_tubo(rami[i].tubazione, rami[i].portata), 8, cifre_misura),
-            etichetta_pressione()};
+    return {cella_perdita(perdita_ramo_tabella(i)), cella_velocita_tabella(i), etichetta_pressione()};
 }
 
 void riga_rami_gas(std::uint16_t i, stringa& riga) {
@@ -237,17 +284,14 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
         veloce = marca_velocita(g.velocita, oltre_10(g.velocita));
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
-        c.testo_destra(cella_perdita(perdita_ramo_gas_media(i)));
-        carica_tubo(r.tubazione);
-        const double di = tubo_corrente.diametro_interno;
-        if (pm != 0 && di != 0) {
-            // the row fills 79 columns: a velocity above 10 m/s carries its mark in its own cell
-            const double v = r.portata * 353.85 / (pm * di * di);
-            const std::string vel = cifre_in_campo(v, 8, cifre_misura);
-            c.testo_destra(marca_velocita(vel, oltre_10(vel)) ? cifre_in_campo(v, 7, cifre_misura) + "?" : vel);
-        } else {
-            c.testo_destra(velocita_indefinita);
-        }
+        c.testo_destra(cella_perdita(perdita_ramo_tabella(i)));
+        const velocita_riga v = velocita_tabella(i);
+        const std::string vel = cella_velocita(v);
+        // the row fills 79 columns: a velocity above 10 m/s carries its mark in its own cell
+        if (v.definita && marca_velocita(vel, oltre_10(vel)))
+            c.testo_destra(cifre_in_campo(v.v, 7, cifre_misura) + "?");
+        else
+            c.testo_destra(vel);
         c.numero(pm, cifre_pressione);
     }
     riga = c.str();
@@ -262,7 +306,8 @@ void riga_rami_riscaldamento(std::uint16_t i, stringa& riga) {
     c.testo_destra(cella_lunghezza(r.lunghezza)).numero(somma_k_ramo(i), cifre_misura);
     if (r.portata != 0) {
         c.testo_destra(cella_perdita(d.totale));
-        if (r.lunghezza != 0) c.numero(d.velocita, cifre_misura);
+        const std::string vel = cella_velocita(velocita_tabella(i, &d));
+        if (!vel.empty()) c.testo_destra(vel);
     }
     riga = c.str();
 }
@@ -274,28 +319,20 @@ void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_canale(r.tubazione).str());
     c.testo_destra(cella_lunghezza(r.lunghezza)).numero(somma_k_accidentali_ramo(i), cifre_misura);
     c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_perdita(d.totale));
-    c.numero(d.velocita, cifre_misura);
+    c.testo_destra(cella_velocita(velocita_tabella(i, &d)));
     riga = c.str();
-}
-
-// The velocity of a fire branch from its flow in l/min and bore in mm; 0 without a bore.
-double velocita_antincendio(std::int32_t i) {
-    const double di = diametro_interno_ramo(i);
-    return di != 0 ? std::fabs(rami[i].portata) * 21.231 / (di * di) : 0;
 }
 
 celle_ramo celle_ramo_antincendio(std::int32_t i) {
     if (i < 1 || i > num_rami) return {};
-    celle_ramo c{cella_perdita(perdite_ramo(i).totale), "", etichetta_pressione()};
-    if (rami[i].portata != 0 && diametro_interno_ramo(i) != 0)
-        c.velocita = cifre_in_campo(velocita_antincendio(i), 8, cifre_misura);
-    return c;
+    return {cella_perdita(perdita_ramo_tabella(i)), cella_velocita_tabella(i), etichetta_pressione()};
 }
 
 void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
-    perdite_aggiornate(i);
-    const celle_ramo celle = celle_ramo_antincendio(i);
+    const tidraulica_ramo d = perdite_aggiornate(i);
+    const velocita_riga v = velocita_tabella(i, &d);
+    const celle_ramo celle{cella_perdita(d.totale), cella_velocita(v), etichetta_pressione()};
     riga_campi c(campi_antincendio());
     // the flow keeps its sign, the direction against the drawn one; the loss is its magnitude
     c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_tubo(r.tubazione).str());
@@ -303,7 +340,7 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     c.testo_destra(celle.perdita);
     if (r.portata != 0) {
         c.testo_destra(celle.velocita);
-        const bool veloce = marca_velocita(celle.velocita, velocita_antincendio(i) > 10);
+        const bool veloce = marca_velocita(celle.velocita, v.definita && v.v > 10);
         c.testo(veloce ? "v>10" : "").testo(nome_classe_materiale(r.classe_hw).str());
     }
     riga = c.str();
@@ -316,12 +353,9 @@ void riga_rami_generica(std::uint16_t i, stringa& riga) {
     c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_tubo(r.tubazione).str());
     c.testo_destra(cella_lunghezza(r.lunghezza)).numero(somma_k_ramo(i), cifre_misura);
     c.testo_destra(cella_perdita(d.totale));
-    bool veloce = false;
-    if (r.portata != 0 && diametro_interno_ramo(i) != 0) {
-        const std::string vel = cifre_in_campo(std::fabs(d.velocita), 8, cifre_misura);
-        c.testo_destra(vel);
-        veloce = marca_velocita(vel, oltre_10(vel));
-    }
+    const std::string vel = cella_velocita(velocita_tabella(i, &d));
+    if (!vel.empty()) c.testo_destra(vel);
+    const bool veloce = marca_velocita(vel, oltre_10(vel));
     std::string s = utf8_sinistra(c.str(), 80);
     if (veloce) s += " ?";
     riga = s;
@@ -339,16 +373,9 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
     bool veloce = false;
     if (r.portata != 0) {
         c.testo_destra(cella_perdita(d.totale));
-        const double di = diametro_interno_ramo(i);
-        const double p = dati_generali.pressione_gas;  // supply pressure, bar
-        if (di != 0 && p == 0) {
-            c.testo_destra(velocita_indefinita);
-        } else if (di != 0) {
-            // the loss service gives the velocity at the supply pressure
-            const std::string vel = cifre_in_campo(std::fabs(d.velocita), 8, cifre_misura);
-            c.testo_destra(vel);
-            veloce = marca_velocita(vel, oltre_10(vel));
-        }
+        const std::string vel = cella_velocita(velocita_tabella(i, &d));
+        if (!vel.empty()) c.testo_destra(vel);
+        veloce = marca_velocita(vel, oltre_10(vel));
     }
     std::string s = utf8_sinistra(c.str(), 80);
     if (veloce) s += " ?";

@@ -50,6 +50,15 @@ struct celle_ramo {
 celle_ramo celle_ramo_gas_bassa(std::int32_t i);
 celle_ramo celle_ramo_antincendio(std::int32_t i);
 
+// The velocity cell of branch i as the current kind's branch table prints it, in 8 characters
+// (signed where the table signs it): empty where the row leaves it out (no table, no flow, no
+// bore), "----" where the velocity is undefined (no mean or supply pressure). The figure every
+// drawing and the branch report show.
+std::string cella_velocita_tabella(std::int32_t i);
+// The loss (Pa) of branch i as the current kind's branch table prints it in its "Pt" or "Ptot"
+// cell, signed by the flow where the loss service signs it.
+double perdita_ramo_tabella(std::int32_t i);
+
 // The pipe of branch i as the branch table names it: the duct ("200X200", "D=250") in air
 // networks, the series and its DN in sanitary ones, the stack's diameter ("100") in drainage
 // ones, the archive pipe otherwise; whole, before the table's cell cuts it.

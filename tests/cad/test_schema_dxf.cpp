@@ -29,11 +29,16 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "cad/colonna_tabulato.h"
+#include "cad/distanza_etichette.h"
 #include "cad/dxf_import.h"
+#include "cad/esempi_calcolati.h"
 #include "cad/schema_dxf.h"
+#include "cad/vista_comandi.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/driver/casi_calcolo.h"
+#include "calc/pressioni_nodi.h"
 #include "components/canali.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
@@ -41,10 +46,6 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
-#include "cad/colonna_tabulato.h"
-#include "calc/pressioni_nodi.h"
-#include "cad/distanza_etichette.h"
-#include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/celle_tabulato.h"
@@ -1148,12 +1149,34 @@ std::vector<std::string> pressioni_disegnate(const std::vector<std::string>& tes
     return p;
 }
 
+// The figure after `nome` and its ":" in a branch report's lines; empty when the line has none.
+std::string figura_rapporto(const std::vector<std::string>& righe, const std::string& nome) {
+    for (const auto& r : righe) {
+        if (!r.starts_with(nome)) continue;
+        std::size_t a = r.find(':', nome.size());
+        if (a != std::string::npos) a = r.find_first_not_of(' ', a + 1);
+        if (a == std::string::npos) return "";
+        return r.substr(a, r.find(' ', a) - a);
+    }
+    return "";
+}
+
+// A listing's cell as a label shows it: without sign and without the mark of a velocity above
+// 10 m/s; nothing where the cell is blank, reads zero or is no figure.
+std::string come_etichetta(std::string c) {
+    if (c.starts_with('-')) c.erase(0, 1);
+    if (c.ends_with('?')) c.pop_back();
+    return leggi_reale(c) && *leggi_reale(c) != 0 ? c : std::string();
+}
+
 // Every figure the scheme draws is the listing's, as the listing prints it: each branch's
 // loss, flow (without sign), load units and length are the cells of the listing's branch
 // table (fire branches with fittings count them, Hazen-Williams over L + Leq, in the drawing
 // as in the listing); a duct's name is written once; every node pressure is a QP cell of the
 // listing's node table (without one, a P cell of the irrigators' table of the zone shown), and
-// none is drawn where the listing has neither.
+// none is drawn where the listing has neither. The velocity view's labels and the branch
+// report's velocity and total loss are the branch table's cells too (gas at medium pressure
+// and compressed air at their working pressure).
 TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
@@ -1169,6 +1192,7 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             {"UC=", test::colonna_rami_tabulato({"UC"})},
             {"L=", test::colonna_rami_tabulato({"L"})}};
         const auto qp = test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema());
+        const auto velocita = test::colonna_rami_tabulato({"vel"});
         file_progetto = copia.string();
         const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
         for (const int modo : {0, 1, 2}) {
@@ -1235,6 +1259,51 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             if (modo == 2 && !altro_caso && !celle.empty() &&
                 std::none_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.starts_with(omesse); }))
                 difetti.push_back(dove + std::to_string(celle.size()) + " celle QP non disegnate e non dette");
+        }
+        // no velocity in this listing; none in the views of load and discharge units
+        if (velocita.empty() || rete_idrosanitaria() || rete_scarichi()) continue;
+        const std::string dove = e.stem().string() + " ";
+        const auto& perdite = tabulato.at("HW=");
+        const auto cella_di = [](const std::map<int, std::string>& m, int i) {
+            const auto c = m.find(i);
+            return c == m.end() ? std::string() : c->second;
+        };
+        vista_corrente = 30;
+        for (std::int32_t i = 1; i <= num_rami; ++i) {
+            const std::string cella = cella_di(velocita, i);
+            const std::string etichetta = etichetta_ramo(i).str();
+            if (etichetta != come_etichetta(cella))
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": velocità V=" + etichetta +
+                                  ", tabulato " + cella);
+            // the branch's colour band is that figure's (one rounded across a band's edge aside)
+            if (const auto v = leggi_reale(come_etichetta(cella));
+                v && colore_velocita_ramo(i) != colore_velocita(*v)) {
+                bool al_bordo = false;
+                for (const double b : {0.5, 1.0, 2.5, 5.0, 7.5})
+                    al_bordo = al_bordo || std::fabs(*v - b) <= 0.005 * b;
+                if (!al_bordo)
+                    difetti.push_back(dove + "ramo " + std::to_string(i) +
+                                      ": colore di velocità diverso da " + cella);
+            }
+            ++confrontati;
+        }
+        // the report empties the listing: it comes after every figure read from it
+        for (std::int32_t i = 1; i <= num_rami; ++i) {
+            scrivi_dati_ramo(i);
+            std::vector<std::string> rapporto;
+            for (int k = 1; k <= num_righe_tabulato; ++k) rapporto.push_back(righe_tabulato[k].str());
+            const std::string cella = cella_di(velocita, i);
+            const std::string v = figura_rapporto(rapporto, "Velocita [m/s]");
+            if (v != (cella.ends_with('?') ? cella.substr(0, cella.size() - 1) : cella))
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": rapporto velocità " + v +
+                                  ", tabulato " + cella);
+            // a loss the row leaves blank (no flow) reads zero
+            const std::string p = figura_rapporto(rapporto, "Totali");
+            const std::string atteso = come_etichetta(cella_di(perdite, i));
+            if (atteso.empty() ? !leggi_reale(p) || *leggi_reale(p) != 0 : p != atteso)
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": rapporto Totali " + p +
+                                  ", tabulato " + cella_di(perdite, i));
+            confrontati += 2;
         }
     }
     std::ostringstream elenco;

@@ -193,7 +193,7 @@ TEST_F(VistaRisultati, EtichettePortataNelFormatoDelloSchema) {
     // under the middle (250, 300) of branch 2, 40 x 16 centred, 2 pixels clear; origin 0
     EXPECT_TRUE(contiene(c, "testo 230,302 12.30"));
     vista_corrente = 30;
-    EXPECT_EQ(etichetta_ramo(2).str(), "0") << "no pipe: 0.000 without its decimals";
+    EXPECT_EQ(etichetta_ramo(2).str(), "") << "no pipe: no velocity, as the branch table's blank cell";
 }
 
 TEST_F(VistaRisultati, DimensioneEtichetteDaCinquantaRami) {

@@ -187,7 +187,8 @@ TEST_F(PerditeRamo, AntincendioLunghezzeEquivalentiNellaFormaSemplice) {
     const tidraulica_ramo d = perdite_ramo_semplici(1);
     EXPECT_NEAR(d.somma_k, 7.55, 1e-12);
     EXPECT_NEAR(d.totale, j * 17.55, 1e-9 * j);  // the extra length is not added
-    EXPECT_NEAR(d.velocita, 21.176 * 300 / (26.6 * 26.6), 1e-9);
+    // 300 L/min over the bore's area, pi/4 (26.6 mm)^2
+    EXPECT_NEAR(d.velocita, 300.0 / 60000 / (std::numbers::pi / 4 * 0.0266 * 0.0266), 0.001);
     EXPECT_EQ(calcola_perdita_ramo_semplice(1), d.totale);
     rami[1].portata = -300;
     EXPECT_NEAR(calcola_perdita_ramo_semplice(1), -d.totale, 1e-9);

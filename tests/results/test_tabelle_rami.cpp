@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,7 @@ TEST_F(TabelleRami, Antincendio) {
     ramo(10, 203, 3000);
     ramo(10, 0, 50);
     ramo(8, 203, 0);
+    ramo(10, 203, 73.9);
     report_calcolo_rami(0);
     const auto r = righe();
     EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq      Ptot     vel       formula");
@@ -359,7 +361,7 @@ TEST_F(TabelleRami, Antincendio) {
     // EN 12845: 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, steel series of class 3 here: C 140
     const double p = 6.05e5 * std::pow(300.0, 1.85) / (std::pow(140.0, 1.85) * std::pow(53.0, 4.87)) * 10;
     EXPECT_NEAR(*leggi_reale(c[5]), p, 0.0006);  // the loss a magnitude, as in every branch table
-    EXPECT_EQ(c[6], "    2.27");  // 300 x 21.231 / 53^2
+    EXPECT_EQ(c[6], "    2.27");                 // 300 L/min in a 53 mm bore
     EXPECT_EQ(c[7], "      ");
     EXPECT_EQ(c[8], " inox,rame");
 
@@ -368,6 +370,11 @@ TEST_F(TabelleRami, Antincendio) {
     EXPECT_EQ(c[7], " v>10 ");
     EXPECT_EQ(r[8].substr(55, 8), "        ");  // no diameter
     EXPECT_EQ(r[9].size(), 55u);                // no flow: the row ends after Ptot
+
+    // the velocity is the flow over the bore's area: Q / 60000 m3/s over pi/4 (Di / 1000)^2
+    const double v = 73.9 / 60000 / (std::numbers::pi / 4 * 0.053 * 0.053);  // 0.55828
+    c = celle(r[10], e);
+    EXPECT_NEAR(*leggi_reale(c[6]), v, 0.0005) << c[6];
 }
 
 // Air ducts: Pa with one decimal whatever the unit, the duct name, velocity from the
