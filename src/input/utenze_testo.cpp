@@ -138,10 +138,11 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
 
 // A user of text n away from a terminal node is not created: the entry just counted is given
 // back and the text named ignored, its red line the only one. The network is calculated
-// without it, unless the network's own refusal names the fault there.
-bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
+// without it. A user of the kind's own commands (`propria`) may be left in place where the
+// network's own refusal names the fault.
+bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo, bool propria = false) {
     if (nodo_adatto_utenza(1, nodo)) return true;
-    if (utenza_lasciata_alla_rete(nodo)) {
+    if (propria && utenza_lasciata_alla_rete(nodo)) {
         verifica_nodo(1, nodo);
         return true;
     }
@@ -301,7 +302,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     }
     if (!apri_utenza(t)) return;
     // a supply diffuser feeds the end of its duct; an extract grille starts a suction path
-    if (modo == 1 && !nel_nodo_terminale(n, t, nodo)) return;
+    if (modo == 1 && !nel_nodo_terminale(n, t, nodo, true)) return;
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.codice = static_cast<std::uint16_t>(codice);
     u.elementi_da_progetto = 1;
@@ -420,13 +421,14 @@ void esamina_utenze_gas() {
             classe_pressione_gas = 1;
             const std::int32_t ramo = ramo_per_nodo_testo(1, nodo);
             ramo_trovato = static_cast<std::uint16_t>(ramo);
-            if (nel_nodo_terminale(n, t, nodo)) registra_utenza_testo(1, 1, nodo, ramo, 1, secondo, valore, valore, 0);
+            if (nel_nodo_terminale(n, t, nodo, true))
+                registra_utenza_testo(1, 1, nodo, ramo, 1, secondo, valore, valore, 0);
         }
         if (q && valore_parola_chiave_nodo(t, chiave_di(pk::Q), valore, nodo, x_testo_corrente,
                                            y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
-            if (nel_nodo_terminale(n, t, nodo)) {
+            if (nel_nodo_terminale(n, t, nodo, true)) {
                 tutenza_testo& u = utenze_testo[num_utenze_testo];
                 u.nodo = static_cast<std::uint16_t>(nodo);
                 u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(1, nodo));
@@ -438,7 +440,7 @@ void esamina_utenze_gas() {
                                             y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
-            if (nel_nodo_terminale(n, t, nodo))
+            if (nel_nodo_terminale(n, t, nodo, true))
                 registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0,
                                       portata_da_potenza_gas(valore), valore, 0);
         }
@@ -462,7 +464,7 @@ void esamina_utenze_idro() {
                                        y_testo_corrente))
             continue;
         imposta_rete_idrosanitaria();
-        if (!nel_nodo_terminale(n, t, nodo)) continue;
+        if (!nel_nodo_terminale(n, t, nodo, true)) continue;
         registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0, valore, valore, 0);
     }
 }
