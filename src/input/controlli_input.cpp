@@ -582,6 +582,94 @@ bool nodo_adatto_utenza(int modo, std::int32_t nodo) {
     return false;
 }
 
+bool rete_calcolata_ad_albero() {
+    return rete_gas() || rete_idrosanitaria() || rete_scarichi() || dati_generali.tipo_rete == 10;
+}
+
+// The first loop of the drawing by its branches, empty for a tree: a branch whose two ends
+// the branches before it already join closes the loop of itself and the way between its
+// ends.
+std::vector<std::int32_t> prima_maglia_disegno(std::int32_t escluso) {
+    const auto valido = [](std::int32_t n) { return n >= 1 && n <= num_nodi; };
+    const auto indice = [](std::int32_t n) { return static_cast<std::size_t>(n); };
+    // the branches taken so far, by node
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> vicini(indice(num_nodi) + 1);
+    std::vector<std::int32_t> capo(indice(num_nodi) + 1, 0);
+    for (std::int32_t n = 1; n <= num_nodi; ++n) capo[indice(n)] = n;
+    const auto radice = [&](std::int32_t n) {
+        while (capo[indice(n)] != n) n = capo[indice(n)] = capo[indice(capo[indice(n)])];
+        return n;
+    };
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t a = rami[b].nodo_iniz;
+        const std::int32_t c = rami[b].nodo_fin;
+        if (b == escluso || !valido(a) || !valido(c)) continue;
+        const std::int32_t ra = radice(a);
+        const std::int32_t rc = radice(c);
+        if (ra != rc) {
+            capo[indice(std::max(ra, rc))] = std::min(ra, rc);
+            vicini[indice(a)].emplace_back(c, b);
+            vicini[indice(c)].emplace_back(a, b);
+            continue;
+        }
+        // the way from a to c over the branches taken: a walk from a marking how each node was reached
+        std::vector<std::int32_t> da_ramo(indice(num_nodi) + 1, 0);
+        std::vector<std::int32_t> da_nodo(indice(num_nodi) + 1, 0);
+        std::vector<std::int32_t> coda{a};
+        da_nodo[indice(a)] = a;
+        for (std::size_t i = 0; i < coda.size() && da_nodo[indice(c)] == 0; ++i)
+            for (const auto& [m, r] : vicini[indice(coda[i])])
+                if (da_nodo[indice(m)] == 0) {
+                    da_nodo[indice(m)] = coda[i];
+                    da_ramo[indice(m)] = r;
+                    coda.push_back(m);
+                }
+        std::vector<std::int32_t> anello{b};
+        for (std::int32_t n = c; n != a && da_ramo[indice(n)] != 0; n = da_nodo[indice(n)])
+            anello.push_back(da_ramo[indice(n)]);
+        return anello;
+    }
+    return {};
+}
+
+// Two branches at the node joined by the branches away from it.
+bool nodo_su_maglia(std::int32_t nodo) {
+    if (nodo < 1 || nodo > num_nodi) return false;
+    const auto indice = [](std::int32_t n) { return static_cast<std::size_t>(n); };
+    std::vector<std::int32_t> capo(indice(num_nodi) + 1, 0);
+    for (std::int32_t n = 1; n <= num_nodi; ++n) capo[indice(n)] = n;
+    const auto radice = [&](std::int32_t n) {
+        while (capo[indice(n)] != n) n = capo[indice(n)] = capo[indice(capo[indice(n)])];
+        return n;
+    };
+    const auto valido = [](std::int32_t n) { return n >= 1 && n <= num_nodi; };
+    std::vector<std::int32_t> vicini;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t a = rami[b].nodo_iniz;
+        const std::int32_t c = rami[b].nodo_fin;
+        if (!valido(a) || !valido(c) || a == c) continue;
+        if (a == nodo || c == nodo) {
+            vicini.push_back(a == nodo ? c : a);
+            continue;
+        }
+        const std::int32_t ra = radice(a);
+        const std::int32_t rc = radice(c);
+        if (ra != rc) capo[indice(std::max(ra, rc))] = std::min(ra, rc);
+    }
+    for (std::size_t i = 0; i < vicini.size(); ++i)
+        for (std::size_t j = i + 1; j < vicini.size(); ++j)
+            if (radice(vicini[i]) == radice(vicini[j])) return true;
+    return false;
+}
+
+bool utenza_lasciata_alla_rete(std::int32_t nodo) {
+    if (!rete_calcolata_ad_albero()) return false;
+    int rami_nodo = 0;
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        if (rami[b].nodo_iniz == nodo || rami[b].nodo_fin == nodo) ++rami_nodo;
+    return rami_nodo < 3 || nodo_su_maglia(nodo);
+}
+
 void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t, std::string_view, bool& ok) {
     ok = nodo_adatto_utenza(modo, nodo);
     if (ok) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/vettore.h"
 
@@ -63,6 +64,17 @@ void controlla_portate_negative();
 // first of a derivation in radiator networks) or an inlet command (modo 0: the first node
 // of an inlet chain).
 bool nodo_adatto_utenza(int modo, std::int32_t nodo);
+// The kinds whose flows are the users' loads summed branch by branch towards the supply (gas,
+// sanitary, drainage, air ducts): they calculate no split around a loop.
+bool rete_calcolata_ad_albero();
+// The drawing's first loop by its branches (empty for a tree), leaving out branch `escluso`.
+std::vector<std::int32_t> prima_maglia_disegno(std::int32_t escluso = 0);
+// Whether node lies on a loop of the drawing.
+bool nodo_su_maglia(std::int32_t nodo);
+// Whether a user away from a terminal node is left in place with its listing line, as the
+// network's own refusal (a loop, a second inlet) names what is wrong there: in the kinds
+// calculated as a tree, a node that is no junction of three branches or more, or lies on a loop.
+bool utenza_lasciata_alla_rete(std::int32_t nodo);
 // nodo_adatto_utenza, with a listing line when it does not.
 void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t n, std::string_view testo, bool& ok);
 // Every number of the drawing texts and of the general data within its plausible range and

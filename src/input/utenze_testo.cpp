@@ -138,9 +138,14 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
 
 // A user of text n away from a terminal node is not created: the entry just counted is given
 // back and the text named ignored, its red line the only one. The network is calculated
-// without it.
-bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
+// without it. A user of the kind's own commands (`propria`) may be left in place where the
+// network's own refusal names the fault.
+bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo, bool propria = false) {
     if (nodo_adatto_utenza(1, nodo)) return true;
+    if (propria && utenza_lasciata_alla_rete(nodo)) {
+        verifica_nodo(1, nodo);
+        return true;
+    }
     --num_utenze_testo;
     const std::string motivo = "nodo " + std::to_string(nodo) + " non terminale di uscita";
     const auto prima = num_log_errori;
@@ -311,6 +316,8 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
         return;
     }
     if (!apri_utenza(t)) return;
+    // a supply diffuser feeds the end of its duct; an extract grille starts a suction path
+    if (modo == 1 && !nel_nodo_terminale(n, t, nodo, true)) return;
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.codice = static_cast<std::uint16_t>(codice);
     u.elementi_da_progetto = 1;
@@ -319,7 +326,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     u.stato = 1;
     carica_bocchetta(u.codice);
     u.portata = q > 0 ? q : bocchetta_corrente.qnom;
-    verifica_nodo(modo, nodo);
+    if (modo == 0) verifica_nodo(modo, nodo);
     u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(modo, nodo));
     imposta_rete_aeraulica();
     u.tipo_utenza = modo == 1 ? 1 : 2;
@@ -429,25 +436,28 @@ void esamina_utenze_gas() {
             classe_pressione_gas = 1;
             const std::int32_t ramo = ramo_per_nodo_testo(1, nodo);
             ramo_trovato = static_cast<std::uint16_t>(ramo);
-            registra_utenza_testo(1, 1, nodo, ramo, 1, secondo, valore, valore, 0);
-            verifica_nodo(1, nodo);
+            if (nel_nodo_terminale(n, t, nodo, true))
+                registra_utenza_testo(1, 1, nodo, ramo, 1, secondo, valore, valore, 0);
         }
         if (q && valore_parola_chiave_nodo(t, chiave_di(pk::Q), valore, nodo, x_testo_corrente,
                                            y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
-            tutenza_testo& u = utenze_testo[num_utenze_testo];
-            u.nodo = static_cast<std::uint16_t>(nodo);
-            u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(1, nodo));
-            u.portata = valore;
-            u.potenza = valore;
+            if (nel_nodo_terminale(n, t, nodo, true)) {
+                tutenza_testo& u = utenze_testo[num_utenze_testo];
+                u.nodo = static_cast<std::uint16_t>(nodo);
+                u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(1, nodo));
+                u.portata = valore;
+                u.potenza = valore;
+            }
         }
         if (np && valore_parola_chiave_nodo(t, chiave_di(pk::N), valore, nodo, x_testo_corrente,
                                             y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
-            registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0,
-                                  portata_da_potenza_gas(valore), valore, 0);
+            if (nel_nodo_terminale(n, t, nodo, true))
+                registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0,
+                                      portata_da_potenza_gas(valore), valore, 0);
         }
         if (!nota_scritta) {
             scrivi_riga_tabulato(classe_pressione_gas == 1 ? "%Esame utenze gas media pressione"
@@ -469,8 +479,8 @@ void esamina_utenze_idro() {
                                        y_testo_corrente))
             continue;
         imposta_rete_idrosanitaria();
+        if (!nel_nodo_terminale(n, t, nodo, true)) continue;
         registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0, valore, valore, 0);
-        verifica_nodo(1, nodo);
     }
 }
 

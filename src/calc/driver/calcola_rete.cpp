@@ -29,6 +29,7 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/driver/dimensionamento_progetto.h"
 #include "calc/file_utente.h"
+#include "calc/flussi_aria.h"
 #include "calc/gas_media_pressione.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
@@ -490,29 +491,42 @@ std::string riga_con_rami(const std::string& testa, const std::vector<std::int32
 // "gas bassa pressione" or "gas media pressione", as a gas refusal names the network.
 std::string nome_rete_gas() { return rete_gas_media() ? "gas media pressione" : "gas bassa pressione"; }
 
-// Gas flows are those of the declared loads, carried path by path from the supply (the
-// low-pressure sizing shares each path's allowed loss among its branches, the medium-pressure
-// walk carries the squared-pressure law down each path): a loop's split between its two ways
-// is not calculated at either pressure. A looped gas network is refused, naming its first
-// loop's branches, before anything is calculated (it used to leave out the users the loop
-// took the end branch of and pass every path).
-bool gas_con_maglie() {
-    if (!rete_gas()) return false;
+// A tree-calculated kind as a loop refusal names it: in full, or after "la rete".
+std::string nome_rete_ad_albero(bool breve) {
+    if (rete_gas()) return breve ? "gas" : nome_rete_gas();
+    if (rete_idrosanitaria()) return breve ? "idrosanitaria" : "rete idrosanitaria";
+    if (rete_scarichi()) return breve ? "di scarico" : "rete di scarico";
+    return breve ? "aeraulica" : "rete aeraulica";
+}
+
+// A network of a kind calculated as a tree, closed in a loop, is refused before anything is
+// calculated, naming its first loop's branches (it used to leave out the users the loop took
+// the end branch of, or carry nothing in the loop, and pass every check). Kinds that search
+// their loops name the first closed path or loop found; the others the drawing's first loop.
+// Drainage is sized by the geometry analysis itself: it is checked before it.
+bool rete_ad_albero_con_maglie() {
+    if (!rete_calcolata_ad_albero()) return false;
     std::vector<std::int32_t> anello;
-    for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
-        const tpercorso& c = percorsi[p];
-        if (c.chiuso != 1) continue;
-        for (int k = 1; k <= std::min<int>(c.num_rami, max_rami_percorso); ++k)
-            if (c.rami[k] >= 1 && c.rami[k] <= num_rami) anello.push_back(c.rami[k]);
+    if (!rete_scarichi() && dati_generali.tipo_rete != 10) {
+        for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
+            const tpercorso& c = percorsi[p];
+            if (c.chiuso != 1) continue;
+            for (int k = 1; k <= std::min<int>(c.num_rami, max_rami_percorso); ++k)
+                if (c.rami[k] >= 1 && c.rami[k] <= num_rami) anello.push_back(c.rami[k]);
+        }
+        if (anello.empty() && num_maglie > 0)
+            for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
     }
-    if (anello.empty() && num_maglie > 0)
-        for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
+    // an air network's bypass branch closes the one loop that kind calculates
+    if (anello.empty()) anello = prima_maglia_disegno(dati_generali.tipo_rete == 10 ? ramo_bypass : 0);
     if (anello.empty()) return false;
     std::sort(anello.begin(), anello.end());
-    const std::string riga = riga_con_rami(nome_rete_gas() + " con maglia, rami", anello, ": calcolo non eseguito");
+    const std::string riga =
+        riga_con_rami(nome_rete_ad_albero(false) + " con maglia, rami", anello, ": calcolo non eseguito");
     scrivi_riga_rossa(riga);
     registra_errore(riga);
-    scrivi_riga_tabulato("la rete gas si calcola ad albero: aprire la maglia togliendo un suo ramo");
+    scrivi_riga_tabulato("la rete " + nome_rete_ad_albero(true) +
+                         " si calcola ad albero: aprire la maglia togliendo un suo ramo");
     stampa_errori_calcolo();
     return true;
 }
@@ -679,6 +693,10 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();
         return;
     }
+    if (rete_scarichi() && rete_ad_albero_con_maglie()) {
+        mostra_risultato();
+        return;
+    }
     mostra_avanzamento("Analisi geometria..");
     avanza_barra_calcolo(10);
     analizza_geometria();
@@ -713,7 +731,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
-        gas_con_maglie() || gas_con_piu_ingressi()) {
+        rete_ad_albero_con_maglie() || gas_con_piu_ingressi()) {
         mostra_risultato();
         return;
     }

@@ -1,0 +1,188 @@
+// The kinds whose flows are the users' loads summed towards the supply (sanitary, drainage,
+// air ducts, gas) calculate no split around a loop: a looped drawing is refused by its first
+// loop's branches before anything is calculated. A user placed away from a terminal node is
+// ignored with a counted red line in each of them, and its load goes nowhere.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calcolo_testo.h"
+#include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::string leggi_esempio(const char* nome) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / nome, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+using test::sostituisci;
+
+std::vector<std::string> che_contengono(const std::vector<std::string>& righe, const std::string& parte) {
+    std::vector<std::string> r;
+    for (const auto& x : righe)
+        if (x.find(parte) != std::string::npos) r.push_back(x);
+    return r;
+}
+
+// An example with lines and texts added after its last line and last text, counts updated.
+struct aggiunte {
+    const char* esempio;
+    int rami, testi;
+    std::vector<std::string> linee, scritte;
+};
+
+std::string con_aggiunte(const aggiunte& a) {
+    std::string t = leggi_esempio(a.esempio);
+    const std::string prima = "rami=" + std::to_string(a.rami) + "\ntesti=" + std::to_string(a.testi);
+    const std::string dopo = "rami=" + std::to_string(a.rami + static_cast<int>(a.linee.size())) +
+                             "\ntesti=" + std::to_string(a.testi + static_cast<int>(a.scritte.size()));
+    EXPECT_NE(t.find(prima), std::string::npos) << a.esempio;
+    t = sostituisci(t, prima, dopo);
+    // the new lines go after the last "ramo=", the new texts after the last "testo="
+    const auto dopo_ultima = [&t](const std::string& chiave) {
+        const auto p = t.rfind("\n" + chiave);
+        return t.find('\n', p + 1) + 1;
+    };
+    std::string linee;
+    for (const auto& l : a.linee) linee += l + "\n";
+    t.insert(dopo_ultima("ramo="), linee);
+    std::string scritte;
+    for (const auto& s : a.scritte) scritte += s + "\n";
+    t.insert(dopo_ultima("testo="), scritte);
+    return t;
+}
+
+class RetiAdAlbero : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    std::vector<std::string> calcola_testo(const std::string& testo, bool batch = false) {
+        return test::calcola_testo(cartella_, ui_, testo, batch);
+    }
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+// Branches in drawn order; each loop checked on the drawing by hand: drainage 8 9 12 13 17 18
+// 19 21, air 2 3 4 15 and 2 3 6 9 12 15 16 17 18, sanitary 3 4 7 9 12 13 14 17 19 32, named
+// while they fit the listing and the batch summary.
+// fognature_2 with a pipe from the first stack's 2nd-floor node to the second's 2nd-floor
+// appliance node: the second stack's load went into the pipe and was lost (branch 13 0.00, the
+// outfall 36.5 of 43.8 discharge units), with no message. Air: a duct closing a ring from the
+// fan's branch to the first supply diffuser (the fan sized for 3500 of 4000 m3/h), and a ring
+// of four ducts between the fan's junction and the last one (0.00 in every ring duct). Both
+// passed "OK". Sanitary: a pipe between two junctions gave branches -1 and -2 load units and
+// two users "senza ramo".
+TEST_F(RetiAdAlbero, MagliaRifiutataNominandoISuoiRami) {
+    struct caso {
+        const char* nome;
+        aggiunte a;
+        std::string attesa;
+    };
+    const caso casi[] = {
+        {"scarico",
+         {"fognature_2.rete", 20, 34, {"ramo=0,400,300,400"}, {"testo=150,412,30"}},
+         "rete di scarico con maglia, rami 8 9 12 13 17 ...: calcolo non eseguito"},
+        {"aria, anello alla bocchetta",
+         {"esempio_aeraulica.rete", 14, 31, {"ramo=200,300,500,350"}, {"testo=350,340,4"}},
+         "rete aeraulica con maglia, rami 2 3 4 15: calcolo non eseguito"},
+        {"aria, anello di quattro canali",
+         {"esempio_aeraulica.rete",
+          14,
+          31,
+          {"ramo=200,300,200,100", "ramo=200,100,1550,100", "ramo=1550,100,1550,500", "ramo=1550,500,1400,500"},
+          {"testo=188,200,2", "testo=875,88,13", "testo=1562,300,4", "testo=1475,512,1.5"}},
+         "rete aeraulica con maglia, rami 2 3 6 9 12 15 ...: calcolo non eseguito"},
+        {"idrosanitaria",
+         {"esempio_idro.rete", 31, 70, {"ramo=900,600,900,400"}, {"testo=912,500,3"}},
+         "rete idrosanitaria con maglia, rami 3 4 7 9 12 ...: calcolo non eseguito"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string testo = con_aggiunte(c.a);
+        for (const bool batch : {false, true}) {
+            SCOPED_TRACE(batch ? "batch" : "diretto");
+            const auto righe = calcola_testo(testo, batch);
+            // the loop is the last word; users its end nodes took are named before it
+            if (batch) {
+                EXPECT_EQ(che_contengono(righe, c.attesa).size(), 1u);
+                EXPECT_EQ(che_contengono(righe, "] " + c.attesa).size(), 1u);
+            } else {
+                const auto rosse = test::righe_rosse_scritte();
+                ASSERT_FALSE(rosse.empty());
+                EXPECT_EQ(rosse.back(), "@" + c.attesa);
+                EXPECT_EQ(che_contengono(rosse, "con maglia").size(), 1u);
+                EXPECT_EQ(che_contengono(righe, "si calcola ad albero").size(), 1u);
+            }
+            ASSERT_GE(num_log_errori, 1);
+            EXPECT_EQ(log_errori[num_log_errori].str(), c.attesa);
+            EXPECT_EQ(che_contengono(righe, "Computi"), std::vector<std::string>{});
+            EXPECT_EQ(che_contengono(righe, "calcolo iterativo"), std::vector<std::string>{});
+            EXPECT_EQ(che_contengono(righe, "esclusa dal calcolo"), std::vector<std::string>{});
+        }
+    }
+}
+
+// The examples themselves are trees: calculated with no red line.
+TEST_F(RetiAdAlbero, EsempiAdAlberoCalcolati) {
+    for (const char* nome : {"fognature_2.rete", "esempio_aeraulica.rete", "esempio_idro.rete"}) {
+        SCOPED_TRACE(nome);
+        const auto righe = calcola_testo(leggi_esempio(nome));
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        EXPECT_EQ(che_contengono(righe, "con maglia"), std::vector<std::string>{});
+    }
+}
+
+
+// A user text at a junction, in the kinds that take users only at a line's free end: a
+// sanitary "UC=4" was said "esclusa dal calcolo" and its 4 load units still loaded branch 1;
+// a supply diffuser was counted among the diffusers while fan and ducts carried the others'
+// air, with one black line and "OK". Each is ignored by a counted red line naming the text
+// and the node, and every figure is that of the example without it.
+TEST_F(RetiAdAlbero, UtenzaFuoriDalNodoTerminaleIgnorata) {
+    struct caso {
+        const char* nome;
+        aggiunte a;
+        std::string attesa;
+    };
+    const caso casi[] = {
+        {"idrosanitaria", {"esempio_idro.rete", 31, 70, {}, {"testo=190,590,UC=4"}}, "utenza UC=4 ignorata: nodo 3 non terminale di uscita"},
+        {"aria", {"esempio_aeraulica.rete", 14, 31, {}, {"testo=806,510,BO=4,500"}}, "utenza BO=4,500 ignorata: nodo 7 non terminale di uscita"},
+        {"gas", {"esempio_gas_bassa_pressione.rete", 13, 31, {}, {"testo=404,296,N=8"}}, "utenza N=8 ignorata: nodo 9 non terminale di uscita"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto senza = calcola_testo(leggi_esempio(c.a.esempio));
+        const auto con = calcola_testo(con_aggiunte(c.a));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(che_contengono(rosse, c.attesa).size(), 1u) << ::testing::PrintToString(rosse);
+        EXPECT_EQ(num_log_errori, 1);
+        EXPECT_EQ(che_contengono(con, "esclusa dal calcolo"), std::vector<std::string>{});
+        EXPECT_EQ(che_contengono(con, "Il calcolo iterativo è OK"), std::vector<std::string>{});
+        // every line of the example's listing is there unchanged, but its verdict, its time and
+        // the size and text count of the file
+        for (const auto& r : senza) {
+            const bool propria = r.find("Tempo di calcolo") != std::string::npos ||
+                                 r.find("calcolo iterativo") != std::string::npos ||
+                                 r.find("numero linee tabulato") != std::string::npos ||
+                                 r.find("report errori") != std::string::npos ||
+                                 r.find("dimensione file") != std::string::npos ||
+                                 r.find("Testi ambiente grafico") != std::string::npos;
+            if (propria) continue;
+            EXPECT_EQ(che_contengono(con, r).empty(), false) << r;
+        }
+    }
+}
+
+}  // namespace
