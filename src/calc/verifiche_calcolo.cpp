@@ -474,32 +474,38 @@ void segnala_non_convergente(const std::string& prefisso) {
     segnala_verifica_fallita(prefisso + "calcolo iterativo non convergente");
 }
 
+namespace {
+std::int32_t ramo_iniziale_derivazione(int d) {
+    const trete& t = derivazioni[d];
+    return t.nr >= 1 ? t.ramo[1] : 0;
+}
+
+// A tank or an inlet beyond the junction (node 1) feeds the network through the derivation: its
+// flow comes back by right.
+bool derivazione_alimentata(int d) {
+    const trete& t = derivazioni[d];
+    for (int j = 2; j <= t.nodi_memorizzati(); ++j) {
+        const std::int32_t nodo = t.nodo[j];
+        if (ingresso_del_nodo(static_cast<std::int16_t>(nodo)) != 0) return true;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            if (utenze[u].nodo == nodo && utenza_serbatoio(u)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool derivazione_negativa(int d) {
+    if (derivazioni[d].chiusa) return false;
+    const std::int32_t r = ramo_iniziale_derivazione(d);
+    return r >= 1 && r <= num_rami && rami[r].portata < -portata_trascurabile() && !derivazione_alimentata(d);
+}
+
 void stampa_portate_negative() {
     if (dati_generali.quote_variabili == 1) return;
-    auto ramo_iniziale = [](int d) -> std::int32_t {
-        const trete& t = derivazioni[d];
-        return t.nr >= 1 ? t.ramo[1] : 0;
-    };
-    // a tank or an inlet beyond the junction (node 1) feeds the network through the derivation:
-    // its flow comes back by right
-    auto alimentata = [](int d) {
-        const trete& t = derivazioni[d];
-        for (int j = 2; j <= t.nodi_memorizzati(); ++j) {
-            const std::int32_t nodo = t.nodo[j];
-            if (ingresso_del_nodo(static_cast<std::int16_t>(nodo)) != 0) return true;
-            for (std::int32_t u = 1; u <= num_utenze; ++u)
-                if (utenze[u].nodo == nodo && utenza_serbatoio(u)) return true;
-        }
-        return false;
-    };
-    // a flow within the round-off of nought is none, not a negative one
-    auto negativo = [&](int d) {
-        const std::int32_t r = ramo_iniziale(d);
-        return r >= 1 && r <= num_rami && rami[r].portata < -portata_trascurabile() && !alimentata(d);
-    };
     int n = 0;
     for (int d = 1; d <= num_derivazioni; ++d)
-        if (!derivazioni[d].chiusa && negativo(d)) ++n;
+        if (derivazione_negativa(d)) ++n;
     if (n == 0) return;
 
     riga_separatore_tabulato();
@@ -515,8 +521,8 @@ void stampa_portate_negative() {
     int percorsi_trovati[10] = {};
     int num_trovati = 0;
     for (int d = 1; d <= num_derivazioni; ++d) {
-        if (!negativo(d)) continue;
-        const std::int32_t r = ramo_iniziale(d);
+        if (!derivazione_negativa(d)) continue;
+        const std::int32_t r = ramo_iniziale_derivazione(d);
         const tramo& b = rami[r];
         std::string nome;
         if (b.tubazione != 0) nome = "  " + nome_tubo(b.tubazione).str();

@@ -546,12 +546,12 @@ bool controlla_rete_disegnata() {
     return lunghezze && utenze_ok && pompe;
 }
 
-void controlla_portate_negative() {
+void controlla_portate_negative(bool (*negativa)(int d)) {
     if (num_rami < 1 || dati_generali.quote_variabili == 1) return;
     bool scritte = false;
     for (int d = 1; d <= num_derivazioni; ++d) {
         const std::uint16_t b = derivazioni[d].ramo[1];
-        if (b == 0 || rami[b].portata >= -portata_trascurabile()) continue;
+        if (b == 0 || !negativa(d)) continue;
         scrivi_riga_tabulato(
             "nel ramo derivazione=" + a_destra(str_intero(b, 4), 7) +
             "(utenza) portata negativa(?)=" + a_destra(str_reale(rami[b].portata, 7, 3), 10));

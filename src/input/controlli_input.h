@@ -58,8 +58,8 @@ bool controlla_collegamenti();
 void controlla_nodi_terminali(bool& trovato);
 // The same over the end nodes of the paths, for every network kind.
 void controlla_terminali_percorsi(bool& trovato);
-// Lines for the derivations whose first branch carries a negative flow, then the hints.
-void controlla_portate_negative();
+// Lines for the derivations that `negativa` finds drawing backwards, then the hints.
+void controlla_portate_negative(bool (*negativa)(int d));
 // Whether node suits a user command (modo 1: a derivation end node, or any node after the
 // first of a derivation in radiator networks) or an inlet command (modo 0: the first node
 // of an inlet chain).

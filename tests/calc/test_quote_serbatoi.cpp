@@ -205,6 +205,9 @@ TEST_F(QuoteSerbatoi, SerbatoioCheAlimentaLaRete) {
     come_newton();
     EXPECT_FALSE(contiene_parte(righe, "Q<0!"));
     EXPECT_FALSE(contiene(righe, "@portate delle derivazioni negative"));
+    // nor the hints that blame a too high outlet: the one rule excepts the tank there too
+    EXPECT_FALSE(contiene_parte(righe, "portata negativa(?)"));
+    EXPECT_FALSE(contiene_parte(righe, "prevalenze insufficienti"));
     EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
     EXPECT_EQ(verifiche_fallite, 0);
     EXPECT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));

@@ -205,9 +205,10 @@ TEST_F(ControlliInput, RamoNonCollegato) {
 }
 
 TEST_F(ControlliInput, PortataNegativaInDerivazione) {
+    const auto negativa = [](int d) { return rami[derivazioni[d].ramo[1]].portata < -portata_trascurabile(); };
     rami[2].portata = 1.5;
     rami[3].portata = -0.25;
-    controlla_portate_negative();
+    controlla_portate_negative(negativa);
     EXPECT_EQ(righe(), (std::vector<std::string>{
                            "nel ramo derivazione=   3   (utenza) portata negativa(?)= -0.250   ",
                            "portate negative nelle utenze sono dovute a prevalenze insufficienti",
@@ -217,12 +218,12 @@ TEST_F(ControlliInput, PortataNegativaInDerivazione) {
                            separatore}));
     num_righe_visore = 0;
     dati_generali.quote_variabili = 1;
-    controlla_portate_negative();
+    controlla_portate_negative(negativa);
     EXPECT_EQ(num_righe_visore, 0);
     // a user held at nought (round-off within the negligible flow) draws nothing backwards
     dati_generali.quote_variabili = 0;
     rami[3].portata = -0.00009;
-    controlla_portate_negative();
+    controlla_portate_negative(negativa);
     EXPECT_EQ(num_righe_visore, 0);
 }
 

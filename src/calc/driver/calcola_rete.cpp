@@ -313,7 +313,7 @@ void rapporti_per_tipo() {
         bool trovato = false;
         controlla_terminali_percorsi(trovato);
     } else {
-        controlla_portate_negative();
+        controlla_portate_negative(derivazione_negativa);
     }
     if (rete_antincendio()) report_riserva_idrica();
     stampa_testi_disegno();
