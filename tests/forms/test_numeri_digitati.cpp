@@ -752,3 +752,46 @@ TEST_F(NumeriDigitati, CaselleDiNumeriInteriLeggonoLaStessaRegola) {
         }
     }
 }
+
+// An element edited from its text keeps the optional code the text holds: the dialog composes
+// it only when it is a code of the archive, and otherwise refuses it naming it.
+TEST_F(NumeriDigitati, CodiceFacoltativoDelDialogoElementoSoloSeInArchivio) {
+    const auto radiatori = num_radiatori;
+    num_radiatori = 9;
+    const auto componi = [&](const char* codice) {
+        azzera_campi_comando();
+        testo_comando = "";
+        scelta_annullata = 0;
+        tipo_elemento = 1;
+        campo_comando_2 = codice;
+        QPointer<Tchiedodati> f = new Tchiedodati();
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->disponi(1024, 768);
+        digita_cella(f->StringGrid1, 0, 1, "1500", false);
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete f.data();
+        return testo_comando.str();
+    };
+    ui->svuota();
+    EXPECT_EQ(componi("7"), "FT=1500,7");
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    const std::pair<const char*, const char*> rifiuti[] = {
+        {"-3", "RADIATORE: codice -3 non valido"},
+        {"999", "RADIATORE: codice 999 non valido (non presente in archivio)"},
+        {"70000", "RADIATORE: codice 70000 non valido"},
+        {"abc", "RADIATORE: codice abc non valido"},
+        {"1e-2", "RADIATORE: codice non intero"},
+        {"-0,5", "RADIATORE: numero non valido"},
+    };
+    for (const auto& [codice, motivo] : rifiuti) {
+        SCOPED_TRACE(codice);
+        ui->svuota();
+        EXPECT_EQ(componi(codice).rfind("FT=", 0), std::string::npos);
+        const auto errori = ui->messaggi("errore");
+        ASSERT_FALSE(errori.empty());
+        EXPECT_EQ(errori.front().rfind(motivo, 0), 0u) << errori.front();
+    }
+    num_radiatori = radiatori;
+}
