@@ -237,17 +237,10 @@ void chiedi_intero(std::string_view titolo, std::int32_t massimo, std::int32_t& 
     std::string t(titolo);
     auto risposta = ui().chiedi_testo(t, t, "  1");
     if (!risposta) return;
-    auto valore = leggi_intero(*risposta);
-    if (!valore) {
-        // a whole number too long to read is out of range, not "no number"
-        std::string_view cifre = *risposta;
-        cifre.remove_prefix(std::min(cifre.size(), cifre.find_first_not_of(' ')));
-        cifre = cifre.substr(0, cifre.find_last_not_of(' ') + 1);
-        if (!cifre.empty() && (cifre[0] == '+' || cifre[0] == '-')) cifre.remove_prefix(1);
-        if (!cifre.empty() && cifre.find_first_not_of("0123456789") == std::string_view::npos) n = 0;
-        return;
-    }
-    n = *valore < 1 || *valore > massimo ? 0 : static_cast<std::int32_t>(*valore);
+    std::string messaggio;
+    const auto v = valore_ammesso(t, *risposta, 1, std::max<std::int32_t>(massimo, 1), messaggio, true);
+    if (!v) mostra_errore(messaggio);
+    n = v ? static_cast<std::int32_t>(*v) : 0;
 }
 
 std::int16_t scegli_da_elenco(int tipo_elenco, int massimo) {

@@ -161,11 +161,13 @@ std::string togli_spazi_esterni(std::string_view s) {
 // The code that field r of a kind's command holds, read by the command check's rule for the field
 // (any spelling of a whole number); 0 when the rule does not take it. A number the rule refuses
 // ("17.9", "1.7.9") leaves its reason in motivo; a word or an empty field leaves motivo empty.
+// The parameter letters the element dialog gives: none.
+double nessun_parametro(char) { return -999.0; }
+
 long long codice_campo(std::uint16_t tipo, int r, std::string* motivo = nullptr) {
     if (motivo) motivo->clear();
     const riga_linguaggio* comando = riga_del_codice(tipo);
     if (comando == nullptr || r < 1 || r > comando->num_campi) return 0;
-    const auto nessun_parametro = [](char) { return -999.0; };
     const campo_letto letto = leggi_campo(togli_spazi_esterni(maiuscolo(campo(r)).str()), nessun_parametro);
     if (letto.genere == genere_campo::parola) return 0;
     // the form only: the range is the archive's, as the records loaded give it
@@ -448,13 +450,18 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
             if (nome.ends_with('=')) nome.pop_back();
             // a code the command check refuses ("17.9"), given or not
             if (!motivo.empty()) return nome + ": " + motivo + "! Un clic sulla riga apre l'elenco";
-            // a word in an optional code: refused as the command check refuses it, never composed
-            if (!richiesto && c == 0 && !togli_spazi_esterni(campo(r).str()).empty()) {
-                const auto nessun_parametro = [](char) { return -999.0; };
-                if (std::string errore; !campo_ammesso(*comando, comando->campi[i], campo(r).str(),
-                                                       nessun_parametro, errore, nullptr, true))
-                    return nome + ": codice " + togli_spazi_esterni(campo(r).str()) + " non valido (" +
-                           errore + ")! Un clic sulla riga apre l'elenco";
+            // an optional code typed: a word, a number out of the field's range or a code the
+            // archive does not hold is refused, never composed
+            const std::string codice = togli_spazi_esterni(campo(r).str());
+            if (!richiesto && codice_scelto == 0 && !codice.empty()) {
+                std::string errore;
+                const bool ammesso =
+                    campo_ammesso(*comando, comando->campi[i], codice, nessun_parametro, errore, nullptr, c == 0);
+                if (ammesso && c != 0 && (c < 1 || c > conta_archivio(e.tipo_elenco)))
+                    errore = "non presente in archivio";
+                if (!ammesso || !errore.empty())
+                    return nome + ": codice " + codice + " non valido (" + errore +
+                           ")! Un clic sulla riga apre l'elenco";
             }
             if (!richiesto || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
             return nome + ": nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco";

@@ -11,7 +11,9 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/valori_ammessi.h"
 #include "cad/supercad.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
@@ -498,12 +500,60 @@ void cambia_collegamento(parametri_scelta& p, int voce) {
     }
 }
 
+namespace {
+
+// The air-duct fitting parameters a row takes: each typed number read by the one rule, or a
+// refusal naming its box; nothing is set until every box reads.
+bool parametri_canale(int riga, const parametri_scelta& p) {
+    const auto valore = [](const char* nome, const std::string& t, double& v) {
+        std::string messaggio;
+        const auto letto = valore_ammesso(nome, utf8_sinistra(t, 10), -valore_massimo_comandi,
+                                          valore_massimo_comandi, messaggio);
+        if (!letto) mostra_errore(messaggio);
+        v = letto.value_or(0);
+        return letto.has_value();
+    };
+    double v1 = 0, v2 = 0;
+    switch (riga + 1) {
+        case 19:
+        case 24:
+        case 25:
+        case 29:
+        case 30:
+        case 31:
+        case 75:
+        case 76:
+        case 77:
+            if (!valore("R/D[A1/A2][angolo][area%]", p.testo1, v1)) return false;
+            parametro_discontinuita_1 = v1;
+            parametro_discontinuita_2 = 0;
+            break;
+        case 21:
+            if (!valore("R/W", p.testo2, v1) || !valore("H/W", p.testo3, v2)) return false;
+            parametro_discontinuita_1 = v1;
+            parametro_discontinuita_2 = v2;
+            break;
+        case 32:
+        case 33:
+            if (!valore("R/W", p.testo2, v1)) return false;
+            parametro_discontinuita_1 = v1;
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool scelta_riga(const elenco_scelta& elenco, int riga, const parametri_scelta& p) {
     if (riga < 0 || riga >= static_cast<int>(elenco.valori.size())) return false;
     if (elenco.intestazione && riga == 0) {
         indice_scelto = 0;
         return false;
     }
+    if (elenco.controlli == controlli_scelta::parametri && rete_aeraulica() && !parametri_canale(riga, p))
+        return false;
     indice_scelto = elenco.valori[static_cast<std::size_t>(riga)];
     numero_scelto = static_cast<std::uint16_t>(p.numero);
     if (elenco.controlli == controlli_scelta::pompa) {
@@ -514,34 +564,6 @@ bool scelta_riga(const elenco_scelta& elenco, int riga, const parametri_scelta& 
             campo_comando_2 = std::to_string(p.numero) + lettere[p.collegamento];
         }
         campo_comando_3.svuota();
-    }
-    if (rete_aeraulica()) {
-        const int r = riga + 1;
-        auto valore = [](const std::string& t) { return leggi_reale(utf8_sinistra(t, 10)); };
-        switch (r) {
-            case 19:
-            case 24:
-            case 25:
-            case 29:
-            case 30:
-            case 31:
-            case 75:
-            case 76:
-            case 77:
-                if (auto v = valore(p.testo1)) parametro_discontinuita_1 = *v;
-                parametro_discontinuita_2 = 0;
-                break;
-            case 21:
-                if (auto v = valore(p.testo2)) parametro_discontinuita_1 = *v;
-                if (auto v = valore(p.testo3)) parametro_discontinuita_2 = *v;
-                break;
-            case 32:
-            case 33:
-                if (auto v = valore(p.testo2)) parametro_discontinuita_1 = *v;
-                break;
-            default:
-                break;
-        }
     }
     return true;
 }

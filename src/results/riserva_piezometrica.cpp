@@ -12,6 +12,7 @@
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "calc/calcolo_cross.h"
 #include "components/dimensionamento_rami.h"
 
@@ -127,12 +128,9 @@ void mostra_piezometrica() {
     percorso_piezometrica = 0;
     const auto risposta = ui().chiedi_testo("ramo del percorso=", "ramo del percorso=", "");
     if (!risposta) return;
-    const auto numero = leggi_reale(*risposta, true);
-    if (!numero || !std::isfinite(*numero)) return;
-    if (*numero < 1 || *numero > num_rami) {
-        mostra_errore("ramo fuori dai limiti!");
-        return;
-    }
+    std::string messaggio;
+    const auto numero = valore_ammesso("ramo del percorso", *risposta, 1, num_rami, messaggio, true);
+    if (!numero) return mostra_errore(messaggio);
     const auto b = static_cast<std::int32_t>(*numero);
 
     vettore<std::uint16_t, max_voci_scelta_percorso> slot{};

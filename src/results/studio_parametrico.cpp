@@ -11,6 +11,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "base/visore.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
@@ -168,9 +169,9 @@ void interpreta_script_ese() {
 
 bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore) {
     auto& s = studio_parametrico;
-    const auto v = leggi_reale(togli_spazi(valore));
+    const auto v = numero_digitato(togli_spazi(valore));
     const std::string nome = etichette_griglia_studio[static_cast<std::size_t>(r)];
-    if (!v || !std::isfinite(*v)) {
+    if (!v) {
         errore = "valore non numerico nella riga \"" + nome + "\": " + valore;
         return false;
     }

@@ -367,15 +367,18 @@ TEST(ChiediIntero, InteroDaUnoAlMassimoOppureZero) {
         {"7", 5, 7},
         {"10", 5, 10},
         {" 3 ", 5, 3},
+        {"1e1", 5, 10},
+        {"2,0", 5, 2},
+        // refused with a message: 0
         {"11", 5, 0},
         {"0", 5, 0},
         {"-3", 5, 0},
         {"99999999999999999999", 5, 0},
-        // not a whole number, or cancelled: n unchanged
-        {"abc", 5, 5},
-        {"2.5", 5, 5},
-        {"", 5, 5},
-        {"1 2", 5, 5},
+        {"abc", 5, 0},
+        {"2.5", 5, 0},
+        {"", 5, 0},
+        {"1 2", 5, 0},
+        // cancelled: n unchanged
         {std::nullopt, 5, 5},
     };
     for (const auto& c : casi) {
@@ -384,8 +387,10 @@ TEST(ChiediIntero, InteroDaUnoAlMassimoOppureZero) {
         std::int32_t n = c.prima;
         chiedi_intero("nodo da cercare=", 10, n);
         EXPECT_EQ(n, c.dopo) << c.risposta.value_or("<annullato>");
-        ASSERT_EQ(ui->registro.size(), 1u);
+        ASSERT_GE(ui->registro.size(), 1u);
         EXPECT_EQ(ui->registro[0], (test::interazione{"input", "nodo da cercare="}));
+        EXPECT_EQ(ui->messaggi("errore").size(), c.risposta && c.dopo == 0 ? 1u : 0u)
+            << c.risposta.value_or("<annullato>");
     }
 }
 

@@ -201,9 +201,17 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliDaiCampiCheSonoNumeri) {
     p.testo3 = "a";
     parametro_discontinuita_1 = 5;
     parametro_discontinuita_2 = 7;
+    indice_scelto = 0;
+    EXPECT_FALSE(scelta_riga(e, 20, p));  // "a" is no H/W: nothing chosen, nothing set
+    EXPECT_EQ(indice_scelto, 0);
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 5);
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 7);
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"H/W: valore non numerico (a)! valori ammessi da -1000000000 a 1000000000"});
+    p.testo3 = "0,25";
     ASSERT_TRUE(scelta_riga(e, 20, p));
     EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 0.8);
-    EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 7);
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 0.25);
 
     p.testo1 = "1.5";
     scelta_riga(e, 18, p);  // row 19: R/D, the second parameter cleared

@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,12 +51,17 @@
 #include "editors/forms/timmettonodi.h"
 #include "editors/forms/tinpvalv.h"
 #include "editors/forms/tinputradiat.h"
+#include "editors/forms/tlistdlg.h"
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
 #include "input/forms/tmiagriglia.h"
+#include "input/stato_editor.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "results/forms/tvreport.h"
+#include "results/riserva_piezometrica.h"
+#include "results/studio_parametrico.h"
 #include "shell/dati_generali_tipo.h"
 #include "shell/forms/timmetto_opzioni.h"
 #include "shell/forms/tform_gen.h"
@@ -446,6 +453,7 @@ public:
         if (tipo == tipo_messaggio::errore) errori.push_back(testo);
     }
     void mostra_visore(int) override {}
+    int scegli_da_lista(int) override { return 0; }  // the chooser that may follow: nothing chosen
 };
 
 // What azione asks in the real input box, typed key by key and confirmed; the box's errors
@@ -540,6 +548,102 @@ std::optional<double> digita_quota_psicro(const char* tasti) {
     return quota;
 }
 
+// A row of the chooser clicked as a user clicks it.
+void clicca_riga(TListDlg& d, int riga) {
+    QListWidgetItem* voce = d.srclist->item(riga);
+    ASSERT_NE(voce, nullptr);
+    QTest::mouseClick(d.srclist->viewport(), Qt::LeftButton, {}, d.srclist->visualItemRect(voce).center());
+}
+
+// The air-duct fittings chooser: the first parameter typed key by key over the previous pick's
+// 1.5, row 19 clicked; the parameter the drawn fitting takes, or nothing when nothing was chosen.
+std::optional<double> digita_parametro_raccordo(const char* tasti) {
+    const auto tipo_rete = dati_generali.tipo_rete;
+    const auto accidentalita_in_archivio = num_accidentalita;
+    dati_generali.tipo_rete = 10;
+    num_accidentalita = 40;
+    tipo_scelta = 20;
+    parametro_discontinuita_1 = 1.5;
+    indice_scelto = 0;
+    {
+        TListDlg d;
+        d.show();
+        d.Edit1->clear();
+        QTest::keyClicks(d.Edit1, tasti);
+        clicca_riga(d, 18);
+    }
+    dati_generali.tipo_rete = tipo_rete;
+    num_accidentalita = accidentalita_in_archivio;
+    if (indice_scelto == 0) return std::nullopt;
+    return parametro_discontinuita_1;
+}
+
+// The pump chooser at variable speed: the speed % typed key by key, a pump clicked; the speed
+// of the composed mode ("75V"), or nothing when nothing was chosen.
+std::optional<double> digita_giri_pompa(const char* tasti) {
+    const auto pompe_in_archivio = num_pompe;
+    const auto modo = modo_cad;
+    num_pompe = 2;
+    modo_cad = 0;
+    tipo_scelta = 7;
+    indice_scelto = 0;
+    campo_comando_2.svuota();
+    {
+        TListDlg d;
+        d.show();
+        QTest::mouseClick(d.voci_RadioGroup1->button(3), Qt::LeftButton);
+        d.SpinEdit1->clear();
+        QTest::keyClicks(d.SpinEdit1, tasti);
+        clicca_riga(d, 1);
+    }
+    num_pompe = pompe_in_archivio;
+    modo_cad = modo;
+    const std::string m = campo_comando_2.str();
+    if (indice_scelto == 0 || m.empty() || m.back() != 'V') return std::nullopt;
+    return std::stod(m.substr(0, m.size() - 1));
+}
+
+// The drawing view's search box for a branch of 20: the branch it looks for, or nothing.
+std::optional<double> digita_ramo_da_cercare(const char* tasti) {
+    std::int32_t n = 0;
+    digita_nel_riquadro(tasti, [&] { chiedi_intero("ramo da cercare=", 20, n); });
+    if (n == 0) return std::nullopt;
+    return n;
+}
+
+// The piezometric chart's box over 20 paths of one branch each: the branch read, from the path
+// offered for it, or nothing.
+std::optional<double> digita_ramo_piezometrica(const char* tasti) {
+    num_rami = num_percorsi = 20;
+    for (int p = 1; p <= 20; ++p) {
+        percorsi[p].num_rami = 1;
+        percorsi[p].rami[1] = static_cast<std::uint16_t>(p);
+    }
+    voci_scelta_percorso[1] = "";
+    digita_nel_riquadro(tasti, [] { mostra_piezometrica(); });
+    num_rami = num_percorsi = 0;
+    const std::string voce = voci_scelta_percorso[1].str();
+    if (voce.rfind("P=", 0) != 0) return std::nullopt;
+    return std::stoi(voce.substr(2));
+}
+
+// The parametric study grid: "minimo valore X" typed key by key, the grid read as the study
+// reads it.
+std::optional<double> digita_minimo_studio(const char* tasti) {
+    Tvreport f;
+    f.inizia(1024, 768);
+    f.show();
+    digita_cella(f.StringGrid1, 0, 1, tasti);
+    f.trasferisci_al_modello();
+    studio_parametrico.x_minimo = 77;
+    std::string errore;
+    if (!leggi_valore_griglia(0, griglia_studio[0], errore)) {
+        ui().messaggio(tipo_messaggio::errore, errore);
+        return std::nullopt;
+    }
+    return studio_parametrico.x_minimo;
+}
+
 }  // namespace
 
 TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPrende) {
@@ -563,6 +667,8 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"psicrometria temperatura", "temperatura", nullptr, digita_temperatura_psicro},
         {"psicrometria umidità specifica", "umidita", "intervallo ammesso: da 0 a", digita_umidita_specifica_psicro},
         {"psicrometria quota", "ALTEZZA S.L.M.", nullptr, digita_quota_psicro},
+        {"scelta raccordo canali", "R/D[A1/A2][angolo][area%]", nullptr, digita_parametro_raccordo},
+        {"griglia studio parametrico", "minimo valore X", nullptr, digita_minimo_studio},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.form);
@@ -618,4 +724,74 @@ TEST_F(NumeriDigitati, GrigliePrendonoLaCellaLasciataApertaAlTastoDelPulsante) {
         EXPECT_EQ(letto, std::optional<double>(2.5))
             << (ui->messaggi("errore").empty() ? "" : ui->messaggi("errore").front());
     }
+}
+
+// A box that takes a whole number reads it by the same rule ("1e1", "2,0"), and refuses a
+// fraction, a number out of its range and a word, naming the box and what it takes.
+TEST_F(NumeriDigitati, CaselleDiNumeriInteriLeggonoLaStessaRegola) {
+    const caso casi[] = {
+        {"scelta pompa, giri %", "%percentuale giri", "numeri interi da 0 a 255", digita_giri_pompa},
+        {"ricerca ramo", "ramo da cercare=", "numeri interi da 1 a 20", digita_ramo_da_cercare},
+        {"piezometrica", "ramo del percorso", "numeri interi da 1 a 20", digita_ramo_piezometrica},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.form);
+        for (const auto& [tasti, letto] : {std::pair{"1e1", 10.0}, std::pair{"2,0", 2.0}}) {
+            ui->svuota();
+            EXPECT_EQ(c.digita(tasti), std::optional<double>(letto)) << tasti;
+            EXPECT_TRUE(ui->messaggi("errore").empty()) << tasti;
+        }
+        for (const char* tasti : {"1e-2", "-0,5", "abc", "300"}) {
+            ui->svuota();
+            const auto letto = c.digita(tasti);
+            EXPECT_FALSE(letto.has_value()) << tasti << " -> " << *letto;
+            const auto errori = ui->messaggi("errore");
+            ASSERT_FALSE(errori.empty()) << tasti;
+            EXPECT_NE(errori.front().find(c.campo), std::string::npos) << errori.front();
+            EXPECT_NE(errori.front().find(c.intervallo), std::string::npos) << errori.front();
+        }
+    }
+}
+
+// An element edited from its text keeps the optional code the text holds: the dialog composes
+// it only when it is a code of the archive, and otherwise refuses it naming it.
+TEST_F(NumeriDigitati, CodiceFacoltativoDelDialogoElementoSoloSeInArchivio) {
+    const auto radiatori = num_radiatori;
+    num_radiatori = 9;
+    const auto componi = [&](const char* codice) {
+        azzera_campi_comando();
+        testo_comando = "";
+        scelta_annullata = 0;
+        tipo_elemento = 1;
+        campo_comando_2 = codice;
+        QPointer<Tchiedodati> f = new Tchiedodati();
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->disponi(1024, 768);
+        digita_cella(f->StringGrid1, 0, 1, "1500", false);
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete f.data();
+        return testo_comando.str();
+    };
+    ui->svuota();
+    EXPECT_EQ(componi("7"), "FT=1500,7");
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    const std::pair<const char*, const char*> rifiuti[] = {
+        {"-3", "RADIATORE: codice -3 non valido"},
+        {"999", "RADIATORE: codice 999 non valido (non presente in archivio)"},
+        {"70000", "RADIATORE: codice 70000 non valido"},
+        {"abc", "RADIATORE: codice abc non valido"},
+        {"1e-2", "RADIATORE: codice non intero"},
+        {"-0,5", "RADIATORE: numero non valido"},
+    };
+    for (const auto& [codice, motivo] : rifiuti) {
+        SCOPED_TRACE(codice);
+        ui->svuota();
+        EXPECT_EQ(componi(codice).rfind("FT=", 0), std::string::npos);
+        const auto errori = ui->messaggi("errore");
+        ASSERT_FALSE(errori.empty());
+        EXPECT_EQ(errori.front().rfind(motivo, 0), 0u) << errori.front();
+    }
+    num_radiatori = radiatori;
 }

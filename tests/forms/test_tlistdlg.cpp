@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -131,13 +132,13 @@ TEST_F(TListDlgTest, PompaCollegamentoDaiPulsanti) {
     EXPECT_TRUE(d.RadioGroup1->isVisibleTo(&d));
     EXPECT_TRUE(d.BitBtn3->isVisibleTo(&d));
     EXPECT_EQ(d.collegamento(), 0);
-    EXPECT_EQ(d.SpinEdit1->value(), 1);
+    EXPECT_EQ(d.SpinEdit1->text(), "1");
     QTest::mouseClick(d.voci_RadioGroup1->button(3), Qt::LeftButton);
-    EXPECT_EQ(d.SpinEdit1->value(), 50);
+    EXPECT_EQ(d.SpinEdit1->text(), "50");
     EXPECT_EQ(d.Label1->text(), "%percentuale giri");
     QTest::mouseClick(d.voci_RadioGroup1->button(2), Qt::LeftButton);
-    EXPECT_EQ(d.SpinEdit1->value(), 2);
-    d.SpinEdit1->setValue(3);
+    EXPECT_EQ(d.SpinEdit1->text(), "2");
+    d.SpinEdit1->setText("3");
     clicca_riga(d, 1);
     EXPECT_EQ(campo_comando_2.str(), "3S");
     EXPECT_EQ(indice_scelto, 2);

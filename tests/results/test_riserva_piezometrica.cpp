@@ -159,7 +159,10 @@ TEST_F(RiservaPiezometrica, SceltaDelPercorso) {
     ui->testi.push_back(std::string("2"));  // chooser answers 0
     for (int i = 0; i < 5; ++i) mostra_piezometrica();
     EXPECT_EQ(ui->messaggi("errore"),
-              (std::vector<std::string>{"ramo fuori dai limiti!", "ramo fuori dai limiti!"}));
+              (std::vector<std::string>{
+                  "ramo del percorso: valore 14 fuori dai limiti! numeri interi da 1 a 13",
+                  "ramo del percorso: valore 0.5 fuori dai limiti! numeri interi da 1 a 13",
+                  "ramo del percorso: valore non numerico (abc)! numeri interi da 1 a 13"}));
     EXPECT_EQ(percorso_piezometrica, 0);
     EXPECT_EQ(mostrata, 2);
 }

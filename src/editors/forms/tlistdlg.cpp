@@ -13,13 +13,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <algorithm>
 #include <limits>
 
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
+#include "base/tabulato.h"
+#include "base/valori_ammessi.h"
 #include "components/parametri_scelta.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
@@ -49,9 +50,7 @@ TListDlg::TListDlg(QWidget* parent) : QDialog(parent) {
     srclist->setPalette(p);
 
     Label1 = new QLabel(this);
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    SpinEdit1->setValue(1);
+    SpinEdit1 = new QLineEdit("1", this);
     RadioGroup1 = new QGroupBox("collegamento/tipo", this);
     voci_RadioGroup1 = new QButtonGroup(this);
     voci_RadioGroup1->setExclusive(true);
@@ -106,9 +105,30 @@ void TListDlg::reject() {
 
 int TListDlg::collegamento() const { return voci_RadioGroup1->checkedId(); }
 
+std::optional<int> TListDlg::numero_digitato_casella(std::string& messaggio) const {
+    // pumps: one digit in parallel or in series, a speed up to 255 %; a count fits numero_scelto
+    double minimo = 1, massimo = std::numeric_limits<std::uint16_t>::max();
+    QString nome = Label2->text();
+    if (elenco_.controlli == controlli_scelta::pompa || elenco_.controlli == controlli_scelta::numero)
+        nome = Label1->text();
+    if (elenco_.controlli == controlli_scelta::pompa) {
+        if (collegamento() <= 0) return 0;  // no mode: the box is not read
+        if (collegamento() == 3)
+            minimo = 0, massimo = 255;
+        else
+            massimo = 9;
+    }
+    while (nome.endsWith(':')) nome.chop(1);
+    const auto v = valore_ammesso(nome.toStdString(), SpinEdit1->text().toStdString(), minimo, massimo,
+                                  messaggio, true);
+    if (!v) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
 parametri_scelta TListDlg::parametri() const {
     parametri_scelta p;
-    p.numero = SpinEdit1->value();
+    std::string messaggio;
+    p.numero = numero_digitato_casella(messaggio).value_or(0);
     p.collegamento = collegamento();
     p.etichetta_numero = Label1->text().toStdString();
     p.testo1 = Edit1->text().toStdString();
@@ -119,6 +139,7 @@ parametri_scelta TListDlg::parametri() const {
 
 void TListDlg::inizia() {
     scelto_ = false;
+    rifiutato_.clear();
     elenco_ = prepara_elenco_scelta(tipo_scelta);
 
     riempimento_ = true;
@@ -130,7 +151,7 @@ void TListDlg::inizia() {
     for (const std::string& r : elenco_.righe) srclist->addItem(q(r));
 
     const parametri_scelta p = prepara_parametri_scelta(elenco_);
-    SpinEdit1->setValue(p.numero);
+    SpinEdit1->setText(QString::number(p.numero));
     Label1->setText(q(p.etichetta_numero));
     if (p.collegamento >= 0) {
         if (QAbstractButton* b = voci_RadioGroup1->button(p.collegamento)) b->setChecked(true);
@@ -252,7 +273,21 @@ void TListDlg::selezione() {
     if (scelto_) return;
     const int riga = srclist->currentRow();
     if (riga < 0) return;
-    if (!scelta_riga(elenco_, riga, parametri())) return;
+    const QString digitato = QString::number(riga) + '\n' + SpinEdit1->text() + '\n' + Edit1->text() + '\n' +
+                             Edit2->text() + '\n' + Edit3->text();
+    if (digitato == rifiutato_) return;
+    if (SpinEdit1->isVisibleTo(this)) {
+        std::string messaggio;
+        if (!numero_digitato_casella(messaggio)) {
+            rifiutato_ = digitato;
+            mostra_errore(messaggio);
+            return;
+        }
+    }
+    if (!scelta_riga(elenco_, riga, parametri())) {
+        if (elenco_.controlli == controlli_scelta::parametri) rifiutato_ = digitato;
+        return;
+    }
     scelto_ = true;
     accept();
 }
@@ -262,7 +297,7 @@ void TListDlg::srclistDblClick() { selezione(); }
 void TListDlg::RadioGroup1Click() {
     parametri_scelta p = parametri();
     cambia_collegamento(p, collegamento());
-    SpinEdit1->setValue(p.numero);
+    if (collegamento() > 0) SpinEdit1->setText(QString::number(p.numero));
     Label1->setText(q(p.etichetta_numero));
 }
 

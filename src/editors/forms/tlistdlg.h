@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+#include <string>
 
 #include "editors/scelta_elenchi.h"
 
@@ -38,11 +40,14 @@ public:
     const elenco_scelta& elenco() const { return elenco_; }
     // The connection checked (0..3), -1 none.
     int collegamento() const;
+    // The number typed in SpinEdit1 read within the range of what it counts; otherwise nothing
+    // and the reason in messaggio.
+    std::optional<int> numero_digitato_casella(std::string& messaggio) const;
 
     QLabel* srclabel;
     QListWidget* srclist;
     QLabel* Label1;
-    QSpinBox* SpinEdit1;
+    QLineEdit* SpinEdit1;  // the number of pumps, the speed % or the count, typed
     QGroupBox* RadioGroup1;
     QButtonGroup* voci_RadioGroup1;
     QLabel *Label3, *Label4, *Label5, *Label2;
@@ -62,6 +67,9 @@ private:
     elenco_scelta elenco_;
     bool riempimento_ = false;  // the list is being filled: a row selected is no choice
     bool scelto_ = false;       // the form closes with a choice
+    // the row and the typed boxes last refused: the click that follows the selection of the
+    // same row says it once
+    QString rifiutato_;
 };
 
 // Shows the chooser modally for the list kind; the value it leaves in indice_scelto.
