@@ -19,8 +19,9 @@
 #include "input/comandi_testo.h"
 #include "input/elenchi_disegno.h"
 #include "input/linguaggio_comandi.h"
-#include "input/valori_comandi.h"
+#include "input/righe_progetto.h"
 #include "input/utenze_testo.h"
+#include "input/valori_comandi.h"
 
 namespace idraven {
 
@@ -152,11 +153,8 @@ stringa nome_archivio(int tipo_elenco, long long n) {
     }
 }
 
-std::string togli_spazi_esterni(std::string_view s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
-}
+// A cell without the blanks around it, as a drawing text keeps them.
+std::string togli_spazi_esterni(std::string_view s) { return std::string(senza_spazi_esterni_riga(s)); }
 
 // The code that field r of a kind's command holds, read by the command check's rule for the field
 // (any spelling of a whole number); 0 when the rule does not take it. A number the rule refuses
@@ -191,10 +189,7 @@ std::string stato_del_comando(std::uint16_t tipo, std::string_view cella) {
 // Blanks around a cell dropped, a typed decimal comma written as the point the command
 // reads, then its first 10 characters.
 std::string cella(const stringa& s) {
-    std::string t = s.str();
-    const auto inizio = t.find_first_not_of(' ');
-    if (inizio == std::string::npos) return {};
-    t = t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
+    std::string t = togli_spazi_esterni(s.str());
     if (numero_digitato(t))
         for (char& c : t)
             if (c == ',') c = '.';
@@ -430,10 +425,7 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         const riga_elemento& e = forma.riga[r - 1];
         const auto i = static_cast<std::size_t>(r - 1);
         const bool richiesto = i < campi_richiesti(*comando) && !comando->campi[i].facoltativo;
-        std::string t = celle[r - 1].str();
-        const auto inizio = t.find_first_not_of(' ');
-        t = inizio == std::string::npos ? std::string()
-                                        : t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
+        const std::string t = togli_spazi_esterni(celle[r - 1].str());
         riga = r;
         if (e.lista == rl::stato) {
             // the states the command's reader takes, in either case

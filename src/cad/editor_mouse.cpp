@@ -62,9 +62,8 @@ std::optional<std::string> chiedi(const std::string& didascalia, const std::stri
     return ui().chiedi_testo(didascalia, didascalia, proposta);
 }
 
-bool vuoto_o_spazi(const std::string& t) {
-    return std::all_of(t.begin(), t.end(), [](unsigned char c) { return c == ' ' || c == '\t'; });
-}
+// An answer that stores as an empty text.
+bool vuoto_o_spazi(const std::string& t) { return testo_disegno(t).vuoto(); }
 
 // A new text at a world point, the whole record.
 void aggiungi_testo(double x, double y, std::string_view t) {

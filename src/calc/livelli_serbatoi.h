@@ -9,6 +9,7 @@
 
 #include "base/modello_rete.h"
 #include "base/vettore.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
@@ -22,7 +23,7 @@ struct tstoria_serbatoio {
 };
 
 inline constexpr int max_blocchi_serbatoi = 100;  // blocks 0..100
-inline constexpr int max_passi_serbatoi = 99;     // steps recorded: block s + 1 holds the level after step s
+// max_passi_serbatoi (the command language's): steps recorded, block s + 1 holds the level after step s
 inline constexpr int max_ingressi_storia = 20;
 
 // The step being recorded (0 before the first).

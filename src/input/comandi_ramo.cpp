@@ -333,7 +333,8 @@ void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
         if (campi.size() == 2) {
             const auto velocita = leggi_reale(campi[1].substr(0, campi[1].size() - 1));
             long long n = 0;
-            if (velocita && valore_nel_campo(*velocita, 0, 255, t, n))
+            if (velocita && valore_nel_campo(*velocita, static_cast<long long>(velocita_pompa.minimo),
+                                             static_cast<long long>(velocita_pompa.massimo), t, n))
                 d.velocita_pompe[slot] = static_cast<std::uint8_t>(n);
         }
         d.pompa_giri_variabili = 1;

@@ -213,23 +213,19 @@ std::string testo_linea(std::uint16_t n) {
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
-// Whether the branch at text n has its length from another text (a number there, or a length
-// for every branch), or the text is beside no branch. Drainage needs none.
-bool lunghezza_da_altro_testo(std::uint16_t n) {
+// Whether a number at text n is read as no branch's length: beside none, in drainage (which
+// needs none), or where a length for every branch is given. A second length text on its
+// branch does not make it a note: mistyped, it is refused as the only one would be.
+bool lunghezza_non_letta(std::uint16_t n) {
     if (rete_scarichi()) return true;
-    const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
-    if (ramo == 0) return true;  // beside no branch
+    if (cerca_ramo_punto(testi_x[n], testi_y[n]) == 0) return true;  // beside no branch
     for (std::uint16_t m = 1; m <= num_testi; ++m) {
         if (m == n) continue;
-        const std::string t = senza_spazi(testi[m].str());
         const riga_linguaggio* riga = nullptr;
         bool libero = false;
         std::string resto;
-        if (!campo_del_testo(t, riga, libero, resto) || libero) continue;
+        if (!campo_del_testo(testi[m].str(), riga, libero, resto) || libero) continue;
         if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) return true;
-        if (riga == &riga_lunghezza && leggi_campo(t, parametro).valore > 0 &&
-            cerca_ramo_punto(testi_x[m], testi_y[m]) == ramo)
-            return true;
     }
     return false;
 }
@@ -254,16 +250,16 @@ std::optional<bool> lunghezza_con_unita(std::string_view t) {
 }  // namespace
 
 bool valori_testo_validi(std::uint16_t n, bool nomina) {
-    const std::string t = senza_spazi(testi[n].str());
+    const std::string t = testi[n].str();
     const riga_linguaggio* riga = nullptr;
     bool libero = false;
     std::string resto;
     if (t.empty()) return true;
     if (!campo_del_testo(t, riga, libero, resto)) {
         // a note that begins as a number ("2 rubinetti", "1° PIANO"): no length is read from it;
-        // on a branch that no other text gives a length it is the length mistyped ("4O")
+        // on a branch it is its length mistyped ("4O"), even where another text gives one
         if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
-        if (lunghezza_da_altro_testo(n)) {
+        if (lunghezza_non_letta(n)) {
             scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
                                                 {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;
@@ -722,7 +718,7 @@ int famiglia_del_tipo(std::int16_t tipo) {
 // The message of a text that changed the kind, text first: the kind names are shortened, never
 // the text, to fit the error report.
 std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std::int16_t fatto, bool finale) {
-    const std::string testa = testo_linea(n) + maiuscolo(stringa(senza_spazi(testi[n].str()))).str() + ": ";
+    const std::string testa = testo_linea(n) + maiuscolo(stringa(testi[n].str())).str() + ": ";
     const std::string disegnata = nome_breve_tipo_rete(controllato);
     const std::string altra = nome_breve_tipo_rete(fatto);
     const std::string code[] = {
@@ -754,7 +750,7 @@ void segnala_utenze_di_altro_tipo(std::int16_t controllato) {
     const std::int16_t antincendio = tipo_impostato_da(imposta_rete_antincendio);
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         if (testi_ignorati[n] == 1) continue;
-        const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(senza_spazi(testi[n].str()))).str());
+        const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(testi[n].str())).str());
         if (riga == nullptr) continue;
         if (riga->nome == parola_chiave::QH && !legge_qh)
             segnala_errore_testo(
@@ -800,7 +796,7 @@ bool controlla_valori_comandi() {
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
-        const std::string t = maiuscolo(stringa(senza_spazi(testi[n].str()))).str();
+        const std::string t = maiuscolo(stringa(testi[n].str())).str();
         static constexpr parola_chiave lettere[] = {parola_chiave::X, parola_chiave::Y, parola_chiave::Z,
                                                     parola_chiave::W};
         const auto definita = std::find_if(std::begin(lettere), std::end(lettere), [&](parola_chiave p) {
@@ -852,7 +848,7 @@ bool controlla_valori_tipo_finale() {
     if (dati_generali.tipo_rete == controllato) return true;
     // a code's archive depends on the kind, and whether the kind reads the command at all
     const auto con_archivio = [](std::uint16_t n) {
-        const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(senza_spazi(testi[n].str()))).str());
+        const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(testi[n].str())).str());
         return riga != nullptr &&
                (riga->tipi != letto_in::ogni_tipo ||
                 std::any_of(riga->campi.begin(), riga->campi.begin() + riga->num_campi,

@@ -1,6 +1,7 @@
 #include "input/disegno.h"
 
 #include "input/file_rete.h"
+#include "input/righe_progetto.h"
 
 namespace idraven {
 
@@ -13,7 +14,11 @@ std::uint16_t num_linee = 0;
 
 vettore_globale<double, max_testi> testi_x;
 vettore_globale<double, max_testi> testi_y;
-vettore_globale<string60, max_testi> testi;
+// A cut can end on a blank: the blanks are dropped again after it.
+testo_disegno::testo_disegno(std::string_view s)
+    : string60(senza_spazi_esterni_riga(string60(senza_spazi_esterni_riga(s)).vista())) {}
+
+vettore_globale<testo_disegno, max_testi> testi;
 vettore_globale<std::uint8_t, max_testi> testi_piano;
 vettore_globale<std::uint8_t, max_testi> testi_marcati;
 vettore_globale<std::uint8_t, max_testi> testi_errore;

@@ -30,6 +30,21 @@ struct tarea {
     std::uint16_t tipo = 0;
 };
 
+// A drawing text as the project keeps it, whatever brought it in (the file, the editor, the
+// dialogs, an import): without the blanks around it, cut to 60 characters. The check, the
+// interpreter and the lists all read these characters.
+class testo_disegno : public string60 {
+public:
+    testo_disegno() = default;
+    testo_disegno(std::string_view s);
+    testo_disegno(const char* s) : testo_disegno(std::string_view(s ? s : "")) {}
+    testo_disegno(const std::string& s) : testo_disegno(std::string_view(s)) {}
+    template <std::size_t M>
+    testo_disegno(const testo<M>& s) : testo_disegno(s.vista()) {}
+
+    testo_disegno& operator+=(std::string_view altro) { return *this = str() + std::string(altro); }
+};
+
 // Lines: first end point (the branch's start node) and second end point.
 extern vettore_globale<double, max_linee> linee_x1;
 extern vettore_globale<double, max_linee> linee_y1;
@@ -41,7 +56,7 @@ extern std::uint16_t num_linee;
 // Texts.
 extern vettore_globale<double, max_testi> testi_x;
 extern vettore_globale<double, max_testi> testi_y;
-extern vettore_globale<string60, max_testi> testi;
+extern vettore_globale<testo_disegno, max_testi> testi;
 extern vettore_globale<std::uint8_t, max_testi> testi_piano;    // layer 0..7 (0 and above 7 count as 1)
 extern vettore_globale<std::uint8_t, max_testi> testi_marcati;  // selected; during the analysis, consumed
 extern vettore_globale<std::uint8_t, max_testi> testi_errore;   // 1 = the text produced an error

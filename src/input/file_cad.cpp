@@ -26,7 +26,7 @@ struct linea_cad {
 struct testo_cad {
     double x = 0, y = 0;
     std::optional<std::uint8_t> piano;  // none: the slot keeps its layer
-    string60 testo;
+    testo_disegno testo;
 };
 
 struct cad_letto {

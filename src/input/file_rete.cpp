@@ -64,7 +64,7 @@ struct linea_file {
 
 struct testo_file {
     double x = 0, y = 0;
-    string60 testo;
+    testo_disegno testo;
 };
 
 struct progetto_letto {

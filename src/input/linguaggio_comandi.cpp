@@ -129,7 +129,7 @@ constexpr riga_linguaggio righe[] = {
     // users
     // a first value at 0 or below: the reader creates no user (a gas appliance takes at least 1)
     voce(k::FT, "FT=", 1, {sopra_zero(numero(0, 1000000)), radiatore, numero(0, 10), ambiente}),  // W, model, factor, °C
-    almeno(2, voce(k::VER, "VER=", 2, {radiatore, intero(numero(0, 1000)), numero(0, 10), ambiente})),  // model, sections, ...
+    almeno(2, voce(k::VER, "VER=", 2, {radiatore, intero(numero(1, 1000)), numero(0, 10), ambiente})),  // model, sections, ...
     voce(k::QH, "QH=", 3, {portata_utenza, quota, generico}, stati_generici),
     voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, stati_generici),  // tank: Q, level, surface
     // stm3/h, and the pressure the appliance needs, bar above atmosphere: the end pressure of its path
@@ -213,7 +213,7 @@ constexpr riga_linguaggio righe[] = {
     solo(scarichi, voce(k::TTAB, "TTAB=", 89, {tabella_colonne})),  // the project's stack table
     solo(edificio, voce(k::TAB, "TAB=", 90, {tabella_colonne})),  // the branch's stack table; 0 the project's
     // others
-    solo(non_scarichi, almeno(2, voce(k::ITER, "ITER=", 91, {intero(numero(0, 255)), numero(0, 65535)}))),  // steps, s
+    solo(non_scarichi, almeno(2, voce(k::ITER, "ITER=", 91, {intero(numero(0, max_passi_serbatoi)), numero(0, 65535)}))),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {irrigatore, quota}),
     voce(k::TIDR, "TIDR=", 93, {idrante, quota}),
     voce(k::TSPR, "TSPR=", 94, {idrante, quota}),
@@ -363,10 +363,6 @@ namespace {
 
 // A text or value as the readers take it: blanks around it aside, upper-cased.
 std::string senza_spazi_maiuscolo(std::string_view s) { return maiuscolo_testo(senza_spazi(s)); }
-
-bool solo_cifre(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // The range of a field that must be above 0 from a minimum at or below it.
 std::string sopra_zero_fino_a(const campo_comando& campo) { return "sopra 0 fino a " + testo_limite(campo.massimo); }
@@ -751,13 +747,14 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
             if (numero_diametro_nominale(v) != 0) return true;
             return numero_ammesso(campo, v, parametro, errore);
         case g::modo_pompa: {
-            // one digit before P or S; a speed in % before V
+            // one digit 1..9 before P or S; a speed in % before V
             const char ultimo = v.back();
             const std::string_view prima = std::string_view(v).substr(0, v.size() - 1);
-            if ((ultimo == 'P' || ultimo == 'S') && prima.size() == 1 && solo_cifre(prima)) return true;
+            if ((ultimo == 'P' || ultimo == 'S') && prima.size() == 1 && prima[0] >= '1' && prima[0] <= '9')
+                return true;
             if (ultimo == 'V' && !prima.empty() && prima.find_first_not_of(".0123456789") == std::string::npos)
                 if (const auto velocita = leggi_reale(prima))
-                    return nei_limiti(campo_comando{g::numero, 0, 255}, *velocita, errore);
+                    return nei_limiti(velocita_pompa, *velocita, errore);
             errore = "modo pompa non valido (nP, nS o giriV)";
             return false;
         }

@@ -71,6 +71,9 @@ std::string_view nome_archivio(archivio_codice archivio, bool aria);
 
 inline constexpr double valore_massimo_comandi = 1e9;
 
+// The steps of the variable-level calculation that it records: an ITER= that asks more is refused.
+inline constexpr int max_passi_serbatoi = 99;
+
 // The stack tables of drainage (kind of ventilation and junction) a TAB= or TTAB= value names,
 // 1..num_tabelle_colonne.
 inline constexpr int num_tabelle_colonne = 4;
@@ -102,6 +105,10 @@ struct campo_comando {
     bool intero = false;    // a count: a fraction is refused
     bool zero_ammesso = false;  // 0 (the project's value) admitted below the minimum
 };
+
+// The speed of a pump typed "85V", % of its nominal speed, as its reader keeps it (a whole
+// number): below 1 it would keep none.
+inline constexpr campo_comando velocita_pompa{genere_valore::numero, 1, 255};
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
 // inesistente"). Given by the caller that knows the archives read.

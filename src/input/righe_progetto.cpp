@@ -16,9 +16,36 @@ std::string messaggio_file_non_valido(const std::string& nome, const errore_form
     return "il file=" + nome + " non è valido: riga " + std::to_string(e.riga()) + ", " + e.motivo() + "!";
 }
 
+namespace {
+
+// The UTF-8 blanks besides the ASCII ones: U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029,
+// U+202F, U+205F, U+3000, U+FEFF.
+constexpr std::string_view spazi_unicode[] = {
+    "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+    "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+
+bool spazio_ascii(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The bytes of the blank s begins (ends) with; 0 when none.
+std::size_t spazio_iniziale(std::string_view s) {
+    if (!s.empty() && spazio_ascii(s.front())) return 1;
+    for (std::string_view b : spazi_unicode)
+        if (s.starts_with(b)) return b.size();
+    return 0;
+}
+
+std::size_t spazio_finale(std::string_view s) {
+    if (!s.empty() && spazio_ascii(s.back())) return 1;
+    for (std::string_view b : spazi_unicode)
+        if (s.ends_with(b)) return b.size();
+    return 0;
+}
+
+}  // namespace
+
 std::string_view senza_spazi_esterni_riga(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (const std::size_t n = spazio_iniziale(s)) s.remove_prefix(n);
+    while (const std::size_t n = spazio_finale(s)) s.remove_suffix(n);
     return s;
 }
 

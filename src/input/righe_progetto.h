@@ -36,7 +36,8 @@ private:
 // The message for a file that cannot be read: "il file=" + name, then what is wrong.
 std::string messaggio_file_non_valido(const std::string& nome, const errore_formato_progetto& e);
 
-// Without blanks and tabs at either end.
+// Without blanks of any kind at either end: spaces, tabs, line and page breaks, the
+// non-breaking spaces and the other Unicode spaces.
 std::string_view senza_spazi_esterni_riga(std::string_view s);
 
 // A number field: blanks around it allowed, "," read as "." when virgola_decimale.

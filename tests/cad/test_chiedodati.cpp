@@ -183,7 +183,11 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {2,
          {"Piastra", "12.5", "", ""},
          2,
-         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 0 a 1000"},
+         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
+        // no sections: the radiator would carry no flow
+        {2, {"Piastra", "0", "", ""}, 2, "NUMERO ELEMENTI: valore 0 fuori dai limiti! numeri interi da 1 a 1000"},
+        // steps beyond those the variable-level calculation records
+        {91, {"100", "60", "", ""}, 1, "iterazioni: valore 100 fuori dai limiti! numeri interi da 0 a 99"},
         {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi sopra 0 fino a 100"},
         {5, {"5", "0", "", ""}, 2, "P [bar]: valore 0 fuori dai limiti! valori ammessi sopra 0 fino a 100"},
         {5, {"0.5", "2", "", ""}, 1, "Q=[stmc/h]: valore 0.5 fuori dai limiti! valori ammessi da 1 a 100000"},
@@ -199,7 +203,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
          "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: +FAV, -FAV, NO, SI, +, - "
          "(un clic sulla riga li propone)"},
         {91,
-         {"100", "0.000000001", "", ""},
+         {"99", "0.000000001", "", ""},
          2,
          "passo temporale in secondi: valore 0.000000001 troppo lungo (al massimo 10 caratteri)!"},
         // the ranges of the command's fields, as the calculation checks them: no negative flow
@@ -214,7 +218,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         // every state the reader takes
         {6, {"UNI 45", "", "+", ""}, 0, ""},
         {7, {"UNI 45", "", "-", ""}, 0, ""},
-        {91, {" 100 ", "60", "", ""}, 0, ""},
+        {91, {" 99 ", "60", "", ""}, 0, ""},
     };
     for (const caso& c : casi) {
         int riga = -1;

@@ -171,12 +171,12 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
     // the step count of variable levels: iterations, then the time step
     azzera_disegno();
     int riga = 0;
-    ASSERT_TRUE(conferma_dati_elemento(91, {"100", "60", "", ""}, riga));
-    EXPECT_EQ(testo_comando, "ITER=100,60");
+    ASSERT_TRUE(conferma_dati_elemento(91, {"99", "60", "", ""}, riga));
+    EXPECT_EQ(testo_comando, "ITER=99,60");
     ++num_testi;
     testi[num_testi] = testo_comando;
     esamina_testi_generali(1, testo_comando.str());
-    EXPECT_EQ(dati_generali.passi_quote_variabili, 100);
+    EXPECT_EQ(dati_generali.passi_quote_variabili, 99);
     EXPECT_EQ(dati_generali.passo_tempo_quote, 60);
 }
 
@@ -221,7 +221,7 @@ TEST_F(DialogoEInterprete, CelleFacoltativeVuoteAmmesseDalControllo) {
         {9, {"statico", "", "", ""}, 1, "IRR=1,0"},
         {17, {"anemostato", "", "", ""}, 3, "BO=3"},
         {18, {"griglia", "", "", ""}, 3, "BR=3"},
-        {91, {"100", "60", "", ""}, 0, "ITER=100,60"},
+        {91, {"99", "60", "", ""}, 0, "ITER=99,60"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
