@@ -796,6 +796,19 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
                           {12, "BIL", true},
                           {7, "BILANCIO", true},
                           {10, "BIL", false},
+                          // other words those letters begin are labels where the air reader
+                          // is not run; the air reader takes them by their head
+                          {1, "AUTOCLAVE", false},
+                          {7, "AUTOCLAVE", false},
+                          {12, "AUTOCLAVE", false},
+                          {1, "OPTIONAL", false},
+                          {12, "OPTIONAL", false},
+                          {2, "AUTORIMESSA", false},
+                          {8, "AUTORIMESSA", false},
+                          {7, "BILE", false},
+                          {12, "BILE", false},
+                          {10, "AUTOCLAVE", false},
+                          {10, "BILE", false},
                           // in gas and fire networks a label such as CALDAIA: no error, the
                           // texts table says it is not read
                           {1, "CALDAIA", false},
