@@ -14,6 +14,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "components/canali.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
@@ -57,6 +58,16 @@ constexpr int max_aree_testi = 5;          // areas that "RET=" texts may fill
 bool utenze_testo_piene_segnalate = false;
 
 stringa maiuscola(std::string_view testo) { return maiuscolo(stringa(testo)); }
+
+// The echo of the supply pressure in the unit the kind's calculation reads it in (a head in fire
+// networks, bar in compressed air, kPa in gas), with the decimals the value has.
+stringa eco_pressione_alimentazione(double v) {
+    const std::string valore = testo_limite(v);
+    const std::string campo = std::string(valore.size() < 7 ? 7 - valore.size() : 0, ' ') + valore;
+    if (rete_antincendio()) return "   Pressione alimentazione [mH2O]=" + campo;
+    if (rete_aria_compressa()) return "   Pressione alimentazione relativa[bar]=" + campo;
+    return "   Pressione alimentazione relativa[kPa]=" + campo;
+}
 
 }  // namespace
 
@@ -660,7 +671,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {
         d.pressione_gas = v;
         consuma(n);
-        risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
+        risposta_comando = eco_pressione_alimentazione(v);
     }
     if (inizia_con(t, chiave_di(pk::RET_VALORI)))
         area_da_testo(t, t.substr(chiave_di(pk::RET_VALORI).size()));
@@ -762,12 +773,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     }
     if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {
         d.pressione_gas = v;
-        if (rete_antincendio()) {
-            d.imposta_carico_alimentazione(v);
-            risposta_comando = "   Pressione alimentazione [mH2O]=" + str_reale(v, 7, 0);
-        } else {
-            risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
-        }
+        if (rete_antincendio()) d.imposta_carico_alimentazione(v);
+        risposta_comando = eco_pressione_alimentazione(v);
     }
     if (inizia_con(t, std::string(chiave_di(pk::ZONA)) + std::string(riga_di(pk::ZONA).parole))) {
         consuma(n);

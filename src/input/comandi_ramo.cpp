@@ -235,6 +235,16 @@ void esamina_diametro_nominale(const std::string& t, double x, double y) {
     risposta_comando = "ramo=" + str_intero(ramo, 3) + " codice tubazione=" + str_intero(codice, 3);
 }
 
+// A count of fittings: a whole number 0..255; a fractional or out-of-range count is reported
+// and the text ignored.
+bool numero_pezzi(double numero, const std::string& t, long long& n) {
+    if (numero != std::trunc(numero)) {
+        segnala_testo_ignorato(testo_corrente, t, "valore non intero", "valore non intero");
+        return false;
+    }
+    return valore_nel_campo(numero, 0, 255, t, n);
+}
+
 // A fitting named by keyword: one for a bare keyword, else the count written after it (the
 // multiplier of the length reading when none is written). posa false: a word the kind keeps
 // outside its calculation and has no fitting for, echoed and not placed.
@@ -250,9 +260,9 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
         leggi_numero_lista(t, numero);
         if (numero == -1e300) numero = valore_comando;
     }
-    if (numero <= 0) return;
+    if (numero == 0) return;
     long long n = 0;
-    if (!valore_nel_campo(numero, 0, 255, t, n)) return;
+    if (!numero_pezzi(numero, t, n)) return;
     if (posa) assegna_disc_ramo(ramo, codice, static_cast<std::int32_t>(n));
     if (fuoco) {
         risposta_comando = t + "->" + nome_disc_rete(codice).str() + " NUM=" + str_reale(numero, 3, 0) +
@@ -386,7 +396,7 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
                    double secondo) {
     if (!(codice >= 1) || ramo == 0) return;
     long long n = 0;
-    if (!valore_nel_campo(numero, 0, 255, t, n)) return;
+    if (!numero_pezzi(numero, t, n)) return;
     if (n == 0) n = 1;
     const auto c = static_cast<std::int32_t>(std::min(codice, 1e9));
     if (!esiste_disc_rete(c)) {

@@ -652,13 +652,24 @@ const riga_linguaggio* riga_senza_valori(std::string_view testo) {
     return nullptr;
 }
 
+namespace {
+// The long spellings of the keywords read by their head: with the word itself, the only texts
+// that are the command where its reader is not run; any other text they begin is a label there.
+constexpr std::string_view forme_lunghe[] = {"OPTIMUM", "AUTOMATICO", "BILANCIO"};
+}  // namespace
+
 const riga_linguaggio* riga_del_testo(std::string_view testo) {
     if (const riga_linguaggio* r = riga_con_valori(testo)) return r;
     if (const riga_linguaggio* r = riga_senza_valori(testo)) return r;
     const std::string t = senza_spazi_maiuscolo(testo);
+    const auto per_testa = [&](std::string_view radice, bool letto) {
+        if (!t.starts_with(radice)) return false;
+        return letto || t == radice || std::ranges::find(forme_lunghe, t) != std::end(forme_lunghe);
+    };
     for (const riga_linguaggio& r : righe)
-        if (r.per_prefisso && t.starts_with(r.chiave)) return &r;
-    if (t.starts_with(radice_di(k::BIL))) return &riga_di(k::BIL);
+        if (r.per_prefisso && per_testa(r.chiave, letto_nel_tipo(r))) return &r;
+    // the air reader takes the balancing by its root
+    if (per_testa(radice_di(k::BIL), nel_tipo(letto_in::aria))) return &riga_di(k::BIL);
     return nullptr;
 }
 

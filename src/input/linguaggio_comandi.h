@@ -153,7 +153,8 @@ std::string senza_spazi(std::string_view testo);
 const riga_linguaggio* riga_senza_valori(std::string_view testo);
 // The row of the command a text is written as: a keyword with its values, a keyword alone, or
 // a text a keyword read by its head begins ("OPTIMUM"; "BILANCIO" for the balancing, which the
-// air reader takes by its root); nullptr for none.
+// air reader takes by its root): where that reader is not run only the word and its long forms,
+// any other such text being a label ("AUTOCLAVE"); nullptr for none.
 const riga_linguaggio* riga_del_testo(std::string_view testo);
 
 // Every row: the 135 coded keywords in code order, then the written forms the analysis reads

@@ -141,11 +141,21 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     testo("PAL=2.5");
     analizza_testi_generali();
     EXPECT_EQ(dati_generali.pressione_gas, 2.5);
-    // 2.5 written without decimals rounds half away from zero
+    // the value as typed, not rounded to 3
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
                                "<PAM=100>      Perdita ammissibile[Pa]=100.000",
-                               "<PAL=2.5>         Pressione alimentazione relativa[kPa]=      3",
+                               "<PAL=2.5>         Pressione alimentazione relativa[kPa]=    2.5",
                            }));
+
+    // compressed air: the calculation reads the supply pressure in bar
+    num_righe_visore = 0;
+    azzera_disegno();
+    dati_generali.tipo_rete = 99;
+    testo("PAL=2.5");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.pressione_gas, 2.5);
+    EXPECT_EQ(riscontri(),
+              std::vector<std::string>{"<PAL=2.5>         Pressione alimentazione relativa[bar]=    2.5"});
 
     num_righe_visore = 0;
     azzera_disegno();

@@ -560,6 +560,41 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiEscluseDalCalcoloScarichi) {
     }
 }
 
+// A fitting count is a whole number 0..255 in every kind: a fractional or negative count is
+// refused by name and places nothing (not rounded in the echo and truncated on the branch).
+TEST_F(ComandiRamo, NumeroDeiPezziIntero) {
+    codici_disc_parole[1] = 22;  // GOM
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        const char* motivo;  // nullptr: placed
+    };
+    for (const caso& c : {caso{7, "GOM 2.5", "valore non intero"},
+                          {12, "GOM 2.5", "valore non intero"},
+                          {7, "GOM -1", "valore fuori dai limiti 0..255"},
+                          {12, "TEE -1", "valore fuori dai limiti 0..255"},
+                          {12, "TEE 300", "valore fuori dai limiti 0..255"},
+                          {7, "GOM 2.0", nullptr}}) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        rami[1].codici_disc.riempi(0);
+        rami[1].numeri_disc.riempi(0);
+        num_testi = 0;
+        num_righe_visore = 0;
+        num_log_errori = 0;
+        testo(c.testo);
+        analizza_testi_specifici();
+        const auto r = riscontri();
+        const std::string atteso =
+            std::string("@[  1] ") + c.testo + " ignorato: " + (c.motivo ? c.motivo : "");
+        const bool rifiutato = std::ranges::any_of(r, [&](const std::string& x) { return x == atteso; });
+        EXPECT_EQ(rifiutato, c.motivo != nullptr);
+        EXPECT_EQ(num_log_errori, c.motivo != nullptr ? 1 : 0);
+        if (c.motivo != nullptr) EXPECT_EQ(rami[1].numeri_disc[1], 0);
+        else EXPECT_EQ(rami[1].numeri_disc[1], 2);
+    }
+}
+
 // Building drainage keeps every fitting word outside its sizing: a word its reader has no
 // fitting for is echoed with the note like the others, places nothing and is no error; the
 // kinds that size by losses refuse it by name.
@@ -796,6 +831,19 @@ TEST_F(ComandiRamo, ComandiLettiSoloNeiLoroTipi) {
                           {12, "BIL", true},
                           {7, "BILANCIO", true},
                           {10, "BIL", false},
+                          // other words those letters begin are labels where the air reader
+                          // is not run; the air reader takes them by their head
+                          {1, "AUTOCLAVE", false},
+                          {7, "AUTOCLAVE", false},
+                          {12, "AUTOCLAVE", false},
+                          {1, "OPTIONAL", false},
+                          {12, "OPTIONAL", false},
+                          {2, "AUTORIMESSA", false},
+                          {8, "AUTORIMESSA", false},
+                          {7, "BILE", false},
+                          {12, "BILE", false},
+                          {10, "AUTOCLAVE", false},
+                          {10, "BILE", false},
                           // in gas and fire networks a label such as CALDAIA: no error, the
                           // texts table says it is not read
                           {1, "CALDAIA", false},
