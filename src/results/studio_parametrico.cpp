@@ -176,9 +176,10 @@ bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore)
         return false;
     }
     const double intero = std::trunc(*v);
+    // a branch or a count is a whole number: a fraction is refused, never cut
     auto fuori = [&](double massimo) {
         errore = "valore fuori dai limiti 0.." + str_intero(static_cast<long long>(massimo)) +
-                 " nella riga \"" + nome + "\": " + valore;
+                 (intero != *v ? ", numeri interi" : "") + " nella riga \"" + nome + "\": " + valore;
         return false;
     };
     switch (r) {
@@ -189,7 +190,7 @@ bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore)
             s.x_massimo = *v;
             break;
         case 2:
-            if (intero < 0 || intero > max_rami_studio) return fuori(max_rami_studio);
+            if (intero != *v || intero < 0 || intero > max_rami_studio) return fuori(max_rami_studio);
             s.ramo_obiettivo = static_cast<std::int16_t>(intero);
             break;
         case 3:
@@ -205,7 +206,7 @@ bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore)
             s.costo_energia = *v;
             break;
         default: {
-            if (intero < 0 || intero > 65535) return fuori(65535);
+            if (intero != *v || intero < 0 || intero > 65535) return fuori(65535);
             const auto n = static_cast<std::uint16_t>(intero);
             if (r == 6) s.num_cicli = n;
             if (r == 8) s.ore_annue = n;

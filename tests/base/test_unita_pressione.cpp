@@ -315,15 +315,15 @@ TEST_F(UnitaPressione, UnitaScaricoAndataERitorno) {
     EXPECT_EQ(cartella.leggi("unitascarico3.txt"),
               std::string(std::istreambuf_iterator<char>(originale), std::istreambuf_iterator<char>()));
 
-    // values wider than their fields, and a description with commas
-    unita_scarico[2] = {"DOC", 12.25, -3, "doccia, con tappo"};
+    // values wider than their fields (at the top of their range), and a description with commas
+    unita_scarico[2] = {"DOC", 9.96, 10, "doccia, con tappo"};
     scrivi_unitascarico3();
-    EXPECT_NE(cartella.leggi("unitascarico3.txt").find("\nDOC,12.3,-3.0,doccia, con tappo\n"),
+    EXPECT_NE(cartella.leggi("unitascarico3.txt").find("\nDOC,10.0,10.0,doccia, con tappo\n"),
               std::string::npos);
     ASSERT_TRUE(leggi_unitascarico3(cartella / "unitascarico3.txt"));
     EXPECT_EQ(unita_scarico[2].descrizione, "doccia, con tappo");
-    EXPECT_DOUBLE_EQ(unita_scarico[2].valore1, 12.3);
-    EXPECT_EQ(unita_scarico[2].valore2, -3);
+    EXPECT_DOUBLE_EQ(unita_scarico[2].valore1, 10.0);
+    EXPECT_EQ(unita_scarico[2].valore2, 10);
     EXPECT_EQ(unita_scarico[1].codice, "LAV");
 }
 

@@ -730,7 +730,7 @@ TEST_F(NumeriDigitati, GrigliePrendonoLaCellaLasciataApertaAlTastoDelPulsante) {
 // fraction, a number out of its range and a word, naming the box and what it takes.
 TEST_F(NumeriDigitati, CaselleDiNumeriInteriLeggonoLaStessaRegola) {
     const caso casi[] = {
-        {"scelta pompa, giri %", "%percentuale giri", "numeri interi da 0 a 255", digita_giri_pompa},
+        {"scelta pompa, giri %", "%percentuale giri", "numeri interi da 1 a 255", digita_giri_pompa},
         {"ricerca ramo", "ramo da cercare=", "numeri interi da 1 a 20", digita_ramo_da_cercare},
         {"piezometrica", "ramo del percorso", "numeri interi da 1 a 20", digita_ramo_piezometrica},
     };

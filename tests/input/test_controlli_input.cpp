@@ -9,6 +9,7 @@
 #include "base/tabulato.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/erogatori.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "support/progetto_pulito.h"

@@ -106,17 +106,15 @@ void TListDlg::reject() {
 int TListDlg::collegamento() const { return voci_RadioGroup1->checkedId(); }
 
 std::optional<int> TListDlg::numero_digitato_casella(std::string& messaggio) const {
-    // pumps: one digit in parallel or in series, a speed up to 255 %; a count fits numero_scelto
-    double minimo = 1, massimo = std::numeric_limits<std::uint16_t>::max();
+    // pumps: one digit in parallel or in series, a speed of 1..255 %; a count fits numero_scelto
+    double minimo = 0, massimo = std::numeric_limits<std::uint16_t>::max();
     QString nome = Label2->text();
     if (elenco_.controlli == controlli_scelta::pompa || elenco_.controlli == controlli_scelta::numero)
         nome = Label1->text();
     if (elenco_.controlli == controlli_scelta::pompa) {
         if (collegamento() <= 0) return 0;  // no mode: the box is not read
-        if (collegamento() == 3)
-            minimo = 0, massimo = 255;
-        else
-            massimo = 9;
+        minimo = 1;
+        massimo = collegamento() == 3 ? 255 : 9;
     }
     while (nome.endsWith(':')) nome.chop(1);
     const auto v = valore_ammesso(nome.toStdString(), SpinEdit1->text().toStdString(), minimo, massimo,
