@@ -235,6 +235,8 @@ velocita_riga velocita_tabella(std::int32_t i, const tidraulica_ramo* d = nullpt
         }
         return {true, true, velocita_ramo_esercizio(i)};
     }
+    // drainage is an air-network kind by its test, with no velocity cell of its own
+    if (rete_scarichi()) return {};
     if (rete_aeraulica()) return {true, true, servizio()};
     if (rete_idrosanitaria() || rete_fognature() || r.portata == 0) return {};
     if (rete_riscaldamento())
