@@ -325,11 +325,6 @@ void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     riga = c.str();
 }
 
-celle_ramo celle_ramo_antincendio(std::int32_t i) {
-    if (i < 1 || i > num_rami) return {};
-    return {cella_perdita(perdita_ramo_tabella(i)), cella_velocita_tabella(i), etichetta_pressione()};
-}
-
 void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
