@@ -1,6 +1,7 @@
 #include "components/perdite_tubi.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -63,7 +64,9 @@ double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido) {
     carica_tubo(codice);
     const double d = tubo_corrente.diametro_interno;
     if (d <= 0) return 0;
-    if (fluido == fluido_tubo::progetto && rete_antincendio()) return 21.22 * q / (d * d);
+    // fire flows in L/min: m3/s over the bore's area in m2
+    if (fluido == fluido_tubo::progetto && rete_antincendio())
+        return q / 60000 / (std::numbers::pi / 4 * (d / 1000) * (d / 1000));
     return 353.677 * q / (d * d);
 }
 

@@ -235,6 +235,8 @@ velocita_riga velocita_tabella(std::int32_t i, const tidraulica_ramo* d = nullpt
         }
         return {true, true, velocita_ramo_esercizio(i)};
     }
+    // drainage is an air-network kind by its test, with no velocity cell of its own
+    if (rete_scarichi()) return {};
     if (rete_aeraulica()) return {true, true, servizio()};
     if (rete_idrosanitaria() || rete_fognature() || r.portata == 0) return {};
     if (rete_riscaldamento())
@@ -321,11 +323,6 @@ void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_perdita(d.totale));
     c.testo_destra(cella_velocita(velocita_tabella(i, &d)));
     riga = c.str();
-}
-
-celle_ramo celle_ramo_antincendio(std::int32_t i) {
-    if (i < 1 || i > num_rami) return {};
-    return {cella_perdita(perdita_ramo_tabella(i)), cella_velocita_tabella(i), etichetta_pressione()};
 }
 
 void riga_rami_antincendio(std::uint16_t i, stringa& riga) {

@@ -39,16 +39,15 @@ std::string cella_perdita(double p);
 // The unit the current kind's branch table gives its loss cells in (its "Pt" or "Ptot" field).
 std::string unita_perdita_rami();
 
-// The total loss and velocity cells of branch i as the low-pressure gas or the fire branch
-// table prints them (in fields of 10 and 8; a velocity the table leaves blank is empty), with
-// the loss's unit label.
+// The total loss and velocity cells of branch i as the low-pressure gas branch table prints
+// them (in fields of 10 and 8; a velocity the table leaves blank is empty), with the loss's
+// unit label.
 struct celle_ramo {
     std::string perdita;
     std::string velocita;
     std::string unita;
 };
 celle_ramo celle_ramo_gas_bassa(std::int32_t i);
-celle_ramo celle_ramo_antincendio(std::int32_t i);
 
 // The velocity cell of branch i as the current kind's branch table prints it, in 8 characters
 // (signed where the table signs it): empty where the row leaves it out (no table, no flow, no

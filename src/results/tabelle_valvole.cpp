@@ -55,11 +55,6 @@ std::vector<std::string> celle_perdite(const tidraulica_ramo& d, int w) {
     return c;
 }
 
-std::string senza_spazi(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // The entry the next registration fills (the last one again when the index is full).
 int prossima_voce_indice() { return num_tabelle < max_tabelle ? num_tabelle + 1 : max_tabelle; }
 
@@ -202,22 +197,6 @@ void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
     for (const std::string& c : celle_perdite(d, 9)) s += c;
     if (r.lunghezza != 0) s += cella_velocita_ramo(i, d.velocita, 8);
     riga = s;
-}
-
-cifre_dettagli_ramo cifre_dettagli_perdite(std::int32_t i) {
-    cifre_dettagli_ramo f;
-    if (i < 1 || i > num_rami) return f;
-    scegli_unita_pressione();
-    const tramo& r = rami[i];
-    const tidraulica_ramo d = perdite_ramo(i);
-    f.portata = senza_spazi(cifre_in_campo(std::fabs(r.portata), 9, 4));
-    f.velocita = senza_spazi(cella_velocita_ramo(i, d.velocita, 8));
-    f.unita = unita_pressione_colonna(unita_celle(), 0).str();
-    // no flow, no loss: the zeros the row would hold
-    const std::vector<std::string> c = celle_perdite(r.portata == 0 ? tidraulica_ramo{} : d, 9);
-    const bool aria = rete_aeraulica();
-    for (std::size_t k = 0; k < c.size(); ++k) f.perdite[aria && k == 4 ? 5 : k] = senza_spazi(c[k]);
-    return f;
 }
 
 void report_componenti_perdite(std::uint8_t nominale) {

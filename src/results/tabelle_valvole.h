@@ -27,17 +27,4 @@ void report_componenti_perdite(std::uint8_t nominale);
 void intestazione_componenti_perdite(stringa& titolo, stringa& colonne, stringa& unita);
 void riga_componenti_perdite(std::uint16_t i, stringa& riga);
 
-// Branch i's figures as the loss-details table prints them, blanks aside, for the views
-// that show one branch: its flow, velocity (which the table leaves out without length), the
-// unit of its losses and the losses distributed, fittings (air: without the duct's extra K),
-// valve, lockshield (air: the extra K), terminal (empty in air networks) and total; no
-// losses for the kinds whose listing has no such table.
-struct cifre_dettagli_ramo {
-    std::string portata;
-    std::string velocita;
-    std::string unita;
-    std::string perdite[6];
-};
-cifre_dettagli_ramo cifre_dettagli_perdite(std::int32_t i);
-
 }  // namespace idraven

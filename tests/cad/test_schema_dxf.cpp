@@ -1260,8 +1260,7 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                 std::none_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.starts_with(omesse); }))
                 difetti.push_back(dove + std::to_string(celle.size()) + " celle QP non disegnate e non dette");
         }
-        // no velocity in this listing; none in the views of load and discharge units
-        if (velocita.empty() || rete_idrosanitaria() || rete_scarichi()) continue;
+        // every kind: a branch without a velocity cell in the listing has no label and no band
         const std::string dove = e.stem().string() + " ";
         const auto& perdite = tabulato.at("HW=");
         const auto cella_di = [](const std::map<int, std::string>& m, int i) {
@@ -1288,6 +1287,7 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             ++confrontati;
         }
         // the report empties the listing: it comes after every figure read from it
+        if (velocita.empty()) continue;
         for (std::int32_t i = 1; i <= num_rami; ++i) {
             scrivi_dati_ramo(i);
             std::vector<std::string> rapporto;

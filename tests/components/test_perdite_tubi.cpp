@@ -123,7 +123,9 @@ TEST_F(PerditeTubi, VelocitaDallaContinuita) {
     const double area = std::numbers::pi * 0.0266 * 0.0266 / 4;
     EXPECT_NEAR(velocita_tubo(1, 2), 2.0 / 3600 / area, 1e-5);
     dati_generali.tipo_rete = 8;  // L/min
-    EXPECT_NEAR(velocita_tubo(1, 120), 120.0 / 60000 / area, 1e-4 * velocita_tubo(1, 120));
+    // exact to the last digits: a rounded factor moves a three-figure cell at its edge
+    // (120 L/min: 3.59892 m/s; 21.22 gave 3.59881)
+    EXPECT_NEAR(velocita_tubo(1, 120), 120.0 / 60000 / area, 1e-12);
     metti_tubo(3, "vuoto", 0, 0, 6);
     EXPECT_EQ(velocita_tubo(3, 2), 0);
 }
