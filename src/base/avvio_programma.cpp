@@ -280,8 +280,8 @@ bool metti_da_parte_senza_copia(const riga_caricamento& riga, const std::filesys
     ripresa r{danneggiato, {}, utente, nome_da_parte(utente), motivo, {}};
     std::filesystem::rename(utente, r.da_parte, ec);
     if (ec) return false;
-    r.esito = "Il programma parte con i valori predefiniti di " + nome + "; il file modificato è conservato come " +
-              r.da_parte.string() + ".";
+    r.esito = "Il programma parte con i valori predefiniti di " + nome +
+              "; il file modificato è conservato come " + r.da_parte.string() + ".";
     fatte.push_back(std::move(r));
     return true;
 }
@@ -296,7 +296,8 @@ std::string anche_la_copia_illeggibile(const ripresa& r, const std::string& moti
     }
     const std::string copia = r.distribuito.empty() ? "il file scritto con i valori predefiniti"
                                                     : "la copia distribuita " + r.distribuito.string();
-    return r.motivo + "\nNon si legge neppure " + copia + ": " + motivo_copia + "\nIl programma non può partire.";
+    return r.motivo + "\nNon si legge neppure " + copia + ": " + motivo_copia +
+           "\nIl programma non può partire.";
 }
 
 // Runs the row's reader; each file it cannot read (and the row's own file when mancante

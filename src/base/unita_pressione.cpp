@@ -255,8 +255,8 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
     codici_unita_scarico.riempi(testo<3>{});
     num_unita_scarico = 0;
     int i = 0;
-    const std::string atteso = "codice, due unità di scarico in l/s da 0 a " + testo_limite(unita_scarico_massima) +
-                               " e descrizione separati da virgole";
+    const std::string atteso = "codice, due unità di scarico in l/s da 0 a " +
+                               testo_limite(unita_scarico_massima) + " e descrizione separati da virgole";
     leggi_archivio(percorso, [&] {
         const stringa letta = file_testo_archivi.leggi_riga();
         if (++i > numero_unita_scarico) return;

@@ -447,8 +447,8 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
             const std::string codice = togli_spazi_esterni(campo(r).str());
             if (!richiesto && codice_scelto == 0 && !codice.empty()) {
                 std::string errore;
-                const bool ammesso =
-                    campo_ammesso(*comando, comando->campi[i], codice, nessun_parametro, errore, nullptr, c == 0);
+                const bool ammesso = campo_ammesso(*comando, comando->campi[i], codice, nessun_parametro,
+                                                   errore, nullptr, c == 0);
                 if (ammesso && c != 0 && (c < 1 || c > conta_archivio(e.tipo_elenco)))
                     errore = "non presente in archivio";
                 if (!ammesso || !errore.empty())

@@ -773,7 +773,8 @@ void elenca_entita(const importazione_dxf& imp) {
         const char* stato = p.spento && p.congelato ? "spento e congelato"
                             : p.spento              ? "spento"
                                                     : "congelato";
-        scrivi_righe_tabulato("piano " + p.nome, " (" + std::string(stato) + "):" + str_intero(p.escluse, 5) + " entità");
+        scrivi_righe_tabulato("piano " + p.nome,
+                              " (" + std::string(stato) + "):" + str_intero(p.escluse, 5) + " entità");
     }
 }
 
@@ -1043,8 +1044,9 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     scrivi_riga_tabulato("minimo x=" + str_reale(min_x, 10, 3) + " massimo x=" + str_reale(max_x, 10, 3));
     scrivi_riga_tabulato("minimo y=" + str_reale(min_y, 10, 3) + " massimo y=" + str_reale(max_y, 10, 3));
     if (spostato_x != 0 || spostato_y != 0)
-        scrivi_righe_tabulato("%disegno spostato nell'origine: nel file parte da x=" + numero_esteso(spostato_x),
-                              " y=" + numero_esteso(spostato_y));
+        scrivi_righe_tabulato(
+            "%disegno spostato nell'origine: nel file parte da x=" + numero_esteso(spostato_x),
+            " y=" + numero_esteso(spostato_y));
     elenca_entita(imp);
     // Decimal commas in the added texts that begin with a digit.
     int corretti = 0;

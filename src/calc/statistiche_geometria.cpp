@@ -167,7 +167,8 @@ void riepilogo_utenze() {
     if ((rete_irrigatori() || rete_acquedotto()) && quota_default != 0)
         for (std::int32_t u = 1; u <= n; ++u) {
             const std::int32_t c = utenze[u].comando;
-            if (c < 1 || c > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo) || !utenze_testo[c].quota_data)
+            if (c < 1 || c > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo) ||
+                !utenze_testo[c].quota_data)
                 utenze[u].quota = quota_default;
         }
 

@@ -89,14 +89,15 @@ void leggi_wcanali(const std::filesystem::path& percorso) {
             // a duct without its first side has no section
             c.lato_a = static_cast<std::uint16_t>(
                 archivio::leggi_intero(1, lato_canale_massimo, "il lato a (o il diametro) in mm"));
-            c.lato_b = static_cast<std::uint16_t>(
-                archivio::leggi_intero(0, lato_canale_massimo, "il lato b in mm (0 per un canale circolare)"));
-            c.spessore = static_cast<std::int16_t>(
-                archivio::leggi_intero(0, spessore_canale_massimo, "lo spessore della lamiera in centesimi di mm"));
+            c.lato_b = static_cast<std::uint16_t>(archivio::leggi_intero(
+                0, lato_canale_massimo, "il lato b in mm (0 per un canale circolare)"));
+            c.spessore = static_cast<std::int16_t>(archivio::leggi_intero(
+                0, spessore_canale_massimo, "lo spessore della lamiera in centesimi di mm"));
             c.riserva = archivio::leggi_intero();
             c.materiale = static_cast<std::uint8_t>(
                 archivio::leggi_intero(1, materiale_canale_massimo, "il materiale"));
-            c.classe = static_cast<std::uint8_t>(archivio::leggi_intero(0, classe_canale_massima, "la classe"));
+            c.classe =
+                static_cast<std::uint8_t>(archivio::leggi_intero(0, classe_canale_massima, "la classe"));
         }
     });
     if (!letto) return;

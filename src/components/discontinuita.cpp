@@ -286,8 +286,8 @@ void leggi_concentrate_gas(const std::filesystem::path& percorso, int tabella) {
     int riga = 0;
     for (int f = 1; f <= fitting_gas; ++f)
         for (int c = 1; c <= classi_gas; ++c) {
-            valori[f][c] =
-                numero_tabella(percorso, righe, ++riga, lunghezza_equivalente_massima, "la lunghezza equivalente in m");
+            valori[f][c] = numero_tabella(percorso, righe, ++riga, lunghezza_equivalente_massima,
+                                          "la lunghezza equivalente in m");
         }
     (tabella == 1 ? k_concentrate_gas : k_concentrate_gpl) = valori;
 }
@@ -307,11 +307,12 @@ void leggi_conc_ariacompressa(const std::filesystem::path& percorso) {
     int riga = 0;
     for (int f = 1; f <= fitting_aria; ++f) nomi[f] = utf8_sinistra(righe[riga++].str(), 10);
     for (int c = 1; c <= classi_aria; ++c)
-        diametri[c] = numero_tabella(percorso, righe, ++riga, diametro_discontinuita_massimo, "il diametro in mm");
+        diametri[c] =
+            numero_tabella(percorso, righe, ++riga, diametro_discontinuita_massimo, "il diametro in mm");
     for (int f = 1; f <= fitting_aria; ++f)
         for (int c = 1; c <= classi_aria; ++c)
-            valori[f][c] =
-                numero_tabella(percorso, righe, ++riga, lunghezza_equivalente_massima, "la lunghezza equivalente in m");
+            valori[f][c] = numero_tabella(percorso, righe, ++riga, lunghezza_equivalente_massima,
+                                          "la lunghezza equivalente in m");
     nomi_conc_ariacompressa = nomi;
     diametri_conc_ariacompressa = diametri;
     k_conc_ariacompressa = valori;

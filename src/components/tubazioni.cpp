@@ -83,8 +83,10 @@ void leggi_serietubi(const std::filesystem::path& percorso) {
         s.nome = archivio::leggi_stringa();
         s.densita = archivio::leggi_reale(0, densita_serie_tubi_massima, "la massa volumica in kg/mc");
         s.rugosita = archivio::leggi_reale(0, rugosita_serie_tubi_massima, "la rugosità in micron");
-        s.primo_tubo = static_cast<std::int16_t>(archivio::leggi_intero(0, max_tubi, "il codice del primo tubo"));
-        s.ultimo_tubo = static_cast<std::int16_t>(archivio::leggi_intero(0, max_tubi, "il codice dell'ultimo tubo"));
+        s.primo_tubo =
+            static_cast<std::int16_t>(archivio::leggi_intero(0, max_tubi, "il codice del primo tubo"));
+        s.ultimo_tubo =
+            static_cast<std::int16_t>(archivio::leggi_intero(0, max_tubi, "il codice dell'ultimo tubo"));
         // written unsigned, as the archive grid takes it
         s.classe = static_cast<std::int16_t>(archivio::leggi_intero(0, 65535, "la classe"));
         ++i;

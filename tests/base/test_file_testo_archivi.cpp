@@ -503,7 +503,8 @@ TEST_F(FileArchivi, FileCortoUnErroreCheNonFermaIlProgramma) {
             leggi_file_completo(percorso, tre_testi);
             ADD_FAILURE() << "read whole";
         } catch (const errore_file_incompleto& e) {
-            EXPECT_NE(std::string(e.what()).find(percorso.string() + c.messaggio), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(percorso.string() + c.messaggio), std::string::npos)
+                << e.what();
         }
     }
 

@@ -300,9 +300,10 @@ TEST_F(Opzioni, CodiciDiametriFuoriDaiLimiti) {
         archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo, "il diametro massimo");
         ADD_FAILURE();
     } catch (const errore_riga_archivio& e) {
-        EXPECT_EQ(std::string(e.what()), "Il file " + p.string() +
-                                             " non si legge: alla riga 1 c'è \"10001\" dove il file deve avere "
-                                             "il diametro massimo, un numero da 0 a 10000.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Il file " + p.string() +
+                      " non si legge: alla riga 1 c'è \"10001\" dove il file deve avere "
+                      "il diametro massimo, un numero da 0 a 10000.");
     }
     file_testo_archivi.abbandona();
 }

@@ -185,14 +185,23 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
          2,
          "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
         // no sections: the radiator would carry no flow
-        {2, {"Piastra", "0", "", ""}, 2, "NUMERO ELEMENTI: valore 0 fuori dai limiti! numeri interi da 1 a 1000"},
+        {2,
+         {"Piastra", "0", "", ""},
+         2,
+         "NUMERO ELEMENTI: valore 0 fuori dai limiti! numeri interi da 1 a 1000"},
         // steps beyond those the variable-level calculation records
         {91, {"100", "60", "", ""}, 1, "iterazioni: valore 100 fuori dai limiti! numeri interi da 0 a 99"},
         {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi sopra 0 fino a 100"},
         {5, {"5", "0", "", ""}, 2, "P [bar]: valore 0 fuori dai limiti! valori ammessi sopra 0 fino a 100"},
         {5, {"0.5", "2", "", ""}, 1, "Q=[stmc/h]: valore 0.5 fuori dai limiti! valori ammessi da 1 a 100000"},
-        {1, {"0", "", "", ""}, 1, "FABBISOGNO TERMICO[W]: valore 0 fuori dai limiti! valori ammessi sopra 0 fino a 1000000"},
-        {8, {"35.5", "80", "", ""}, 1, "numero famiglie: valore 35.5 fuori dai limiti! numeri interi da 0 a 1000000"},
+        {1,
+         {"0", "", "", ""},
+         1,
+         "FABBISOGNO TERMICO[W]: valore 0 fuori dai limiti! valori ammessi sopra 0 fino a 1000000"},
+        {8,
+         {"35.5", "80", "", ""},
+         1,
+         "numero famiglie: valore 35.5 fuori dai limiti! numeri interi da 0 a 1000000"},
         {6,
          {"UNI 45", "x", "NO", ""},
          2,
@@ -200,7 +209,8 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {6,
          {"UNI 45", "3", "forse", ""},
          3,
-         "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: +FAV, -FAV, NO, SI, +, - "
+         "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: +FAV, -FAV, NO, SI, "
+         "+, - "
          "(un clic sulla riga li propone)"},
         {91,
          {"99", "0.000000001", "", ""},

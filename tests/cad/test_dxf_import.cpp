@@ -873,7 +873,8 @@ TEST_F(ImportaDxf, RapportoConPercorsoLungoNonTagliato) {
         return t;
     };
 
-    std::ofstream(file) << gruppo(0, "SECTION") + gruppo(2, "HEADER") + gruppo(0, "ENDSEC") + gruppo(0, "EOF");
+    std::ofstream(file) << gruppo(0, "SECTION") + gruppo(2, "HEADER") + gruppo(0, "ENDSEC") +
+                               gruppo(0, "EOF");
     leggi_file_dxf(file);
     EXPECT_EQ(num_linee, 0);
     // each line of the message red; the path continued past 80 columns
@@ -900,5 +901,6 @@ TEST_F(ImportaDxf, RapportoConPercorsoLungoNonTagliato) {
     ASSERT_EQ(num_linee, 1);
     const std::string riassunto = unite("");
     EXPECT_NE(riassunto.find("%lettura file dxf=" + file), std::string::npos) << unite("\n");
-    EXPECT_NE(unite("\n").find("piano " + piano + "\n(congelato):    1 entità"), std::string::npos) << unite("\n");
+    EXPECT_NE(unite("\n").find("piano " + piano + "\n(congelato):    1 entità"), std::string::npos)
+        << unite("\n");
 }

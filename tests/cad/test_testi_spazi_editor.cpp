@@ -49,7 +49,8 @@ TEST(ComposizioneElementoSpazi, CelleConSpaziComeSenza) {
         {5, {" 5\t", "\u00A00.5", "", ""}, "QP=5,0.5"},
     };
     for (const caso& c : casi) {
-        EXPECT_EQ(componi_comando_elemento(c.tipo, c.celle, nessun_campo, 0, 7, 0).testo, c.atteso) << c.atteso;
+        EXPECT_EQ(componi_comando_elemento(c.tipo, c.celle, nessun_campo, 0, 7, 0).testo, c.atteso)
+            << c.atteso;
         int riga = -1;
         EXPECT_EQ(controlla_dati_elemento(c.tipo, c.celle, riga), "") << c.atteso;
     }

@@ -101,7 +101,8 @@ TEST_F(RetiAdAlbero, MagliaRifiutataNominandoISuoiRami) {
          {"esempio_aeraulica.rete",
           14,
           31,
-          {"ramo=200,300,200,100", "ramo=200,100,1550,100", "ramo=1550,100,1550,500", "ramo=1550,500,1400,500"},
+          {"ramo=200,300,200,100", "ramo=200,100,1550,100", "ramo=1550,100,1550,500",
+           "ramo=1550,500,1400,500"},
           {"testo=188,200,2", "testo=875,88,13", "testo=1562,300,4", "testo=1475,512,1.5"}},
          "rete aeraulica con maglia, rami 2 3 6 9 12 15 ...: calcolo non eseguito"},
         {"idrosanitaria",
@@ -157,9 +158,15 @@ TEST_F(RetiAdAlbero, UtenzaFuoriDalNodoTerminaleIgnorata) {
         std::string attesa;
     };
     const caso casi[] = {
-        {"idrosanitaria", {"esempio_idro.rete", 31, 70, {}, {"testo=190,590,UC=4"}}, "utenza UC=4 ignorata: nodo 3 non terminale di uscita"},
-        {"aria", {"esempio_aeraulica.rete", 14, 31, {}, {"testo=806,510,BO=4,500"}}, "utenza BO=4,500 ignorata: nodo 7 non terminale di uscita"},
-        {"gas", {"esempio_gas_bassa_pressione.rete", 13, 31, {}, {"testo=404,296,N=8"}}, "utenza N=8 ignorata: nodo 9 non terminale di uscita"},
+        {"idrosanitaria",
+         {"esempio_idro.rete", 31, 70, {}, {"testo=190,590,UC=4"}},
+         "utenza UC=4 ignorata: nodo 3 non terminale di uscita"},
+        {"aria",
+         {"esempio_aeraulica.rete", 14, 31, {}, {"testo=806,510,BO=4,500"}},
+         "utenza BO=4,500 ignorata: nodo 7 non terminale di uscita"},
+        {"gas",
+         {"esempio_gas_bassa_pressione.rete", 13, 31, {}, {"testo=404,296,N=8"}},
+         "utenza N=8 ignorata: nodo 9 non terminale di uscita"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -87,11 +87,12 @@ protected:
                 const std::string testo = riga.substr(t);
                 if (testo.starts_with("H=")) {
                     riga = riga.substr(0, t) + "H=" + numero(std::stod(testo.substr(2)) + dz);
-                } else if (testo.starts_with("QH=") || testo.starts_with("FAM=") || testo.starts_with("SER=")) {
+                } else if (testo.starts_with("QH=") || testo.starts_with("FAM=") ||
+                           testo.starts_with("SER=")) {
                     const std::size_t a = testo.find(',') + 1;
                     const std::size_t b = std::min(testo.find(',', a), testo.size());
-                    riga = riga.substr(0, t) + testo.substr(0, a) + numero(std::stod(testo.substr(a, b - a)) + dz) +
-                           testo.substr(b);
+                    riga = riga.substr(0, t) + testo.substr(0, a) +
+                           numero(std::stod(testo.substr(a, b - a)) + dz) + testo.substr(b);
                 }
             }
             fuori += riga + (fine < rete.size() ? "\n" : "");

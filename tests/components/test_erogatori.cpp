@@ -179,14 +179,15 @@ TEST_F(Erogatori, IrrigatoriFuoriDaiLimitiRifiutati) {
     };
     for (const auto& c : casi) {
         std::string testo;
-        for (std::size_t i = 1; i <= record.size(); ++i) testo += (i == c.riga ? c.valore : record[i - 1]) + "\n";
+        for (std::size_t i = 1; i <= record.size(); ++i)
+            testo += (i == c.riga ? c.valore : record[i - 1]) + "\n";
         cartella.scrivi("irrigatori.txt", testo);
         try {
             leggi_irrigatori(cartella / "irrigatori.txt");
             ADD_FAILURE() << c.riga << " " << c.valore;
         } catch (const errore_riga_archivio& e) {
-            EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga) + " c'è \"" + c.valore +
-                                                 "\" dove il file deve avere " + c.atteso + "."),
+            EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga) + " c'è \"" +
+                                                 c.valore + "\" dove il file deve avere " + c.atteso + "."),
                       std::string::npos)
                 << e.what();
         }

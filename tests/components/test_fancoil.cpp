@@ -121,9 +121,9 @@ TEST_F(Fancoil, FileLettoERiscrittoUguale) {
 // Each nominal value has the range the curve editor takes: a value outside names the file, the
 // line and the range, and nothing of the file is kept.
 TEST_F(Fancoil, ValoriNominaliFuoriDaiLimitiRifiutati) {
-    const std::vector<std::string> record = {"FC 30", "1/2\"", "1600", "500.0", "2.900", "0.0012000000000",
-                                             "0.0000000000000", "600.0", "2.000", "0", "0", "0", "200.0", "800.0",
-                                             "0.0000400000000", "1.800", "0"};
+    const std::vector<std::string> record = {
+        "FC 30", "1/2\"", "1600", "500.0", "2.900", "0.0012000000000", "0.0000000000000", "600.0", "2.000",
+        "0",     "0",     "0",    "200.0", "800.0", "0.0000400000000", "1.800",           "0"};
     const struct {
         std::size_t riga;
         const char* valore;
@@ -137,15 +137,16 @@ TEST_F(Fancoil, ValoriNominaliFuoriDaiLimitiRifiutati) {
     };
     for (const auto& c : casi) {
         std::string testo;
-        for (std::size_t i = 1; i <= record.size(); ++i) testo += (i == c.riga ? c.valore : record[i - 1]) + "\n";
+        for (std::size_t i = 1; i <= record.size(); ++i)
+            testo += (i == c.riga ? c.valore : record[i - 1]) + "\n";
         cartella.scrivi("fancoil.txt", testo);
         try {
             leggi_fancoil(cartella / "fancoil.txt");
             ADD_FAILURE() << c.riga << " " << c.valore;
         } catch (const errore_riga_archivio& e) {
             EXPECT_EQ(e.file(), cartella / "fancoil.txt");
-            EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga) + " c'è \"" + c.valore +
-                                                 "\" dove il file deve avere " + c.atteso + "."),
+            EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga) + " c'è \"" +
+                                                 c.valore + "\" dove il file deve avere " + c.atteso + "."),
                       std::string::npos)
                 << e.what();
         }

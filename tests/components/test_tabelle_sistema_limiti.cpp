@@ -67,7 +67,8 @@ const std::vector<caso>& casi() {
         // drainage load units, l/s
         {"archivi/unitascarico3.txt", 15, "W9,-2.5, 2.0,vaso WC con cassetta da 9 l",
          [](const fs::path& p) { leggi_unitascarico3(p); }},
-        {"archivi/unitascarico3.txt", 1, "LAV,0.5, 1e9,lavabo", [](const fs::path& p) { leggi_unitascarico3(p); }},
+        {"archivi/unitascarico3.txt", 1, "LAV,0.5, 1e9,lavabo",
+         [](const fs::path& p) { leggi_unitascarico3(p); }},
     };
     return c;
 }
@@ -93,7 +94,8 @@ TEST(TabelleSistemaLimiti, ValoreFuoriDaiLimitiNominatoConFileERiga) {
             EXPECT_NE(m.find("alla riga " + std::to_string(c.riga) + " c'è \"" + c.valore + "\""),
                       std::string::npos)
                 << m;
-            EXPECT_TRUE(m.find(" da 0 a ") != std::string::npos || m.find(" da 1 a ") != std::string::npos) << m;
+            EXPECT_TRUE(m.find(" da 0 a ") != std::string::npos || m.find(" da 1 a ") != std::string::npos)
+                << m;
         }
     }
 }
@@ -126,7 +128,8 @@ TEST(TabelleSistemaLimiti, AllAvvioLaCopiaDistribuitaPrendeIlPosto) {
     ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
     const auto avvisi = ui->messaggi("avvertimento");
     ASSERT_EQ(avvisi.size(), 1u);
-    EXPECT_NE(avvisi[0].find((cartella / "sistema" / "concentrate_gas.txt").string() + " non si legge: alla riga 4"),
+    EXPECT_NE(avvisi[0].find((cartella / "sistema" / "concentrate_gas.txt").string() +
+                             " non si legge: alla riga 4"),
               std::string::npos)
         << avvisi[0];
     EXPECT_NE(avvisi[0].find("copia distribuita"), std::string::npos) << avvisi[0];

@@ -206,8 +206,9 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliDaiCampiCheSonoNumeri) {
     EXPECT_EQ(indice_scelto, 0);
     EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 5);
     EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 7);
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"H/W: valore non numerico (a)! valori ammessi da -1000000000 a 1000000000"});
+    EXPECT_EQ(
+        ui->messaggi("errore"),
+        std::vector<std::string>{"H/W: valore non numerico (a)! valori ammessi da -1000000000 a 1000000000"});
     p.testo3 = "0,25";
     ASSERT_TRUE(scelta_riga(e, 20, p));
     EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 0.8);

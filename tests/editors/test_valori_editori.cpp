@@ -262,8 +262,9 @@ TEST_F(ValoriEditori, DiametriValvolaComeLeTabelleDeiDiametri) {
     v.edit[8] = "2.5";
     v.processa_dati();
     EXPECT_FALSE(v.chiudi);
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"dmax [mm]: valore 12000 fuori dai limiti! valori ammessi da 0 a 10000"});
+    EXPECT_EQ(
+        ui->messaggi("errore"),
+        std::vector<std::string>{"dmax [mm]: valore 12000 fuori dai limiti! valori ammessi da 0 a 10000"});
 
     ui->svuota();
     v.edit[4] = "2000";

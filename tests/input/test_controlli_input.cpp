@@ -206,7 +206,9 @@ TEST_F(ControlliInput, RamoNonCollegato) {
 }
 
 TEST_F(ControlliInput, PortataNegativaInDerivazione) {
-    const auto negativa = [](int d) { return rami[derivazioni[d].ramo[1]].portata < -portata_trascurabile(); };
+    const auto negativa = [](int d) {
+        return rami[derivazioni[d].ramo[1]].portata < -portata_trascurabile();
+    };
     rami[2].portata = 1.5;
     rami[3].portata = -0.25;
     controlla_portate_negative(negativa);

@@ -92,7 +92,8 @@ TEST_F(TestiSpazi, ComandoConSpaziCalcolatoComeSenza) {
     for (const caso& c : casi) {
         // the file's size aside, which the blank changes
         const auto senza_dimensione = [](std::vector<std::string> righe) {
-            std::erase_if(righe, [](const std::string& r) { return r.starts_with("data e dimensione file"); });
+            std::erase_if(righe,
+                          [](const std::string& r) { return r.starts_with("data e dimensione file"); });
             return righe;
         };
         const auto atteso = senza_dimensione(calcola(esempio(c.esempio)));
@@ -134,9 +135,10 @@ TEST_F(TestiSpazi, ValoriNonAmmessiRifiutatiDalControllo) {
         SCOPED_TRACE(c.testo);
         const std::string riga = c.riga;
         const auto righe =
-            riga.empty() ? calcola(con_testo(c.esempio, "90,270," + std::string(c.testo)))
-                         : calcola(con_sostituzione(c.esempio, riga,
-                                                    riga.substr(0, riga.rfind(',', riga.find('=', 6)) + 1) + c.testo));
+            riga.empty()
+                ? calcola(con_testo(c.esempio, "90,270," + std::string(c.testo)))
+                : calcola(con_sostituzione(c.esempio, riga,
+                                           riga.substr(0, riga.rfind(',', riga.find('=', 6)) + 1) + c.testo));
         const auto rosse = test::righe_rosse_scritte();
         EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) {
             return r.starts_with("@[") && r.find(c.testo) != std::string::npos &&
@@ -148,9 +150,11 @@ TEST_F(TestiSpazi, ValoriNonAmmessiRifiutatiDalControllo) {
     // the same values within the ranges are calculated
     for (const char* t : {"P=1,1P", "P=1,85V"}) {
         SCOPED_TRACE(t);
-        const auto righe = calcola(con_sostituzione("aaa_risc5.rete", "testo=90,516,P=1,2P", "testo=90,516," + std::string(t)));
+        const auto righe = calcola(
+            con_sostituzione("aaa_risc5.rete", "testo=90,516,P=1,2P", "testo=90,516," + std::string(t)));
         EXPECT_FALSE(contiene(righe, non_eseguito));
     }
-    const auto iter = calcola(con_sostituzione("acquedotto3.rete", "testo=0,-150,ITER=12,600", "testo=0,-150,ITER=99,600"));
+    const auto iter =
+        calcola(con_sostituzione("acquedotto3.rete", "testo=0,-150,ITER=12,600", "testo=0,-150,ITER=99,600"));
     EXPECT_FALSE(contiene(iter, non_eseguito));
 }

@@ -277,9 +277,10 @@ TEST_F(StudioParametrico, ValoriDellaGrigliaNonValidiRifiutanoLoStudio) {
         const char* valore;
         const char* nome;
     };
-    for (const caso& c : {caso{0, "abc", "minimo valore X"}, caso{6, "70000", "iterazioni(max 20)"},
-                          caso{8, "-1", "ore annue funzionamento"}, caso{9, "65536", "anni ammortamento]"},
-                          caso{2, "", "ramo"}, caso{2, "1,5", "ramo"}, caso{6, "0,9", "iterazioni(max 20)"}}) {
+    for (const caso& c :
+         {caso{0, "abc", "minimo valore X"}, caso{6, "70000", "iterazioni(max 20)"},
+          caso{8, "-1", "ore annue funzionamento"}, caso{9, "65536", "anni ammortamento]"},
+          caso{2, "", "ramo"}, caso{2, "1,5", "ramo"}, caso{6, "0,9", "iterazioni(max 20)"}}) {
         SCOPED_TRACE(c.nome);
         SetUp();
         script_studio = {"FILE=" + rete_studio};
