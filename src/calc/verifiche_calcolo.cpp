@@ -496,7 +496,6 @@ bool derivazione_alimentata(int d) {
 }  // namespace
 
 bool derivazione_negativa(int d) {
-    if (derivazioni[d].chiusa) return false;
     const std::int32_t r = ramo_iniziale_derivazione(d);
     return r >= 1 && r <= num_rami && rami[r].portata < -portata_trascurabile() && !derivazione_alimentata(d);
 }
@@ -505,7 +504,7 @@ void stampa_portate_negative() {
     if (dati_generali.quote_variabili == 1) return;
     int n = 0;
     for (int d = 1; d <= num_derivazioni; ++d)
-        if (derivazione_negativa(d)) ++n;
+        if (!derivazioni[d].chiusa && derivazione_negativa(d)) ++n;
     if (n == 0) return;
 
     riga_separatore_tabulato();

@@ -91,8 +91,9 @@ std::vector<std::string> altre_cause_verdetto();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
 // check failed or the data logged an error, else empty (they close without a verdict line).
 std::string verdetto_verifiche();
-// Whether derivation d is open and its first branch draws backwards beyond round-off, a tank or
-// an inlet beyond its junction excepted (they feed the network by right).
+// Whether the first branch of derivation d draws backwards beyond round-off, a tank or an inlet
+// beyond its junction excepted (they feed the network by right). A closed derivation is listed
+// with the others but never the reason for the report.
 bool derivazione_negativa(int d);
 // The report of the derivations whose first branch carries a negative flow, with the detail
 // of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no

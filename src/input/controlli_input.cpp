@@ -213,19 +213,24 @@ std::string testo_linea(std::uint16_t n) {
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
-// Whether a number at text n is read as no branch's length: beside none, in drainage (which
-// needs none), or where a length for every branch is given. A second length text on its
-// branch does not make it a note: mistyped, it is refused as the only one would be.
-bool lunghezza_non_letta(std::uint16_t n) {
+// Whether the branch at text n has its length from another text (a number there, or a length
+// for every branch), or the text is beside no branch. Drainage needs none. A text that does not
+// read as a number there is then a note ("1° PIANO", "2 rubinetti"), not a length mistyped.
+bool lunghezza_da_altro_testo(std::uint16_t n) {
     if (rete_scarichi()) return true;
-    if (cerca_ramo_punto(testi_x[n], testi_y[n]) == 0) return true;  // beside no branch
+    const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
+    if (ramo == 0) return true;  // beside no branch
     for (std::uint16_t m = 1; m <= num_testi; ++m) {
         if (m == n) continue;
+        const std::string t = testi[m].str();
         const riga_linguaggio* riga = nullptr;
         bool libero = false;
         std::string resto;
-        if (!campo_del_testo(testi[m].str(), riga, libero, resto) || libero) continue;
+        if (!campo_del_testo(t, riga, libero, resto) || libero) continue;
         if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) return true;
+        if (riga == &riga_lunghezza && leggi_campo(t, parametro).valore > 0 &&
+            cerca_ramo_punto(testi_x[m], testi_y[m]) == ramo)
+            return true;
     }
     return false;
 }
@@ -257,9 +262,9 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     if (t.empty()) return true;
     if (!campo_del_testo(t, riga, libero, resto)) {
         // a note that begins as a number ("2 rubinetti", "1° PIANO"): no length is read from it;
-        // on a branch it is its length mistyped ("4O"), even where another text gives one
+        // on a branch without another length it is its length mistyped ("4O")
         if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
-        if (lunghezza_non_letta(n)) {
+        if (lunghezza_da_altro_testo(n)) {
             scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
                                                 {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;

@@ -173,6 +173,9 @@ TEST_F(FormDatiElemento, MostratoPerNomeDallInterfaccia) {
 // in the dialog naming its row, the way the command check refuses it; an empty one composes
 // nothing and a number is written as it stands.
 TEST_F(FormDatiElemento, CodiceFacoltativoConUnaParolaRifiutato) {
+    // radiator 7 stands in the archive: a code the archive lacks is refused as well
+    const auto radiatori = num_radiatori;
+    num_radiatori = 9;
     const struct {
         std::uint16_t tipo;
         int riga;              // the archive row, 1-based
@@ -209,4 +212,5 @@ TEST_F(FormDatiElemento, CodiceFacoltativoConUnaParolaRifiutato) {
             EXPECT_EQ(t.substr(t.find('=') + 1), c.composto) << t;
         }
     }
+    num_radiatori = radiatori;
 }

@@ -113,8 +113,7 @@ TEST_F(TestiSpazi, ComandoConSpaziCalcolatoComeSenza) {
 
 // Values the calculation would take as something else: a radiator of no sections (no flow),
 // a pump set of 0 pumps or at speed 0 (one pump, full speed), more variable-level steps than
-// the calculation records, and a mistyped length on a branch that another text gives one.
-// Each is refused by the check with a red line naming the text, and the verdict is not "OK".
+// the calculation records. Each is refused by the check with a red line naming the text, and the verdict is not "OK".
 TEST_F(TestiSpazi, ValoriNonAmmessiRifiutatiDalControllo) {
     struct caso {
         const char* esempio;
@@ -129,7 +128,6 @@ TEST_F(TestiSpazi, ValoriNonAmmessiRifiutatiDalControllo) {
         {"aaa_risc5.rete", "testo=90,516,P=1,2P", "P=1,0V", "valore fuori dai limiti"},
         {"aaa_risc5.rete", "testo=90,516,P=1,2P", "P=1,0.5V", "valore fuori dai limiti"},
         {"acquedotto3.rete", "testo=0,-150,ITER=12,600", "ITER=100,600", "valore fuori dai limiti"},
-        {"irrigazione.rete", "", "4,5", "numero non valido"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -157,4 +155,8 @@ TEST_F(TestiSpazi, ValoriNonAmmessiRifiutatiDalControllo) {
     const auto iter =
         calcola(con_sostituzione("acquedotto3.rete", "testo=0,-150,ITER=12,600", "testo=0,-150,ITER=99,600"));
     EXPECT_FALSE(contiene(iter, non_eseguito));
+    // a note that begins as a number beside a branch another text gives its length stays a note
+    const auto nota = calcola(con_testo("irrigazione.rete", "90,270,2 rubinetti"));
+    EXPECT_FALSE(contiene(nota, non_eseguito));
+    EXPECT_EQ(num_log_errori, 0);
 }
