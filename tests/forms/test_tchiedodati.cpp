@@ -157,7 +157,7 @@ TEST_F(FormDatiElemento, MostratoPerNomeDallInterfaccia) {
     QTimer::singleShot(0, [] {
         auto* f = qobject_cast<Tchiedodati*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
-        f->StringGrid1->item(0, 1)->setText("250");
+        f->StringGrid1->item(0, 1)->setText("50");
         f->StringGrid1->item(1, 1)->setText("30");
         f->vai_fine();
     });
@@ -166,7 +166,7 @@ TEST_F(FormDatiElemento, MostratoPerNomeDallInterfaccia) {
     const bool ok = chiedi_dati_elemento(91, 1);
     installa_interfaccia(&*ui);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(testo_comando, "ITER=250,30");
+    EXPECT_EQ(testo_comando, "ITER=50,30");
 }
 
 // An optional archive code holding a word (a drawing text "FT=1500,abc" edited again) is refused
