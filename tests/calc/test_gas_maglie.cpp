@@ -25,19 +25,9 @@ using namespace idraven;
 
 namespace {
 
-std::string leggi_esempio(const char* nome) {
-    std::ifstream f(test::cartella_eseguibile() / "esempi" / nome, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
+using test::che_contengono;
+using test::leggi_esempio;
 using test::sostituisci;
-
-std::vector<std::string> che_contengono(const std::vector<std::string>& righe, const std::string& parte) {
-    std::vector<std::string> r;
-    for (const auto& x : righe)
-        if (x.find(parte) != std::string::npos) r.push_back(x);
-    return r;
-}
 
 // The low-pressure example (three flats, a boiler and a hob each, one riser) with one more
 // line and its length text.

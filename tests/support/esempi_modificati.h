@@ -28,10 +28,7 @@ protected:
         return righe_visore_scritte();
     }
 
-    static std::string esempio(const char* nome) {
-        std::ifstream f(cartella_eseguibile() / "esempi" / nome, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    static std::string esempio(const char* nome) { return leggi_esempio(nome); }
 
     // The example with one more drawing text after its last one.
     static std::string con_testo(const char* nome, const std::string& testo) {

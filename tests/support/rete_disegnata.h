@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/tabulato.h"
 #include "input/disegno.h"
+#include "support/ambiente_test.h"
 
 namespace idraven::test {
 
@@ -27,6 +30,20 @@ inline std::string sostituisci(std::string testo, const std::string& da, const s
     EXPECT_NE(p, std::string::npos) << da;
     if (p != std::string::npos) testo.replace(p, da.size(), a);
     return testo;
+}
+
+// The text of a shipped example.
+inline std::string leggi_esempio(const char* nome) {
+    std::ifstream f(cartella_eseguibile() / "esempi" / nome, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The lines that hold `parte`.
+inline std::vector<std::string> che_contengono(const std::vector<std::string>& righe, const std::string& parte) {
+    std::vector<std::string> r;
+    for (const auto& x : righe)
+        if (x.find(parte) != std::string::npos) r.push_back(x);
+    return r;
 }
 
 // The lines written so far to the second listing buffer.
