@@ -580,7 +580,8 @@ void disegna_testi_vista(int d) {
 
 void disegna_testi_commento(int d) {
     for (int i = 1; i <= num_testi; ++i) {
-        if (testi[i].vuoto()) break;
+        // an empty text (blanks only, as typed) draws nothing; the comments after it still do
+        if (testi[i].vuoto()) continue;
         const std::string t = testi[i].str();
         std::int32_t x = converti_x_video(intero_mondo(testi_x[i]));
         std::int32_t y = converti_y_video(intero_mondo(testi_y[i]));

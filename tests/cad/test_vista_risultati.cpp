@@ -358,7 +358,8 @@ TEST_F(VistaRisultati, NumeriDeiNodiInBluEIngressoInRosso) {
     EXPECT_GT(accanto, 0);
 }
 
-TEST_F(VistaRisultati, TestiDiCommentoFinoAlPrimoVuoto) {
+// A text of blanks is stored empty: it draws nothing and the comments after it are drawn.
+TEST_F(VistaRisultati, TestiDiCommentoAncheDopoUnTestoVuoto) {
     imposta_rete_generica();
     nodo(1, 0, 0);
     nodo(2, 100, 0);
@@ -366,17 +367,21 @@ TEST_F(VistaRisultati, TestiDiCommentoFinoAlPrimoVuoto) {
     testo(10, 20, "%blu");
     testo(10, 40, "&rosso");
     testo(10, 60, "L=5");
-    testo(10, 80, "");
+    ASSERT_TRUE(testi[testo(10, 80, "   ")].vuoto());
     testo(10, 100, "%dopo");
+    testo(10, 120, "&ancora");
     const auto& c = vista(6);
     EXPECT_EQ(carattere_di(c, "blu"), "carattere courier new 12 #0000FF");
     EXPECT_EQ(carattere_di(c, "rosso"), "carattere courier new 12 #FF0000");
     EXPECT_EQ(conta_testi(c, "L=5"), 0);
-    EXPECT_EQ(conta_testi(c, "dopo"), 0);
-    // view 12: every text but the empty one, prefixes styled
+    EXPECT_EQ(conta_testi(c, "dopo"), 1);
+    EXPECT_EQ(carattere_di(c, "dopo"), "carattere courier new 12 #0000FF");
+    EXPECT_EQ(carattere_di(c, "ancora"), "carattere courier new 12 #FF0000");
+    // view 12: every text but the empty one, prefixes styled, comments by both passes
     const auto& t = vista(12);
     EXPECT_EQ(conta_testi(t, "L=5"), 1);
-    EXPECT_EQ(conta_testi(t, "dopo"), 1);
+    EXPECT_EQ(conta_testi(t, "blu"), 2);
+    EXPECT_EQ(conta_testi(t, "dopo"), 2);
 }
 
 TEST_F(VistaRisultati, VistaErrori) {
