@@ -31,6 +31,7 @@ bool rete_antincendio_bis() { return tipo() == 8; }
 bool rete_aeraulica() { return tipo() == 10 || tipo() == 12; }
 bool rete_scarichi(std::uint8_t t) { return t == 12; }
 bool rete_scarichi() { return rete_scarichi(tipo()); }
+bool rete_di_canali() { return rete_aeraulica() && !rete_scarichi(); }
 bool rete_acquedotto(std::uint8_t t) { return t == 20; }
 bool rete_acquedotto() { return rete_acquedotto(tipo()); }
 bool rete_fognature(std::uint8_t t) { return t == 30; }

@@ -26,6 +26,9 @@ bool rete_antincendio();
 bool rete_antincendio_bis();
 bool rete_aeraulica();
 bool rete_scarichi();
+// Ducts, duct fittings and fans: air networks, not building drainage (which shares their
+// readers but is laid in pipes).
+bool rete_di_canali();
 bool rete_acquedotto();
 bool rete_fognature();
 bool rete_irrigatori();

@@ -450,7 +450,7 @@ void scrivi_dati_ramo(std::int32_t i) {
     scrivi_riga_tabulato("nodo iniziale=" + str_intero(r.nodo_iniz, 3) +
                          " finale=" + str_intero(r.nodo_fin, 3));
     // the pipe as the listing's branch table names it: a duct in air networks
-    const bool canali = rete_aeraulica() && !rete_scarichi();
+    const bool canali = rete_di_canali();
     const bool colonna = rete_scarichi() && orientazione_ramo(i) == orientazione_colonna;
     scrivi_riga_tabulato("tubazione codice:" + str_intero(r.tubazione, 3) +
                          (canali    ? " canale="

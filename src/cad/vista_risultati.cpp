@@ -647,7 +647,7 @@ void disegna_titolo_vista(int d) {
             if (rete_idrosanitaria()) titolo("Unità di carico", d);
             break;
         case 3:
-            if (rete_aeraulica() && !rete_scarichi())
+            if (rete_di_canali())
                 titolo("perdite rami in Pa", d);
             else
                 titolo(con_caso_o_zona("perdite rami in " + etichetta_unita_pressione()), d);

@@ -131,7 +131,7 @@ std::string simbolo_utenza(std::int32_t u) {
     if (rete_scarichi()) s = "scarico";
     if (rete_acquedotto()) s = "famiglie_utenza";
     // drainage networks count as air networks for the calculation, not for their symbols
-    if (rete_aeraulica() && !rete_scarichi()) {
+    if (rete_di_canali()) {
         if (ut.tipo_utenza == 1) s = "bocchetta";
         if (ut.tipo_utenza == 2) s = "bocchetta_ripresa";
     }
@@ -168,7 +168,7 @@ void disegna_utenze() {
 
 std::string simbolo_pompa_slot(int slot) {
     const int n = dati_generali.numero_pompe[slot];
-    if (n < 2) return rete_aeraulica() && !rete_scarichi() ? "fan" : "pompa";
+    if (n < 2) return rete_di_canali() ? "fan" : "pompa";
     return dati_generali.pompe_in_parallelo[slot] == 1 ? "pompa_parallelo" : "pompa_serie";
 }
 

@@ -111,7 +111,7 @@ void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t nume
 }
 
 std::string nome_disc_ramo(std::int32_t codice) {
-    if (rete_aeraulica() && !rete_scarichi()) return nome_accidentalita(codice);
+    if (rete_di_canali()) return nome_accidentalita(codice);
     const nome_discontinuita n = nome_disc_tipo_rete(codice);
     // the archive's names after a blank, as the archive lists them
     return n.archivio ? " " + n.nome : n.nome;
@@ -119,7 +119,7 @@ std::string nome_disc_ramo(std::int32_t codice) {
 
 bool esiste_disc_rete(std::int32_t codice) {
     if (codice < 1) return false;
-    if (rete_aeraulica() && !rete_scarichi()) return codice <= num_accidentalita;  // drainage: pipes
+    if (rete_di_canali()) return codice <= num_accidentalita;  // drainage: pipes
     if (rete_antincendio()) return codice <= 7;
     if (rete_gas()) {
         const std::int32_t g = codice_gas(codice);

@@ -465,8 +465,6 @@ std::string_view radice_di(parola_chiave nome) {
     return c;
 }
 
-bool rete_di_canali() { return rete_aeraulica() && !rete_scarichi(); }
-
 namespace {
 bool nel_tipo(letto_in tipi) {
     const bool scarico = rete_scarichi() || rete_fognature();

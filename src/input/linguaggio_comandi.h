@@ -142,9 +142,6 @@ inline std::size_t campi_richiesti(const riga_linguaggio& riga) {
     return riga.num_campi == 0 ? 0 : std::max<std::size_t>(1, riga.campi_minimi);
 }
 
-// Ducts, duct fittings and fans: air networks, not building drainage (which shares their
-// readers but is laid in pipes).
-bool rete_di_canali();
 // Whether the reader of the current network kind takes the command of the row.
 bool letto_nel_tipo(const riga_linguaggio& riga);
 // The text without the blanks around it.

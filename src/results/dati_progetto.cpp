@@ -301,7 +301,7 @@ void report_parametri_progetto(std::uint8_t modo) {
         rete_irrigatori())
         riepilogo_pompe_progetto();
     // drainage shares the air kinds' family but has no ducts, outlets or air
-    if (rete_aeraulica() && !rete_scarichi()) riepilogo_rete_aeraulica();
+    if (rete_di_canali()) riepilogo_rete_aeraulica();
     if (rete_gas()) riepilogo_gas();
     if (rete_idrosanitaria()) riepilogo_idrosanitario();
     if (rete_irrigatori() || rete_generica()) riepilogo_utenze_generiche();

@@ -409,7 +409,7 @@ std::string nome_tubazione_ramo(std::int32_t i) {
     const std::int32_t t = rami[i].tubazione;
     if (rete_scarichi() && orientazione_ramo(i) == orientazione_colonna)
         return t >= 1 && t <= num_diametri_colonna ? str_reale(diametro_colonna(t), 0, 0) : "";
-    if (rete_aeraulica() && !rete_scarichi()) return nome_canale(t).str();
+    if (rete_di_canali()) return nome_canale(t).str();
     if (rete_idrosanitaria()) return nome_tubazione_sanitaria(i);
     if (ramo_con_sezione_canale(i)) return etichetta_sezione_ramo(i).str();
     return nome_tubo(t).str();
