@@ -73,10 +73,7 @@ stringa eco_pressione_alimentazione(double v) {
 
 std::string testo_intero(std::uint16_t n) {
     if (n < 1 || n > num_testi) return "testo " + std::to_string(n);
-    std::string t = maiuscola(testi[n].str()).str();
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
+    return maiuscola(testi[n].str()).str();
 }
 
 namespace {
