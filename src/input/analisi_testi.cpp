@@ -59,17 +59,23 @@ bool utenze_testo_piene_segnalate = false;
 
 stringa maiuscola(std::string_view testo) { return maiuscolo(stringa(testo)); }
 
-// The echo of the supply pressure in the unit the kind's calculation reads it in (a head in fire
-// networks, bar in compressed air, kPa in gas), with the decimals the value has.
+// The echo of the supply pressure in the unit the kind's calculation reads it in, with the
+// decimals the value has: a head in fire networks, a relative pressure otherwise.
 stringa eco_pressione_alimentazione(double v) {
     const std::string valore = testo_limite(v);
     const std::string campo = std::string(valore.size() < 7 ? 7 - valore.size() : 0, ' ') + valore;
-    if (rete_antincendio()) return "   Pressione alimentazione [mH2O]=" + campo;
-    if (rete_aria_compressa()) return "   Pressione alimentazione relativa[bar]=" + campo;
-    return "   Pressione alimentazione relativa[kPa]=" + campo;
+    const std::string unita = "[" + std::string(unita_pressione_alimentazione()) + "]=";
+    if (rete_antincendio()) return "   Pressione alimentazione " + unita + campo;
+    return "   Pressione alimentazione relativa" + unita + campo;
 }
 
 }  // namespace
+
+std::string_view unita_pressione_alimentazione() {
+    if (rete_antincendio()) return "mH2O";
+    if (rete_aria_compressa()) return "bar";
+    return "kPa";
+}
 
 std::string testo_intero(std::uint16_t n) {
     if (n < 1 || n > num_testi) return "testo " + std::to_string(n);

@@ -133,6 +133,9 @@ bool testo_non_letto(std::uint16_t n, const std::string& t);
 // Text n as typed (upper-cased, blanks around it aside), as a refusal names it; its number when
 // it is no drawing text.
 std::string testo_intero(std::uint16_t n);
+// The unit the current kind reads the supply pressure (PAL=) in: "mH2O" (a head) in fire
+// networks, "bar" in compressed air, "kPa" in the others.
+std::string_view unita_pressione_alimentazione();
 // A value typed in a text for a field of the given range: true with its integer part in
 // intero; otherwise the current text is reported ("valore fuori dai limiti ...") and the
 // caller ignores the command.

@@ -20,6 +20,7 @@
 #include "components/fluidi.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
+#include "input/analisi_testi.h"
 #include "input/file_rete.h"
 #include "input/valori_comandi.h"
 #include "results/dati_pompa.h"
@@ -174,10 +175,19 @@ void riepilogo_rete_aeraulica() {
                                       : "bilanciamento globale:NON ATTIVO");
 }
 
+namespace {
+
+// The supply pressure as PAL= sets it, in the unit its echo names.
+std::string pressione_alimentazione_relativa() {
+    return "Pressione alimentazione=" + str_reale(dati_generali.pressione_gas, 6, 1) + "[" +
+           std::string(unita_pressione_alimentazione()) + "]";
+}
+
+}  // namespace
+
 void riepilogo_gas() {
     const tdati_generali& d = dati_generali;
-    riga("Pressione alimentazione=" + str_reale(d.pressione_gas, 6, 1) + "[kPa]" +
-         (rete_gas_media() ? " MEDIA pressione" : " BASSA Pressione"));
+    riga(pressione_alimentazione_relativa() + (rete_gas_media() ? " MEDIA pressione" : " BASSA Pressione"));
     riga("formula di calcolo delle perdite = RENOUARDT");
     if (rete_gas_media())
         riga("Calcolo a perdita unitaria=" + str_reale(d.perdita_ammessa, 8, 2) + " Pa/m");
@@ -275,7 +285,7 @@ void riepilogo_antincendio() {
 
 void riepilogo_aria_compressa() {
     const tdati_generali& d = dati_generali;
-    riga("Pressione alimentazione=" + str_reale(d.pressione_gas, 6, 1) + "[bar]");
+    riga(pressione_alimentazione_relativa());
     riga("formula di calcolo delle perdite = Darcy");
     riga("viscosità cinematica[cst]=" + str_reale(viscosita, 4, 2) +
          "  massavolumica[kg/mc]=" + str_reale(densita, 4, 2));
