@@ -35,7 +35,6 @@
 #include "calc/zone_calcolo.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
-#include "input/linguaggio_comandi.h"
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
@@ -196,7 +195,10 @@ std::map<std::int32_t, std::string> celle_velocita_scarichi() {
         const ttabella_tabulato& t = indice_tabelle[i];
         auto cella = [&](int k, std::size_t c) {
             const auto riga = celle_riga_tabella(righe_visore[k].vista(), t.colonne);
-            return c < riga.size() ? senza_spazi(riga[c]) : std::string();
+            std::string s = c < riga.size() ? riga[c] : std::string();
+            s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+            s.erase(std::min(s.find_last_not_of(' ') + 1, s.size()));
+            return s;
         };
         std::size_t ramo = 0, vel = 0;
         for (std::size_t c = 0; c < 12; ++c) {
