@@ -290,29 +290,49 @@ void imposta_colore_penna(std::int16_t codice) {
     tela().penna(colore_codice(codice), spessore_penna_grafico, stile_penna::continua);
 }
 
-void scrivi_testo_grafico(std::string_view testo, double x, double y) {
-    if (testo.empty()) return;
+namespace {
+struct stile_testo_grafico {
     colore c = colori::nero;
     int punti = 10;
-    switch (testo.front()) {
+    std::string testo;  // as written: the style mark dropped, a blank in front
+};
+
+stile_testo_grafico stile_testo(std::string_view testo) {
+    stile_testo_grafico s;
+    switch (testo.empty() ? ' ' : testo.front()) {
         case '#':
-            c = colori::rosso;
-            punti = 12;
+            s.c = colori::rosso;
+            s.punti = 12;
             testo.remove_prefix(1);
             break;
         case '&':
-            c = colori::blu;
+            s.c = colori::blu;
             testo.remove_prefix(1);
             break;
         case '$':
-            c = colori::rosso;
+            s.c = colori::rosso;
             testo.remove_prefix(1);
             break;
         default:
             break;
     }
-    scrivi_testo_carattere(" " + std::string(testo), x, y, punti, c);
+    s.testo = " " + std::string(testo);
+    return s;
+}
+}  // namespace
+
+void scrivi_testo_grafico(std::string_view testo, double x, double y) {
+    if (testo.empty()) return;
+    const stile_testo_grafico s = stile_testo(testo);
+    scrivi_testo_carattere(s.testo, x, y, s.punti, s.c);
     imposta_colore_penna(0);
+}
+
+riquadro_testo_grafico ingombro_testo_grafico(std::string_view testo, double x, double y) {
+    if (testo.empty()) return {};
+    const stile_testo_grafico s = stile_testo(testo);
+    const punto_grafico p = punto_dispositivo(x, y);
+    return {p.x, p.y, p.x + larghezza_testo_grafico(s.testo, s.punti), p.y + altezza_testo_grafico(s.punti)};
 }
 
 void scrivi_titolo_grafico(std::string_view testo) {

@@ -90,6 +90,12 @@ void imposta_colore_penna(std::int16_t codice);
 // is dropped: "#" red 12, "&" blue 10, "$" red 10; any other is kept, black 10. A blank
 // goes in front; the pen is black afterwards.
 void scrivi_testo_grafico(std::string_view testo, double x, double y);
+// The device pixels a text of scrivi_testo_grafico takes at the point (x2, y2 past its right
+// and lower edges); all 0 for no text.
+struct riquadro_testo_grafico {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+riquadro_testo_grafico ingombro_testo_grafico(std::string_view testo, double x, double y);
 // The chart title 5 characters right of the plot area and 2.5 below its baseline.
 void scrivi_titolo_grafico(std::string_view testo);
 // Marker kinds: 1 circle, 2 square, 3 cross, 4 circle and cross, 5 square and cross.

@@ -14,6 +14,8 @@
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/stato_vista.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
@@ -36,6 +38,7 @@
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
+#include "results/cartella_tabulato.h"
 #include "results/tasti_vista.h"
 
 namespace idraven {
@@ -181,6 +184,38 @@ std::string valore_nodo(std::int32_t n, const std::map<std::int32_t, std::string
     return testo_reale_auto(quota);
 }
 
+// The velocity cells of the listing's drainage pipe table ("<0.727" for a collector), by
+// branch, as the listing prints them; none in another view or kind, or without figures.
+std::map<std::int32_t, std::string> celle_velocita_scarichi() {
+    std::map<std::int32_t, std::string> celle;
+    if (vista_corrente != 30 || !rete_scarichi() || stop_calcolo != 0 || calcolo_senza_risultati != 0)
+        return celle;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+        if (!tabella_nel_tabulato(i) || indice_tabelle[i].titolo.str() != "reportscarico") continue;
+        const ttabella_tabulato& t = indice_tabelle[i];
+        auto cella = [&](int k, std::size_t c) {
+            const auto riga = celle_riga_tabella(righe_visore[k].vista(), t.colonne);
+            std::string s = c < riga.size() ? riga[c] : std::string();
+            s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+            s.erase(std::min(s.find_last_not_of(' ') + 1, s.size()));
+            return s;
+        };
+        std::size_t ramo = 0, vel = 0;
+        for (std::size_t c = 0; c < 12; ++c) {
+            const std::string nome = cella(t.riga_colonne, c);
+            if (nome == "ramo") ramo = c + 1;
+            if (nome == "Vel") vel = c + 1;
+        }
+        if (ramo == 0 || vel == 0) continue;
+        for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k) {
+            const std::string b = cella(k, ramo - 1), v = cella(k, vel - 1);
+            if (!b.empty() && b.size() <= 6 && b.find_first_not_of("0123456789") == std::string::npos && !v.empty())
+                celle[std::stoi(b)] = v;
+        }
+    }
+    return celle;
+}
+
 // The labels written since the redraw began.
 etichette_scritte ultime_etichette;
 
@@ -315,8 +350,11 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 posa.ramo(x1, y1, x2, y2);
             }
             const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
+            const auto scarichi = celle_velocita_scarichi();
             for (std::int32_t i = 1; i <= num_rami; ++i) {
-                const std::string etichetta = etichetta_ramo(i).str();
+                const auto cella_scarico = scarichi.find(i);
+                const std::string etichetta =
+                    cella_scarico != scarichi.end() ? cella_scarico->second : etichetta_ramo(i).str();
                 if (etichetta.empty()) continue;
                 const tramo& r = rami[i];
                 if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
@@ -403,6 +441,30 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             }
             piedi.push_back(t);
             posti_piede.push_back(*posto);
+            // a line of its own: the next note never runs on from this one
+            posa.occupa({cornice.x1, posto->y1 - h / 2, cornice.x2, posto->y2 + h / 2});
+        }
+        if (senza_posto.size() > 1) {
+            // each on its own line below the frame, where the window has a row for each
+            std::vector<std::string> righe;
+            std::vector<riquadro_etichetta> posti;
+            double y = cornice.y2 + 4;
+            for (std::size_t k : senza_posto) {
+                const std::string t = voce_omesse(omesse[k].genere, omesse[k].n, omesse[k].quali);
+                const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
+                if (y + h > finestra.y2 || cornice.x1 + 2 + w > finestra.x2) {
+                    righe.clear();
+                    break;
+                }
+                righe.push_back(t);
+                posti.push_back({cornice.x1 + 2, y, cornice.x1 + 2 + w, y + h});
+                y += h + 2;
+            }
+            if (!righe.empty()) {
+                piedi.insert(piedi.end(), righe.begin(), righe.end());
+                posti_piede.insert(posti_piede.end(), posti.begin(), posti.end());
+                senza_posto.clear();
+            }
         }
         if (!senza_posto.empty()) {
             std::string t;

@@ -63,7 +63,7 @@ campi_tabella campi_gruppo(int colonne, std::initializer_list<campo_tabella> per
 
 std::string riga_passo(const campi_tabella& campi, int s) {
     riga_campi c(campi);
-    return c.intero(s).intero(static_cast<long long>(s) * passo_tempo_effettivo()).str();
+    return c.intero(s).intero(std::llround(tempo_passo_serbatoi(s))).str();
 }
 
 // The line of the group's volumes after its table.
@@ -146,6 +146,8 @@ bool punti_ammessi(int n, int massimo) {
 int passi_quote_effettivi() {
     return dati_generali.passi_quote_variabili == 0 ? 5 : dati_generali.passi_quote_variabili;
 }
+
+double tempo_passo_serbatoi(int s) { return static_cast<double>(s - 1) * passo_tempo_effettivo(); }
 
 int passo_tempo_effettivo() {
     return dati_generali.passo_tempo_quote <= 0 ? 60 : dati_generali.passo_tempo_quote;
@@ -246,7 +248,7 @@ void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
     tpunti_grafico_xy tempi{}, valori{};
     double minimo = 0, massimo = 0;
     for (int s = 1; s <= passi; ++s) {
-        tempi[s] = static_cast<double>(s) * passo_tempo_effettivo() / 3600;
+        tempi[s] = tempo_passo_serbatoi(s) / 3600;  // h
         valori[s] = tipo == 1 ? std::fabs(storia_serbatoi[s][indice].portata) : portate_ingressi[s][indice];
         if (s == 1 || valori[s] < minimo) minimo = valori[s];
         if (s == 1 || valori[s] > massimo) massimo = valori[s];
@@ -276,7 +278,7 @@ void grafico_quote_serbatoio(std::int32_t utente) {
     tpunti_grafico_xy tempi{}, livelli{};
     double minimo = 0, massimo = 0;
     for (int i = 0; i <= passi; ++i) {
-        tempi[i + 1] = static_cast<double>(i) * passo_tempo_effettivo() / 3600;  // h
+        tempi[i + 1] = tempo_passo_serbatoi(i + 1) / 3600;  // h
         livelli[i + 1] = storia_serbatoi[i + 1][utente].livello;
         if (i == 0 || livelli[i + 1] < minimo) minimo = livelli[i + 1];
         if (i == 0 || livelli[i + 1] > massimo) massimo = livelli[i + 1];

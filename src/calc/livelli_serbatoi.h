@@ -37,6 +37,10 @@ extern vettore<vettore<double, max_ingressi_storia>, max_blocchi_serbatoi, 0> po
 // (0 taken as 60 s).
 int passi_quote_effettivi();
 int passo_tempo_effettivo();
+// Seconds from the start of the run to the start of step s (block s): the levels of block s
+// are those of that time, the flows of step s are solved at those levels and held for the
+// step. Every table row and chart point of step s is at this time.
+double tempo_passo_serbatoi(int s);
 
 // Start of the variable-level calculation: the history is emptied, every user's initial
 // level goes into block 1, and passo_corrente := 0.

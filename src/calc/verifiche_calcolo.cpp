@@ -25,6 +25,7 @@
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
 #include "components/erogatori.h"
+#include "components/perdite_ramo.h"
 #include "components/tubazioni.h"
 #include "input/utenze_testo.h"
 
@@ -89,17 +90,9 @@ void verifica_velocita_nominali() {
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
         const double q = std::fabs(r.portata);
-        double v = 0;
-        if (rete_aeraulica()) {
-            if (r.tubazione < 1 || r.tubazione > num_canali) continue;
-            v = velocita_canale(r.tubazione, q);
-        } else {
-            if (!tubo_in_archivio(r.tubazione)) continue;
-            carica_tubo(r.tubazione);
-            const double d = tubo_corrente.diametro_interno;
-            v = rete_antincendio() ? q * 21.18 / (d * d) : q * 353 / (d * d);
-            if (rete_aria_compressa()) v = q * 353 / (d * d * pressione);
-        }
+        if (rete_aeraulica() ? r.tubazione < 1 || r.tubazione > num_canali : !tubo_in_archivio(r.tubazione))
+            continue;
+        const double v = velocita_idraulica(r.tubazione, q);
         if (std::fabs(v) <= 10) continue;
         ++n;
         scrivi_riga_tabulato("ramo=" + str_intero(i, 4) + " VEL=" + str_reale(v, 4, 1) +

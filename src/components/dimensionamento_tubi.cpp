@@ -481,7 +481,7 @@ void tabella_perdite_darcy() {
                 re = reynolds;
                 f = re > 0 ? fattore_attrito : 0;
             } else {
-                v = 353.677 * q / (d * d);
+                v = velocita_diametro(q, d);
                 re = v * 1000 * d / viscosita;
                 if (re > 0) {
                     reynolds = re;

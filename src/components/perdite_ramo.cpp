@@ -51,11 +51,9 @@ double velocita_ramo_esercizio(std::int32_t ramo) {
     if (!rete_gas()) return velocita_idraulica(r.tubazione, std::fabs(r.portata));
     if (!rete_gas_media()) return velocita_tubo(r.tubazione, r.portata);
     if (r.nodo_iniz < 1 || r.nodo_iniz > max_nodi || r.nodo_fin < 1 || r.nodo_fin > max_nodi) return 0;
-    // standard cubic metres at the mean absolute pressure (bar) of the branch's ends
+    // standard cubic metres (1 bar) at the mean absolute pressure (bar) of the branch's ends
     const double pm = (pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin]) / 2;
-    carica_tubo(r.tubazione);
-    const double di = tubo_corrente.diametro_interno;
-    return pm != 0 && di != 0 ? r.portata * 353.85 / (pm * di * di) : 0;
+    return pm != 0 ? velocita_tubo(r.tubazione, r.portata) / pm : 0;
 }
 
 void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lunghezza, double& velocita,

@@ -60,6 +60,11 @@ double bisezione_colebrook(double re, double e_d) {
 
 }  // namespace
 
+double velocita_diametro(double q, double d) {
+    // 4e6 / (3600 pi) = 353.6776: m3/h over the bore's area, D in mm
+    return d > 0 ? 353.677 * q / (d * d) : 0;
+}
+
 double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido) {
     carica_tubo(codice);
     const double d = tubo_corrente.diametro_interno;
@@ -67,7 +72,7 @@ double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido) {
     // fire flows in L/min: m3/s over the bore's area in m2
     if (fluido == fluido_tubo::progetto && rete_antincendio())
         return q / 60000 / (std::numbers::pi / 4 * (d / 1000) * (d / 1000));
-    return 353.677 * q / (d * d);
+    return velocita_diametro(q, d);
 }
 
 namespace {
@@ -218,7 +223,7 @@ double perdita_concentrata_ramo(std::int32_t codice, std::int32_t ramo, double k
         return j * somma * fattore;
     }
     // K values on the dynamic pressure
-    const double v = 353.677 * q / (d * d);
+    const double v = velocita_diametro(q, d);
     return somma * densita * v * v / 2;
 }
 

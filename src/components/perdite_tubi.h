@@ -25,6 +25,9 @@ extern double pressione_media_gas;
 // flows in m3/h whatever the project's kind.
 enum class fluido_tubo : std::uint8_t { progetto, acqua };
 
+// m/s of q m3/h in a bore of d mm; 0 without a diameter: velocita_tubo's, for a bore given
+// without its pipe code.
+double velocita_diametro(double q, double d);
 // m/s of a flow in m3/h (L/min in fire-fighting networks) in pipe `codice`; 0 without a
 // diameter.
 double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido = fluido_tubo::progetto);

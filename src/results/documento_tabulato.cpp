@@ -98,7 +98,11 @@ void scrivi_documento_word(int n, const std::function<void(const std::string&)>&
         documento.imposta_dimensione(dimensione_testo);
         const stringa riga = riga_visore(i);
         if (riga.str().empty()) continue;
-        if (riga.str().front() == '%') {
+        if (riga.str().front() == '%' && riga.str().find_first_not_of(' ', 1) == std::string::npos) {
+            // a heading line with no text (a table's empty units line): a line of its own,
+            // never a stray "%"
+            word_nuovi_paragrafi(documento, 1);
+        } else if (riga.str().front() == '%') {
             const intestazione_continuata titolo = titolo_continuato(i, righe);
             word_scrivi_titolo(documento, titolo.testo);
             i += titolo.righe - 1;

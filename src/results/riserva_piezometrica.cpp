@@ -57,6 +57,46 @@ std::vector<ramo_orientato> rami_dall_ingresso(int p) {
     return elenco;
 }
 
+struct etichetta_grafico {
+    std::string testo;
+    double x, y;
+};
+// Texts moved together.
+struct gruppo_etichette {
+    std::vector<etichetta_grafico> testi;
+};
+
+bool si_coprono(const riquadro_testo_grafico& a, const riquadro_testo_grafico& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// Each group where none of its texts covers one written before: at its place, else moved up
+// or down by a text's height at a time, three at most each way; a group with no such place is
+// left out. The texts left out.
+int scrivi_etichette_separate(const std::vector<gruppo_etichette>& gruppi) {
+    std::vector<riquadro_testo_grafico> scritti;
+    int omesse = 0;
+    const double passo = area_grafico.sy > 0 ? altezza_testo_grafico(12) / area_grafico.sy : 0;
+    for (const gruppo_etichette& g : gruppi) {
+        bool posto = false;
+        for (const int k : {0, 1, -1, 2, -2, 3, -3}) {
+            std::vector<riquadro_testo_grafico> riquadri;
+            for (const etichetta_grafico& e : g.testi)
+                riquadri.push_back(ingombro_testo_grafico(e.testo, e.x, e.y + k * passo));
+            const bool libero = std::none_of(riquadri.begin(), riquadri.end(), [&](const auto& r) {
+                return std::any_of(scritti.begin(), scritti.end(), [&](const auto& s) { return si_coprono(r, s); });
+            });
+            if (!libero) continue;
+            for (const etichetta_grafico& e : g.testi) scrivi_testo_grafico(e.testo, e.x, e.y + k * passo);
+            scritti.insert(scritti.end(), riquadri.begin(), riquadri.end());
+            posto = true;
+            break;
+        }
+        if (!posto) omesse += static_cast<int>(g.testi.size());
+    }
+    return omesse;
+}
+
 }  // namespace
 
 std::vector<tpunto_reale> punti_piezometrica(int p) {
@@ -107,21 +147,22 @@ void disegna_piezometrica() {
 
     scala_attiva = 1;
     const double dy = (area_grafico.ymax - area_grafico.ymin) / 30;
-    for (std::size_t i = 0; i < elenco.size(); ++i) {
-        const tpunto_reale& p1 = punti[i];
-        const tpunto_reale& p2 = punti[i + 1];
-        imposta_colore_penna(4);
-        scrivi_testo_grafico("#R=" + str_intero(elenco[i].ramo, 4), (p1.x + p2.x) / 2,
-                             (p1.y + p2.y) / 2 + dy);
-        imposta_colore_penna(1);
-        scrivi_testo_grafico("&N=" + str_intero(elenco[i].da, 3), p1.x, p1.y);
-        scrivi_testo_grafico("&" + str_reale(p1.y, 5, 1), p1.x, p1.y + dy);
-        if (i + 1 == elenco.size()) {
-            scrivi_testo_grafico("&N=" + str_intero(elenco[i].a, 3), p2.x, p2.y);
-            scrivi_testo_grafico("&" + str_reale(p2.y, 5, 1), p2.x, p2.y + dy);
-        }
+    // a node's number with its head above it (clear of it), then each branch's number above
+    // its middle
+    const double su = std::max(dy, area_grafico.sy > 0 ? altezza_testo_grafico(10) / area_grafico.sy : 0);
+    std::vector<gruppo_etichette> gruppi;
+    for (std::size_t i = 0; i <= elenco.size(); ++i) {
+        const tpunto_reale& q = punti[i];
+        const std::int32_t nodo = i < elenco.size() ? elenco[i].da : elenco[i - 1].a;
+        gruppi.push_back({{{"&N=" + str_intero(nodo, 3), q.x, q.y}, {"&" + str_reale(q.y, 5, 1), q.x, q.y + su}}});
     }
-    scrivi_titolo_grafico("PERCORSO=" + str_intero(p, 3));
+    for (std::size_t i = 0; i < elenco.size(); ++i)
+        gruppi.push_back({{{"#R=" + str_intero(elenco[i].ramo, 4), (punti[i].x + punti[i + 1].x) / 2,
+                            (punti[i].y + punti[i + 1].y) / 2 + dy}}});
+    const int omesse = scrivi_etichette_separate(gruppi);
+    std::string titolo = "PERCORSO=" + str_intero(p, 3);
+    if (omesse > 0) titolo += "  etichette omesse per mancanza di spazio: " + str_intero(omesse);
+    scrivi_titolo_grafico(titolo);
 }
 
 void mostra_piezometrica() {

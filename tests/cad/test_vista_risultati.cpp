@@ -1353,6 +1353,17 @@ void esamina_etichette(const std::vector<std::filesystem::path>& esempi, int W, 
                     if (p.x1 < q.x2 + 3 && q.x1 < p.x2 + 3 && p.y1 < q.y2 + 3 && q.y1 < p.y2 + 3)
                         difetti.push_back(dove + "\"" + p.testo + "\" accosto a \"" + q.testo + "\"");
                 }
+            // each note of figures left out on a line of its own: two never share a row
+            std::vector<std::size_t> note;
+            for (std::size_t k = 0; k < scatole.size(); ++k)
+                if (scatole[k].testo.find(" omess") != std::string::npos) note.push_back(k);
+            for (std::size_t a = 0; a < note.size(); ++a)
+                for (std::size_t b = a + 1; b < note.size(); ++b) {
+                    const auto& p = scatole[note[a]];
+                    const auto& q = scatole[note[b]];
+                    if (p.y1 < q.y2 && q.y1 < p.y2)
+                        difetti.push_back(dove + "\"" + p.testo + "\" sulla riga di \"" + q.testo + "\"");
+                }
             const auto& posate = etichette_ultima_vista();
             // a node number's or value's background hides an arrowhead (its sides 3 pixels wide)
             // only where the label has no other place: every flow drawn keeps its direction
@@ -1580,6 +1591,43 @@ TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
         for (const auto& [n, v] : attese.at(zona)) valori.insert(v);
         EXPECT_EQ(std::multiset<std::string>(scritti.begin(), scritti.end()), valori) << "zona " << zona;
     }
+}
+
+// A drainage network's velocity view writes each collector's velocity as the listing's pipe
+// table prints it, "<" and all ("<0.727": the velocity at the filling, a bound); the stacks,
+// with no velocity in the listing, get none.
+TEST_F(VistaComandi, VelocitaDegliScarichiComeNelTabulato) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete", cartella.percorso());
+    ASSERT_TRUE(rete_scarichi());
+    // the Vel cells of the listing's rows, read from its text
+    std::multiset<std::string> attese;
+    bool tabella = false;
+    for (int k = 1; k <= num_righe_visore; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("%")) {
+            tabella = r == "%Tubazioni di scarico" || (tabella && !r.starts_with("%Tub"));
+            continue;
+        }
+        if (!tabella) continue;
+        std::istringstream celle(r);
+        for (std::string c; celle >> c;)
+            if (c.starts_with("<")) attese.insert(c);
+    }
+    ASSERT_GT(attese.size(), 5u);
+    vai_attivazione(1024, 768, true);
+    tela.chiamate.clear();
+    cambia_vista(30);
+    ASSERT_EQ(vista_corrente, 30);
+    // the branch labels that begin with "<" (the legend's bands read "<0,5 m/s")
+    std::multiset<std::string> scritte;
+    for (const auto& c : tela.chiamate) {
+        int n = 0;
+        if (std::sscanf(c.c_str(), "testo %*d,%*d %n", &n) != 0 || n == 0) continue;
+        const std::string t = c.substr(static_cast<std::size_t>(n));
+        if (t.starts_with("<") && t.find(' ') == std::string::npos) scritte.insert(t);
+    }
+    EXPECT_EQ(scritte, attese);
 }
 
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the

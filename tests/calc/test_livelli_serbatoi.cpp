@@ -178,7 +178,8 @@ TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
 }
 
 // A constant inflow raises the level by the same DH at each step; the report shows a row per
-// step and the final level alone; the column of the user without a branch is its own.
+// step, at the time the step starts (its level, its flow from then on), and the final level
+// alone at the run's end, 3 x 60 s; the column of the user without a branch is its own.
 TEST_F(LivelliSerbatoi, AfflussoCostanteERapportoSerbatoi) {
     rami_liberi(1);
     dati_generali.passo_tempo_quote = 60;
@@ -198,10 +199,10 @@ TEST_F(LivelliSerbatoi, AfflussoCostanteERapportoSerbatoi) {
         "%Serbatoi: Q, H e dV ai nodi 1 2",
         "% ite tempo       Q       H     dV       Q       H     dV",
         "%         s    mc/h       m     mc    mc/h       m     mc",
-        "   1    60   0.000   5.000  0.000  36.000   1.000  0.600",
-        "   2   120   0.000   5.000  0.000  36.000   1.060  0.600",
-        "   3   180   0.000   5.000  0.000  36.000   1.120  0.600",
-        "   4   240           5.000                  1.180",
+        "   1     0   0.000   5.000  0.000  36.000   1.000  0.600",
+        "   2    60   0.000   5.000  0.000  36.000   1.060  0.600",
+        "   3   120   0.000   5.000  0.000  36.000   1.120  0.600",
+        "   4   180           5.000                  1.180",
         "volumi totali[mc]: nodo 1: 0.000 nodo 2: 1.800",
     };
     ASSERT_GE(rapporto.size(), attese.size());
@@ -226,11 +227,11 @@ TEST_F(LivelliSerbatoi, CifreLargheSeparate) {
     report_serbatoi_sorgenti();
     const auto serbatoi = dopo(test::righe_visore_scritte(), "%Report  portate volumi serbatoi");
     ASSERT_GE(serbatoi.size(), 7u);
-    EXPECT_EQ(serbatoi[4], "   1  3600 1200.00 128.000 1200.0");
-    EXPECT_EQ(serbatoi[5], "   2  7200         129.200");
+    EXPECT_EQ(serbatoi[4], "   1     0 1200.00 128.000 1200.0");
+    EXPECT_EQ(serbatoi[5], "   2  3600         129.200");
     const auto sorgenti = dopo(test::righe_visore_scritte(), "%Report  portate sorgenti");
     ASSERT_GE(sorgenti.size(), 6u);
-    EXPECT_EQ(sorgenti[4], "   1  3600 1200.00 1200.00");
+    EXPECT_EQ(sorgenti[4], "   1     0 1200.00 1200.00");
 }
 
 // Five inlets give two source groups, 1-3 and 4-5, each column with its own inlet.
@@ -249,10 +250,10 @@ TEST_F(LivelliSerbatoi, CinqueSorgentiInDueGruppi) {
     const auto r = dopo(test::righe_visore_scritte(), "%Report  portate sorgenti");
     ASSERT_GE(r.size(), 13u);
     EXPECT_EQ(r[1], "%Sorgenti: Q e dV ai nodi 1 2 3");
-    EXPECT_EQ(r[4], "   1  3600   1.000   1.000   2.000   2.000   3.000   3.000");
+    EXPECT_EQ(r[4], "   1     0   1.000   1.000   2.000   2.000   3.000   3.000");
     EXPECT_EQ(r[5], "volumi totali[mc]: nodo 1: 1.000 nodo 2: 2.000 nodo 3: 3.000");
     EXPECT_EQ(r[7], "%Sorgenti: Q e dV ai nodi 4 5");
-    EXPECT_EQ(r[10], "   1  3600   4.000   4.000   5.000   5.000");
+    EXPECT_EQ(r[10], "   1     0   4.000   4.000   5.000   5.000");
     EXPECT_EQ(r[11], "volumi totali[mc]: nodo 4: 4.000 nodo 5: 5.000");
     EXPECT_EQ(r[12], "volume acquisito rete=   0.000 mc erogato dalle sorgenti=  15.000 mc");
 }
@@ -372,8 +373,11 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     EXPECT_EQ(mostrate.back(), "Grafico Portate nodo=  2");
     ASSERT_EQ(dati_portate_ingresso.n, 2);
     EXPECT_EQ(dati_portate_ingresso.portate[2], 18);
+    // the run's end on the axis; each step's flow at its start, the time of its level
     EXPECT_DOUBLE_EQ(dati_portate_ingresso.xmax, 120.0 / 3600);
-    EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[2], 120.0 / 3600);
+    EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[1], 0);
+    EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[2], 60.0 / 3600);
+    for (int s = 1; s <= 2; ++s) EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[s], dati_grafico_xy.ascisse[s]) << s;
     EXPECT_EQ(area_grafico.titolo_x.str(), "t[h]");
     EXPECT_EQ(dati_portate_ingresso.ymin, 0);  // the axis from zero
     // the chart itself says what it shows, so a saved picture does too

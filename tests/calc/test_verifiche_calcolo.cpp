@@ -117,10 +117,11 @@ TEST_F(VerificheCalcolo, EtichetteDelCasoEDelloStato) {
     EXPECT_EQ(t, "");
 }
 
-// 353 x 3530 / 353^2 is exactly 10 m/s: not listed. A branch without a pipe is not checked.
+// v = Q / 3600 / (pi D^2 / 4), the factor 4e6 / (3600 pi) = 353.6776: 3523 m3/h in 353 mm
+// is 9.9993 m/s, not listed (3530 m3/h is 10.019). A branch without a pipe is not checked.
 TEST_F(VerificheCalcolo, VelocitaOltre10MetriAlSecondo) {
-    ramo(1, 2, -11.4, 1);  // 11.4 x 353 / 400 = 10.06 m/s
-    ramo(2, 3, 3530, 2);   // exactly 10
+    ramo(1, 2, -11.4, 1);  // 11.4 / 3600 / (pi 0.020^2 / 4) = 10.08 m/s
+    ramo(2, 3, 3523, 2);   // 9.9993 m/s
     ramo(3, 4, 500, 0);    // no pipe: no figure from the previous branch's pipe
     ramo(4, 5, 500, 3);    // a free archive slot
     ramo(5, 6, 5, 1);
@@ -133,17 +134,17 @@ TEST_F(VerificheCalcolo, VelocitaOltre10MetriAlSecondo) {
     EXPECT_EQ(r[2], "forse per dimensionamento assente o errato dei diametri ");
 
     num_righe_visore = 0;
-    rami[5].portata = 20;  // 17.65 m/s
+    rami[5].portata = 20;  // 17.684 m/s
     verifica_velocita_nominali();
     const auto r2 = righe();
     ASSERT_EQ(r2.size(), 4u);
-    EXPECT_TRUE(r2[1].starts_with("ramo=   5 VEL=17.6 >10 m/s"));
+    EXPECT_TRUE(r2[1].starts_with("ramo=   5 VEL=17.7 >10 m/s"));
     EXPECT_EQ(r2[2], "con le portate nominali vi  sono    2 rami  con velocità superiore a 10 m/s!");
 }
 
 TEST_F(VerificheCalcolo, VelocitaAntincendioEAriaCompressa) {
     dati_generali.tipo_rete = 8;
-    ramo(1, 2, 200, 1);  // L/min: 200 x 21.18 / 400 = 10.59 m/s
+    ramo(1, 2, 200, 1);  // 200 L/min: 200 / 60000 / (pi 0.020^2 / 4) = 10.61 m/s
     verifica_velocita_nominali();
     auto r = righe();
     ASSERT_EQ(r.size(), 3u);
@@ -151,13 +152,13 @@ TEST_F(VerificheCalcolo, VelocitaAntincendioEAriaCompressa) {
 
     // compressed air: the velocity at the working pressure; no pressure, no check
     dati_generali.tipo_rete = 99;
-    rami[1].portata = 30;  // 30 x 353 / 400 = 26.5 m/s at 1 bar
+    rami[1].portata = 30;  // 30 / 3600 / (pi 0.020^2 / 4) = 26.53 m/s at 1 bar, 13.26 at 2
     dati_generali.pressione_gas = 2;
     num_righe_visore = 0;
     verifica_velocita_nominali();
     r = righe();
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_TRUE(r[0].starts_with("ramo=   1 VEL=13.2 >10"));
+    EXPECT_TRUE(r[0].starts_with("ramo=   1 VEL=13.3 >10"));
     dati_generali.pressione_gas = 0;
     num_righe_visore = 0;
     verifica_velocita_nominali();

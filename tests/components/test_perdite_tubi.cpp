@@ -121,7 +121,11 @@ TEST_F(PerditeTubi, ColebrookPerBisezione) {
 
 TEST_F(PerditeTubi, VelocitaDallaContinuita) {
     const double area = std::numbers::pi * 0.0266 * 0.0266 / 4;
+    // the flow over the bore's area: 353.677 is 4e6 / (3600 pi) to 2e-6
     EXPECT_NEAR(velocita_tubo(1, 2), 2.0 / 3600 / area, 1e-5);
+    EXPECT_EQ(velocita_tubo(1, 2, fluido_tubo::acqua), velocita_tubo(1, 2));
+    EXPECT_EQ(velocita_diametro(2, 26.6), velocita_tubo(1, 2));
+    EXPECT_EQ(velocita_diametro(2, 0), 0);
     dati_generali.tipo_rete = 8;  // L/min
     // exact to the last digits: a rounded factor moves a three-figure cell at its edge
     // (120 L/min: 3.59892 m/s; 21.22 gave 3.59881)

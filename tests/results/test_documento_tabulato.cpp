@@ -211,9 +211,8 @@ TEST_F(DocumentoTabulato, RigheTitoliLogoECattureInOrdine) {
     const atteso righe[] = {{"RAPPORTO SUGLI ERRORI", true, 20},
                             {"@Il calcolo iterativo non converge", false, 20},
                             {"    Q=  1.500 l/s", false, 20},
-                            {"<ESC>=Uscita & Vasp>Vmax", false, 20},
-                            {"%", true, 20}};
-    for (int k = 0; k < 5; ++k) {
+                            {"<ESC>=Uscita & Vasp>Vmax", false, 20}};
+    for (int k = 0; k < 4; ++k) {
         const paragrafo& p = d.paragrafi[k + 1];
         EXPECT_EQ(p.testo, righe[k].testo);
         EXPECT_EQ(p.grassetto, righe[k].grassetto) << p.testo;
@@ -221,6 +220,9 @@ TEST_F(DocumentoTabulato, RigheTitoliLogoECattureInOrdine) {
         EXPECT_EQ(p.carattere, "Courier New");
         EXPECT_TRUE(p.uniforme && p.immagine.empty());
     }
+    // a heading line with no text (a table's empty units line) is an empty line, no stray "%"
+    EXPECT_EQ(d.paragrafi[5].testo, "");
+    EXPECT_TRUE(d.paragrafi[5].carattere.empty() && d.paragrafi[5].immagine.empty());
     for (int k = 0; k < 3; ++k) EXPECT_EQ(d.parti.at(d.paragrafi[6 + k].immagine), catture[k]) << k;
 }
 
@@ -370,9 +372,8 @@ protected:
         file_progetto = (c_ / "progetti" / "tipo_generico.rete").string();
         for (int i = 1; i <= num_righe_visore; ++i)
             if (!righe_visore[i].str().empty())
-                attese_.push_back(righe_visore[i].str().starts_with("%") && righe_visore[i].str().size() > 1
-                                      ? righe_visore[i].str().substr(1)
-                                      : righe_visore[i].str());
+                attese_.push_back(righe_visore[i].str().starts_with("%") ? righe_visore[i].str().substr(1)
+                                                                         : righe_visore[i].str());
     }
     void TearDown() override {
         libera_orologio();

@@ -2,6 +2,7 @@
 // and the painter on the recording device.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
@@ -168,7 +169,8 @@ TEST_F(RiservaPiezometrica, SceltaDelPercorso) {
 }
 
 // Every point of a long path is drawn, the joints of the series of 60 included; every branch
-// gets its label; path 0 draws nothing.
+// and node label is written where it covers no other, or counted in the title; path 0 draws
+// nothing.
 TEST_F(RiservaPiezometrica, PittoreTuttiIPunti) {
     test::dispositivo_registrato tela(1280, 1024);
     tela_finestra_grafico = &tela;
@@ -180,15 +182,40 @@ TEST_F(RiservaPiezometrica, PittoreTuttiIPunti) {
         procedura_grafico = disegna_piezometrica;
         ridisegna_grafico();
         std::set<std::string> cerchi;
-        int etichette_rami = 0, etichette_nodi = 0;
+        int etichette_rami = 0, etichette_nodi = 0, omesse = 0;
+        // the recording device's texts: 8 pixels a character, 16 high
+        struct scatola {
+            int x1, y1, x2, y2;
+            std::string testo;
+        };
+        std::vector<scatola> scatole;
+        const std::string voce_omesse = "etichette omesse per mancanza di spazio: ";
         for (const std::string& c : tela.chiamate) {
             if (c.rfind("ellisse", 0) == 0) cerchi.insert(c);
-            if (c.find("R=") != std::string::npos) ++etichette_rami;
-            if (c.find("N=") != std::string::npos) ++etichette_nodi;
+            if (const auto p = c.find(voce_omesse); p != std::string::npos) {
+                omesse = std::stoi(c.substr(p + voce_omesse.size()));
+                continue;
+            }
+            int x = 0, y = 0, k = 0;
+            if (std::sscanf(c.c_str(), "testo %d,%d %n", &x, &y, &k) != 2 || k == 0) continue;
+            const std::string t = c.substr(static_cast<std::size_t>(k));
+            const bool ramo = t.find("R=") != std::string::npos, nodo = t.find("N=") != std::string::npos;
+            etichette_rami += ramo;
+            etichette_nodi += nodo;
+            if (ramo || nodo) scatole.push_back({x, y, x + 8 * static_cast<int>(t.size()), y + 16, t});
         }
         EXPECT_EQ(cerchi.size(), static_cast<std::size_t>(n + 1)) << n;
-        EXPECT_EQ(etichette_rami, n) << n;
-        EXPECT_EQ(etichette_nodi, n + 1) << n;
+        // a node's number goes with its head: three texts a branch, two more at the path's end
+        EXPECT_EQ(etichette_rami + 2 * etichette_nodi + omesse, 3 * n + 2) << n;
+        if (n == 3) {
+            EXPECT_EQ(omesse, 0);
+        }
+        for (std::size_t a = 0; a < scatole.size(); ++a)
+            for (std::size_t b = a + 1; b < scatole.size(); ++b) {
+                const scatola &p = scatole[a], &q = scatole[b];
+                EXPECT_FALSE(p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
+                    << n << ": \"" << p.testo << "\" e \"" << q.testo << "\"";
+            }
     }
     EXPECT_EQ(didascalia_grafico, "Piezometrica");
 
