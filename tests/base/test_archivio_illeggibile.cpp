@@ -446,7 +446,9 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
          "da 0 a 32767, ciascuno seguito da \";\" (il campo 7 è fuori dai limiti)."},
         {"sistema/prospetto5.txt", 2, ";;;;;;-5;8;15;;;;"},
         {"sistema/prospetto5.txt", 4, "9.4;9.4;9.4;13.0;13.0;-13.0;16.2;20.4;26.2;32.6;40.8;51.4;", false,
-         "numeri da 0 a 10000 o campi vuoti, ciascuno seguito da \";\" (il campo 6 è fuori dai limiti)."},
+         "alla riga 4 c'è \"9.4;9.4;9.4;13.0;13.0;-13.0;16.2;20.4;26.2;32.6;40.8;51.4;\" dove il file deve "
+         "avere 12 numeri da 0 a 10000 o campi vuoti, ciascuno seguito da \";\" (il campo 6 è fuori dai "
+         "limiti)."},
         {"sistema/prospetto5.txt", 4, "9.4;9.4;9.4;13.0;13.0;13.0;16.2;20.4;26.2;32.6;40.8;1e300;"},
         {"sistema/prospetto5.txt", 5, "20;7;5;15;9;-7;;;;;;;"},
         // a duct fitting's type code beyond the archive (40000 would read as -25536)

@@ -351,12 +351,14 @@ TEST_F(Opzioni, TabelleFisseDelSistema) {
     auto conc = cartella_sistema / "concentrate_antincendio.txt";
     scrivi(conc, righe(7, [](int i) {
                      std::string r;
-                     for (int j = 1; j <= 12; ++j) r += std::to_string(i * 100 + j) + (j < 12 ? "," : "");
+                     for (int j = 1; j <= 12; ++j)
+                         r += std::to_string(i) + (j < 10 ? ".0" : ".") + std::to_string(j) +
+                              (j < 12 ? "," : "");
                      return r;
                  }) + righe(7, [](int i) { return "curva " + std::to_string(i); }));
     leggi_concentrate_antincendio(conc);
-    EXPECT_EQ(leq_conc_antincendio[1][1], 101);
-    EXPECT_EQ(leq_conc_antincendio[7][12], 712);
+    EXPECT_EQ(leq_conc_antincendio[1][1], 1.01);
+    EXPECT_EQ(leq_conc_antincendio[7][12], 7.12);
     EXPECT_EQ(nomi_conc_antincendio[7], "curva 7");
     EXPECT_EQ(nomi_conc_antincendio[8], "");
 
