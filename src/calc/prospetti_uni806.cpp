@@ -45,7 +45,8 @@ std::vector<std::string> campi(const std::string& riga) {
 // What each of the six lines of a table file holds, and the range of its numbers. The lines
 // the form may write with empty fields (celle_colonna_uni806 leaves a 0 single load, an inner
 // diameter not above 0 and a 0 length blank) take an empty field as 0; on the others every
-// column needs its value. Loads, diameters and lengths cannot be negative.
+// column needs its value. Loads and diameters cannot be negative; a length not above 0 means
+// no limit, as the form may have saved it.
 enum class genere_riga { intero, reale, testo };
 struct regola_riga {
     genere_riga genere;
@@ -58,7 +59,7 @@ constexpr regola_riga regole_righe[6] = {
     {genere_riga::intero, true, 0, INT16_MAX},                // uc_max
     {genere_riga::testo, false},                              // dn
     {genere_riga::reale, true, 0, diametro_tabelle_massimo},  // d_int, mm
-    {genere_riga::intero, true, 0, INT16_MAX},                // l_max, whole metres
+    {genere_riga::intero, true, INT16_MIN, INT16_MAX},        // l_max, whole metres
     {genere_riga::intero, false, INT16_MIN, INT16_MAX},       // the sixth list, not used
 };
 

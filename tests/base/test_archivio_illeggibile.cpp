@@ -440,7 +440,8 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
          "avere la lunghezza equivalente in m, un numero da 0 a 100."},
         {"sistema/concentrate_antincendio.txt", 1,
          "-0.30,0.36,0.49,0.56,0.69,0.88,1.10,1.40,1.70,2.00,2.60,3.40"},
-        // a negative load, inner diameter or length of a load-unit table
+        // a negative load or inner diameter of a load-unit table, a length beyond its field (a
+        // length not above 0 is "no limit", as the form saves it)
         {"sistema/prospetto5.txt", 1, "1;2;3;3;4;6;-21;55;190;460;1100;2200;", false,
          "alla riga 1 c'è \"1;2;3;3;4;6;-21;55;190;460;1100;2200;\" dove il file deve avere 12 numeri interi "
          "da 0 a 32767, ciascuno seguito da \";\" (il campo 7 è fuori dai limiti)."},
@@ -450,7 +451,7 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
          "avere 12 numeri da 0 a 10000 o campi vuoti, ciascuno seguito da \";\" (il campo 6 è fuori dai "
          "limiti)."},
         {"sistema/prospetto5.txt", 4, "9.4;9.4;9.4;13.0;13.0;13.0;16.2;20.4;26.2;32.6;40.8;1e300;"},
-        {"sistema/prospetto5.txt", 5, "20;7;5;15;9;-7;;;;;;;"},
+        {"sistema/prospetto5.txt", 5, "20;7;5;15;9;40000;;;;;;;"},
         // a duct fitting's type code beyond the archive (40000 would read as -25536)
         {"archivi/accidentalita.txt", 27, "40000", false,
          "alla riga 27 c'è \"40000\" dove il file deve avere il codice del tipo, un numero intero da 0 a "
