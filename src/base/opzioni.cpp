@@ -275,12 +275,24 @@ void leggi_opzioni_tutte() {
         }
     }
     auto lette = opzioni_programma;
-    // line i is switch i: a blank line inside would move the switches after it; a line
-    // missing at the end is "NO"
+    // line i is switch i: a blank line inside would move the switches after it, any other
+    // text than SI or NO is damage; a line missing at the end is "NO", a file with no line at
+    // all holds no switch
+    const std::string atteso = "\"SI\" o \"NO\"";
     leggi_file_completo(percorso, [&] {
+        if (file_testo_archivi.solo_righe_vuote_restanti()) throw errore_file_incompleto(percorso, 0);
         for (int i = 0; i <= 2; ++i) {
-            const bool si = !file_testo_archivi.solo_righe_vuote_restanti() &&
-                            leggi_testo("\"SI\" o \"NO\"") == "SI";
+            bool si = false;
+            if (!file_testo_archivi.solo_righe_vuote_restanti()) {
+                const stringa letta = leggi_testo(atteso);
+                std::string_view riga = letta.vista();
+                riga.remove_prefix(riga.find_first_not_of(" \t"));
+                riga.remove_suffix(riga.size() - 1 - riga.find_last_not_of(" \t"));
+                if (riga != "SI" && riga != "NO")
+                    throw errore_riga_archivio(percorso, file_testo_archivi.righe_lette(), letta.str(),
+                                               atteso);
+                si = riga == "SI";
+            }
             lette[i] = i == 0 ? (si ? 0 : 1) : (si ? 1 : 0);
         }
     });

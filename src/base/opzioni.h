@@ -32,13 +32,17 @@ extern vettore<std::uint8_t, 2, 0> opzioni_programma;
 // Archive fitting codes of the fitting keywords, from options 36..52.
 extern vettore<std::int32_t, 17> codici_disc_parole;
 
-// The diameters of codici_diametri and of the inch-size table, in mm, and those of the valve
-// and lockshield records the inch-size table fills: one range for their readers, their archive
-// grids and the record forms. 0 is kept: a valve's minimum diameter 0 means "any". The
-// bound is the one the diameter tables have always admitted (a last row of 9999 mm stands for
-// "anything larger").
+// The diameters of codici_diametri and of the inch-size table, in mm, those of the valve and
+// lockshield records the inch-size table fills, of the pipes and of the fittings' diameter
+// points: one range for their readers, their archive grids and the record forms. 0 is kept: a
+// valve's minimum diameter 0 means "any". The bound is the one the diameter tables have always
+// admitted (a last row of 9999 mm stands for "anything larger").
 inline constexpr double diametro_tabelle_minimo = 0;
 inline constexpr double diametro_tabelle_massimo = 10000;
+
+// The range of a fitting's equivalent length in the fixed tables (fire fighting, gas, LPG,
+// compressed air): real tables stay within a few tens of metres for the largest fittings.
+inline constexpr double lunghezza_equivalente_massima = 100;  // m
 
 // 17 rows of 4 values: diameter, minimum, maximum, pipe code.
 constexpr int righe_codici_diametri = 17;  // lines of codici_diametri.txt
@@ -87,9 +91,11 @@ void leggi_opzioni(const std::filesystem::path& percorso);
 // parametri_input.
 void scrivi_opzioni();
 
-// opzioni_tutte.txt in cartella_archivi_base: three lines "SI" or "NO". The installation does
-// not ship it: when missing the switches are "SI", "SI", "NO" (documentation from the local
-// folder) and the file is created, unless the folder cannot be written.
+// opzioni_tutte.txt in cartella_archivi_base: three lines "SI" or "NO" (a line missing at the
+// end is "NO"). The installation does not ship it: when missing the switches are "SI", "SI",
+// "NO" (documentation from the local folder) and the file is created, unless the folder cannot
+// be written. Any other line, a blank one inside, a line beyond the three or a file with none
+// throws naming the file (and the line), the switches at those defaults.
 void leggi_opzioni_tutte();
 void scrivi_opzioni_tutte();
 

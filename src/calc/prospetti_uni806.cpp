@@ -42,22 +42,31 @@ std::vector<std::string> campi(const std::string& riga) {
     return r;
 }
 
-// What each of the six lines of a table file holds. The lines the form may write with empty
-// fields (celle_colonna_uni806 leaves a 0 single load, an inner diameter not above 0 and a
-// 0 length blank) take an empty field as 0; on the others every column needs its value.
+// What each of the six lines of a table file holds, and the range of its numbers. The lines
+// the form may write with empty fields (celle_colonna_uni806 leaves a 0 single load, an inner
+// diameter not above 0 and a 0 length blank) take an empty field as 0; on the others every
+// column needs its value. Loads and diameters cannot be negative; a length not above 0 means
+// no limit, as the form may have saved it.
 enum class genere_riga { intero, reale, testo };
 struct regola_riga {
     genere_riga genere;
     bool vuoti_ammessi;
+    double minimo = 0;
+    double massimo = 0;
 };
 constexpr regola_riga regole_righe[6] = {
-    {genere_riga::intero, false},  // carico_max
-    {genere_riga::intero, true},   // uc_max
-    {genere_riga::testo, false},   // dn
-    {genere_riga::reale, true},    // d_int
-    {genere_riga::intero, true},   // l_max, whole metres
-    {genere_riga::intero, false},  // the sixth list
+    {genere_riga::intero, false, 0, INT16_MAX},               // carico_max
+    {genere_riga::intero, true, 0, INT16_MAX},                // uc_max
+    {genere_riga::testo, false},                              // dn
+    {genere_riga::reale, true, 0, diametro_tabelle_massimo},  // d_int, mm
+    {genere_riga::intero, true, INT16_MIN, INT16_MAX},        // l_max, whole metres
+    {genere_riga::intero, false, INT16_MIN, INT16_MAX},       // the sixth list, not used
 };
+
+// "da <minimo> a <massimo>" of a line of numbers.
+std::string limiti_riga(const regola_riga& r) {
+    return "da " + testo_limite(r.minimo) + " a " + testo_limite(r.massimo);
+}
 
 // What line i of a table of n columns must hold, for the message that refuses it.
 std::string atteso_riga(int i, int colonne) {
@@ -66,10 +75,9 @@ std::string atteso_riga(int i, int colonne) {
     const std::string vuoti = r.vuoti_ammessi ? " o campi vuoti" : "";
     switch (r.genere) {
         case genere_riga::intero:
-            return n + " numeri interi da " + std::to_string(INT16_MIN) + " a " + std::to_string(INT16_MAX) +
-                   vuoti + ", ciascuno seguito da \";\"";
+            return n + " numeri interi " + limiti_riga(r) + vuoti + ", ciascuno seguito da \";\"";
         case genere_riga::reale:
-            return n + " numeri" + vuoti + ", ciascuno seguito da \";\"";
+            return n + " numeri " + limiti_riga(r) + vuoti + ", ciascuno seguito da \";\"";
         case genere_riga::testo:
             break;
     }
@@ -92,10 +100,8 @@ std::string difetto_campo_uni806(int riga, std::string_view campo) {
                    : std::string();
     const auto v = leggi_reale(campo);
     if (!v || !std::isfinite(*v)) return "non è un numero";
-    if (r.genere == genere_riga::intero) {
-        if (*v != std::trunc(*v)) return "non è intero";
-        if (*v < INT16_MIN || *v > INT16_MAX) return "è fuori dai limiti";
-    }
+    if (r.genere == genere_riga::intero && *v != std::trunc(*v)) return "non è intero";
+    if (*v < r.minimo || *v > r.massimo) return "è fuori dai limiti";
     return {};
 }
 
@@ -105,10 +111,9 @@ std::string campo_atteso_uni806(int riga) {
     const std::string vuoto = r.vuoti_ammessi ? " o nulla" : "";
     switch (r.genere) {
         case genere_riga::intero:
-            return "un numero intero da " + std::to_string(INT16_MIN) + " a " + std::to_string(INT16_MAX) +
-                   vuoto;
+            return "un numero intero " + limiti_riga(r) + vuoto;
         case genere_riga::reale:
-            return "un numero" + vuoto;
+            return "un numero " + limiti_riga(r) + vuoto;
         case genere_riga::testo:
             break;
     }

@@ -37,7 +37,8 @@ std::filesystem::path file_prospetto_uni806(int serie);
 // Reads the table of a series from its file; a missing file throws errore_file_mancante
 // ("il file:" + path + " non esiste!"), p untouched. Each of the six lines needs a field for every column; an
 // empty field is 0 on the lines the form writes so (single load, inner diameter, length), damage on the
-// others; a fraction on a line of whole numbers is damage. Damage, a file cut short or a line beyond the six
+// others; a fraction on a line of whole numbers, or a number outside the range of its line (loads,
+// lengths and inner diameters from 0), is damage. Damage, a file cut short or a line beyond the six
 // throws naming file and line, p untouched.
 void leggi_prospetto_uni806(int serie, tprospetto_uni806& p);
 

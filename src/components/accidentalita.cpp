@@ -117,7 +117,8 @@ void leggi_accidentalita(const std::filesystem::path& percorso) {
         taccidentalita r;
         r.nome = nome;
         r.k = archivio::leggi_reale(0, k_accidentalita_massimo, "il valore K");
-        r.tipo = archivio::leggi_intero();
+        r.tipo =
+            static_cast<std::int16_t>(archivio::leggi_intero(0, max_accidentalita, "il codice del tipo"));
         r.codice2 = archivio::leggi_intero();
         r.opzione = archivio::leggi_byte();
         r.tabella = archivio::leggi_byte();

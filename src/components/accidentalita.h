@@ -16,7 +16,7 @@ namespace idraven {
 struct taccidentalita {
     testo<50> nome;
     double k = 0;  // fixed K
-    std::int16_t tipo = 0;
+    std::int16_t tipo = 0;  // type code 1..max_accidentalita (the record number), 0 none
     std::int16_t codice2 = 0;
     std::uint8_t opzione = 0;
     std::uint8_t tabella = 0;  // listing: 0 fixed K, 1..19 one-parameter table, 20 and above two-parameter
@@ -37,8 +37,9 @@ extern int indice_concval;  // start of the block last used
 
 // Clears the names and K of the 200 slots, then reads 6-line records (name, K, type,
 // second code, option, table kind) into slots 1, 2, ... to the end of the file; an empty
-// line where a name is due is skipped. More than 200 records are a range violation. A
-// missing file is fatal.
+// line where a name is due is skipped. A K or a type code outside its range is an unreadable
+// archive naming the line. More than 200 records are a range violation. A missing file is
+// fatal.
 void leggi_accidentalita(const std::filesystem::path& percorso);
 // Writes slots 1..the last one with a name or a K, so that every record keeps its number
 // (a slot without a name in between is written with the name " "); num_accidentalita

@@ -40,9 +40,6 @@ constexpr int classi_gas = 4;
 constexpr int fitting_aria = 8;
 constexpr int classi_aria = 7;
 constexpr int fluido_gpl = 13;
-// The range of a fitting's equivalent length in the gas and compressed-air tables: real
-// tables stay within a few tens of metres for the largest fittings.
-constexpr double lunghezza_equivalente_massima = 100;  // m
 
 // The value between two points; a zero-width interval gives the value of its first point.
 double interpola(double x, double x1, double x2, double y1, double y2) {
@@ -252,8 +249,8 @@ void leggi_discontinuita(const std::filesystem::path& percorso) {
         r.k = archivio::leggi_reale(0, k_discontinuita_massimo, "il valore K");
         for (int j = 1; j <= 4; ++j) {
             const std::string punto = " del punto " + std::to_string(j);
-            r.diametri[j] =
-                archivio::leggi_reale(0, diametro_discontinuita_massimo, "il diametro in mm" + punto);
+            r.diametri[j] = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                                  "il diametro in mm" + punto);
             r.valori[j] = archivio::leggi_reale(0, k_discontinuita_massimo, "il valore K" + punto);
         }
         discontinuita[n] = r;
@@ -307,8 +304,7 @@ void leggi_conc_ariacompressa(const std::filesystem::path& percorso) {
     int riga = 0;
     for (int f = 1; f <= fitting_aria; ++f) nomi[f] = utf8_sinistra(righe[riga++].str(), 10);
     for (int c = 1; c <= classi_aria; ++c)
-        diametri[c] =
-            numero_tabella(percorso, righe, ++riga, diametro_discontinuita_massimo, "il diametro in mm");
+        diametri[c] = numero_tabella(percorso, righe, ++riga, diametro_tabelle_massimo, "il diametro in mm");
     for (int f = 1; f <= fitting_aria; ++f)
         for (int c = 1; c <= classi_aria; ++c)
             valori[f][c] = numero_tabella(percorso, righe, ++riga, lunghezza_equivalente_massima,

@@ -21,9 +21,10 @@ struct tdiscontinuita {
     vettore<double, 4> valori{};    // K at each diameter point
 };
 
-// The range of a fitting record's numbers, for the fitting form and the archive reader alike.
+// The range of a fitting record's numbers, for the fitting form and the archive reader alike
+// (its diameter points, inner diameters of a branch, within diametro_tabelle_minimo..
+// diametro_tabelle_massimo).
 inline constexpr double k_discontinuita_massimo = 1000;
-inline constexpr double diametro_discontinuita_massimo = 5000;  // mm
 
 inline constexpr int max_discontinuita = 200;
 // Records 1..num_discontinuita; slot 0 and the slots beyond the count stay empty.

@@ -11,6 +11,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
@@ -87,8 +88,8 @@ void leggi_serietubi(const std::filesystem::path& percorso) {
             static_cast<std::int16_t>(archivio::leggi_intero(0, max_tubi, "il codice del primo tubo"));
         s.ultimo_tubo =
             static_cast<std::int16_t>(archivio::leggi_intero(0, max_tubi, "il codice dell'ultimo tubo"));
-        // written unsigned, as the archive grid takes it
-        s.classe = static_cast<std::int16_t>(archivio::leggi_intero(0, 65535, "la classe"));
+        s.classe =
+            static_cast<std::int16_t>(archivio::leggi_intero(0, classe_serie_tubi_massima, "la classe"));
         ++i;
         if (i > max_serie_tubi) {
             // the writer's hundredth record is empty; a named one is left out
@@ -122,8 +123,10 @@ void leggi_tubazioni(const std::filesystem::path& percorso) {
         }
         ttubo& t = tubo_corrente;
         t.nome = archivio::leggi_stringa();
-        t.diametro_esterno = archivio::leggi_reale(0, diametro_tubo_massimo, "il diametro esterno in mm");
-        t.diametro_interno = archivio::leggi_reale(0, diametro_tubo_massimo, "il diametro interno in mm");
+        t.diametro_esterno = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                                   "il diametro esterno in mm");
+        t.diametro_interno = archivio::leggi_reale(diametro_tabelle_minimo, diametro_tabelle_massimo,
+                                                   "il diametro interno in mm");
         if (!diametri_tubo_coerenti(t)) {
             const std::size_t riga = file_testo_archivi.righe_lette();
             throw errore_riga_archivio(percorso, riga, file_testo_archivi.riga_n(riga),

@@ -27,18 +27,20 @@ struct tserie_tubi {
     double rugosita = 0;  // absolute roughness, micron
     std::int16_t primo_tubo = 0;
     std::int16_t ultimo_tubo = 0;
-    std::int16_t classe = 0;  // material class 1..4 (nome_classe_materiale)
+    std::int16_t classe = 0;  // material class 1..classe_serie_tubi_massima (nome_classe_materiale), 0 none
 };
 
-// The range of a pipe's and a series' numbers, for the archive grid and the readers alike. A
-// pipe of inner diameter 0 (a free slot, or a record still to be completed) is outside the
-// archive: no choice takes it.
-inline constexpr double diametro_tubo_massimo = 10000;  // mm
+// The range of a pipe's and a series' numbers, for the archive grid and the readers alike (a
+// pipe's diameters within diametro_tabelle_minimo..diametro_tabelle_massimo). A pipe of inner
+// diameter 0 (a free slot, or a record still to be completed) is outside the archive: no choice
+// takes it.
 inline constexpr double costo_tubo_massimo = 1e9;
 // A pipe's inner diameter is at most its outer one.
 inline bool diametri_tubo_coerenti(const ttubo& t) { return t.diametro_interno <= t.diametro_esterno; }
 inline constexpr double densita_serie_tubi_massima = 30000;  // kg/m3
 inline constexpr double rugosita_serie_tubi_massima = 10000;  // micron
+// The material classes a series can have (0 none), for the archive grid and the reader alike.
+inline constexpr int classe_serie_tubi_massima = 4;
 
 inline constexpr int max_tubi = 1500;
 inline constexpr int max_serie_tubi = 99;  // series the reader fills; the table has 0..100
@@ -54,8 +56,8 @@ extern tserie_tubi serie_corrente;  // working copy of the series reader and wri
 inline constexpr int serie_canali_circolari = 90;
 inline constexpr int serie_canali_rettangolari = 91;
 
-// serietubi.txt, 6 lines a series, then the duct series. A density or roughness outside its
-// range is an unreadable archive naming the line. A missing file is fatal; records
+// serietubi.txt, 6 lines a series, then the duct series. A density, roughness, pipe code or
+// class outside its range is an unreadable archive naming the line. A missing file is fatal; records
 // beyond the 99th are reported once and not kept.
 void leggi_serietubi(const std::filesystem::path& percorso);
 // tubazioni_nuovo.txt, 5 lines a pipe in code order (empty records keep their codes). Sets

@@ -7,6 +7,7 @@
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/metodi_numerici.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
@@ -148,7 +149,7 @@ void teditore_discontinuita::ACCETTOVALORI() {
             double prima;
             double& valore;
         };
-        tcella colonne[] = {{1, diametro_discontinuita_massimo, diametro, d.diametri[r]},
+        tcella colonne[] = {{1, diametro_tabelle_massimo, diametro, d.diametri[r]},
                             {2, k_discontinuita_massimo, k, d.valori[r]}};
         for (tcella& c : colonne) {
             if (celle[r][c.colonna] == celle_mostrate[r][c.colonna]) {

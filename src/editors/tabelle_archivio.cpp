@@ -417,7 +417,7 @@ griglia_archivio riempi_griglia(int tipo) {
                 c[r][1] = s.nome.str();
                 c[r][2] = str_reale(s.densita, 7, 1);
                 c[r][3] = str_reale(s.rugosita, 7, 1);
-                c[r][4] = str_intero(static_cast<std::uint16_t>(s.classe), 3);
+                c[r][4] = str_intero(s.classe, 3);
             }
             break;
         case 88:
@@ -520,8 +520,8 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             for (int r = primo_tubo_modificabile; r <= n; ++r) {
                 ttubo& t = copia[r];
                 l.nome(r, 1, t.nome);
-                l.reale(r, 2, t.diametro_esterno, 0, diametro_tubo_massimo);
-                l.reale(r, 3, t.diametro_interno, 0, diametro_tubo_massimo);
+                l.reale(r, 2, t.diametro_esterno, diametro_tabelle_minimo, diametro_tabelle_massimo);
+                l.reale(r, 3, t.diametro_interno, diametro_tabelle_minimo, diametro_tabelle_massimo);
                 l.intero(r, 5, t.serie, 0, 255);
                 l.reale(r, 6, t.costo, 0, costo_tubo_massimo);
                 if (!l.errore && !diametri_tubo_coerenti(t))
@@ -538,9 +538,7 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
                 l.nome(r, 1, s.nome);
                 l.reale(r, 2, s.densita, 0, densita_serie_tubi_massima);
                 l.reale(r, 3, s.rugosita, 0, rugosita_serie_tubi_massima);
-                std::uint16_t classe = static_cast<std::uint16_t>(s.classe);
-                l.intero(r, 4, classe, 0, 65535);
-                s.classe = static_cast<std::int16_t>(classe);
+                l.intero(r, 4, s.classe, 0, classe_serie_tubi_massima);
             }
             if (!l.errore) serie_tubi = copia;
             break;

@@ -839,7 +839,10 @@ void leggi_concentrate_antincendio(const std::filesystem::path& percorso) {
     leggi_file_completo(percorso, [&] {
         for (int i = 1; i <= 7; ++i) {
             const auto riga = leggi_valori_riga(12);
-            for (int j = 1; j <= 12; ++j) leq[i][j] = riga[static_cast<std::size_t>(j - 1)];
+            for (int j = 1; j <= 12; ++j)
+                leq[i][j] = archivio::valore_riga_ammesso(riga[static_cast<std::size_t>(j - 1)], 0,
+                                                          lunghezza_equivalente_massima,
+                                                          "la lunghezza equivalente in m");
         }
         for (int i = 1; i <= 7; ++i) nomi[i] = leggi_stringa();
     });

@@ -432,6 +432,39 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/acquedotto.txt", 7, "", true,
          "alla riga 7 c'è una riga vuota dove il file deve avere il numero di famiglie del dato 4"},
         {"archivi/diffusori.txt", 3, "-108"},
+        // an equivalent length of a fire fitting no table has (0.81 m of a gate valve written
+        // 810, a negative one)
+        {"sistema/concentrate_antincendio.txt", 6,
+         "0.19,0.19,0.25,0.30,0.38,0.51,0.63,810,0.95,1.10,1.50,2.00", false,
+         "alla riga 6 c'è \"0.19,0.19,0.25,0.30,0.38,0.51,0.63,810,0.95,1.10,1.50,2.00\" dove il file deve "
+         "avere la lunghezza equivalente in m, un numero da 0 a 100."},
+        {"sistema/concentrate_antincendio.txt", 1,
+         "-0.30,0.36,0.49,0.56,0.69,0.88,1.10,1.40,1.70,2.00,2.60,3.40"},
+        // a negative load or inner diameter of a load-unit table, a length beyond its field (a
+        // length not above 0 is "no limit", as the form saves it)
+        {"sistema/prospetto5.txt", 1, "1;2;3;3;4;6;-21;55;190;460;1100;2200;", false,
+         "alla riga 1 c'è \"1;2;3;3;4;6;-21;55;190;460;1100;2200;\" dove il file deve avere 12 numeri interi "
+         "da 0 a 32767, ciascuno seguito da \";\" (il campo 7 è fuori dai limiti)."},
+        {"sistema/prospetto5.txt", 2, ";;;;;;-5;8;15;;;;"},
+        {"sistema/prospetto5.txt", 4, "9.4;9.4;9.4;13.0;13.0;-13.0;16.2;20.4;26.2;32.6;40.8;51.4;", false,
+         "alla riga 4 c'è \"9.4;9.4;9.4;13.0;13.0;-13.0;16.2;20.4;26.2;32.6;40.8;51.4;\" dove il file deve "
+         "avere 12 numeri da 0 a 10000 o campi vuoti, ciascuno seguito da \";\" (il campo 6 è fuori dai "
+         "limiti)."},
+        {"sistema/prospetto5.txt", 4, "9.4;9.4;9.4;13.0;13.0;13.0;16.2;20.4;26.2;32.6;40.8;1e300;"},
+        {"sistema/prospetto5.txt", 5, "20;7;5;15;9;40000;;;;;;;"},
+        // a duct fitting's type code beyond the archive (40000 would read as -25536)
+        {"archivi/accidentalita.txt", 27, "40000", false,
+         "alla riga 27 c'è \"40000\" dove il file deve avere il codice del tipo, un numero intero da 0 a "
+         "200."},
+        {"archivi/accidentalita.txt", 3, "-1"},
+        // a material class no series has
+        {"archivi/serietubi.txt", 36, "40000", false,
+         "alla riga 36 c'è \"40000\" dove il file deve avere la classe, un numero intero da 0 a 4."},
+        {"archivi/serietubi.txt", 6, "5"},
+        // a fitting's diameter point beyond the range of every diameter table
+        {"archivi/discontinuita.txt", 3, "10001", false,
+         "alla riga 3 c'è \"10001\" dove il file deve avere il diametro in mm del punto 1, un numero da 0 "
+         "a 10000."},
         {"archivi/pompe.txt", 29, "-0.32"},
         {"archivi/ventilatori.txt", 26, "-1240"},
         {"archivi/acquedotto.txt", 8, "  -312", false,

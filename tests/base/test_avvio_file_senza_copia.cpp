@@ -21,9 +21,15 @@ TEST(AvvioFileSenzaCopia, OpzioniTutteDanneggiatoMessoDaParteEValoriPredefiniti)
         const char* dove;  // what the message names
     } casi[] = {
         {"SI\nNO\nNO\nNO\n", "alla riga 4"},  // a line beyond the three
-        {"SI\n\nNO\n", "alla riga 2"},         // a blank line moves the switches after it
-        {"SI\nN\0O\nNO\n"s, "riga 2"},          // a control byte
+        {"SI\n\nNO\n", "alla riga 2"},        // a blank line moves the switches after it
+        {"SI\nN\0O\nNO\n"s, "riga 2"},        // a control byte
         {"NO\n\x01\n", "riga 2"},
+        // a switch that is neither SI nor NO
+        {"SI\nFORSE\nNO\n", "alla riga 2 c'è \"FORSE\" dove il file deve avere \"SI\" o \"NO\""},
+        {"si\nSI\nNO\n", "alla riga 1 c'è \"si\""},
+        // a file with no switch at all
+        {"", "è vuoto"},
+        {"\n \n\n", "è vuoto"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.contenuto);
@@ -66,6 +72,7 @@ TEST(AvvioFileSenzaCopia, OpzioniTutteLeggibileNonMessoDaParte) {
         {"NO\nSI\nSI\n", 1, 1, 1},
         {"NO\nSI\n\n\n", 1, 1, 0},
         {"SI\r\nNO\r\nSI\r\n", 0, 0, 1},
+        {" SI\t\nNO \nSI\n", 0, 0, 1},  // blanks around a switch
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.contenuto);

@@ -190,8 +190,7 @@ TEST_F(Opzioni, OpzioniTutteCreateQuandoMancano) {
     };
     const caso casi[] = {
         {"NO\nNO\nNO\n", 1, 0, 0, "NO\nNO\nNO\n"},
-        {"NO\r\nSI\r\nforse\r\n", 1, 1, 0, "NO\nSI\nNO\n"},
-        {"si\nSI\n", 1, 1, 0, "NO\nSI\nNO\n"},  // only "SI" is yes; a missing line is "NO"
+        {"NO\r\nSI\r\n", 1, 1, 0, "NO\nSI\nNO\n"},  // a missing line is "NO"
     };
     for (const auto& c : casi) {
         scrivi(p, c.file);
@@ -201,6 +200,16 @@ TEST_F(Opzioni, OpzioniTutteCreateQuandoMancano) {
         EXPECT_EQ(opzioni_programma[2], c.b2) << c.file;
         scrivi_opzioni_tutte();
         EXPECT_EQ(leggi(p), c.riscritto);
+    }
+
+    // a switch neither SI nor NO, or no switch at all: named, the switches at their defaults
+    for (const char* guasto : {"NO\r\nSI\r\nforse\r\n", "si\nSI\n", "", "\n\n"}) {
+        scrivi(p, guasto);
+        opzioni_programma.riempi(7);
+        EXPECT_THROW(leggi_opzioni_tutte(), errore_file) << guasto;
+        EXPECT_EQ(opzioni_programma[0], 0) << guasto;
+        EXPECT_EQ(opzioni_programma[1], 1) << guasto;
+        EXPECT_EQ(opzioni_programma[2], 0) << guasto;
     }
 }
 
@@ -342,12 +351,14 @@ TEST_F(Opzioni, TabelleFisseDelSistema) {
     auto conc = cartella_sistema / "concentrate_antincendio.txt";
     scrivi(conc, righe(7, [](int i) {
                      std::string r;
-                     for (int j = 1; j <= 12; ++j) r += std::to_string(i * 100 + j) + (j < 12 ? "," : "");
+                     for (int j = 1; j <= 12; ++j)
+                         r += std::to_string(i) + (j < 10 ? ".0" : ".") + std::to_string(j) +
+                              (j < 12 ? "," : "");
                      return r;
                  }) + righe(7, [](int i) { return "curva " + std::to_string(i); }));
     leggi_concentrate_antincendio(conc);
-    EXPECT_EQ(leq_conc_antincendio[1][1], 101);
-    EXPECT_EQ(leq_conc_antincendio[7][12], 712);
+    EXPECT_EQ(leq_conc_antincendio[1][1], 1.01);
+    EXPECT_EQ(leq_conc_antincendio[7][12], 7.12);
     EXPECT_EQ(nomi_conc_antincendio[7], "curva 7");
     EXPECT_EQ(nomi_conc_antincendio[8], "");
 

@@ -218,3 +218,13 @@ TEST(ClasseDiametroUni806, CasiDellaTabella) {
     for (const caso& c : casi)
         EXPECT_EQ(classe_diametro_uni806(c.serie, c.colonna), c.classe) << c.serie << "/" << c.colonna;
 }
+
+// A length not above 0 is "no limit", as the form saves it; loads and diameters have no such
+// meaning and stay refused below 0.
+TEST(CampiUni806, LunghezzaNegativaSenzaLimite) {
+    EXPECT_EQ(difetto_campo_uni806(5, "-1"), "");
+    EXPECT_EQ(difetto_campo_uni806(5, "-32768"), "");
+    EXPECT_EQ(difetto_campo_uni806(5, "40000"), "è fuori dai limiti");
+    EXPECT_EQ(difetto_campo_uni806(1, "-1"), "è fuori dai limiti");
+    EXPECT_EQ(difetto_campo_uni806(4, "-13"), "è fuori dai limiti");
+}

@@ -158,7 +158,7 @@ TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
         // a label the table would keep cut to its 10 characters
         {"DN 12;", "15 PN16 zinc;", 3, "(il campo 2 è più lungo di 10 caratteri)"},
         {"\n0;0;", "\n0;;", 6, "(il campo 2 è vuoto)"},
-        {"80;90;100;", "", 1, "10 numeri interi da -32768 a 32767, ciascuno seguito da \";\" (ne ha 7)"},
+        {"80;90;100;", "", 1, "10 numeri interi da 0 a 32767, ciascuno seguito da \";\" (ne ha 7)"},
         {"90;100;", "90;", 1, "(ne ha 9)"},
         // a fraction where the table holds whole numbers
         {"10;20;", "10;20.5;", 1, "(il campo 2 non è intero)"},

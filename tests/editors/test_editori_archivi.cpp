@@ -497,7 +497,7 @@ TEST_F(EditoriArchivi, DiscontinuitaEIrrigatoreRifiutanoValoreNominandoCampoEInt
     };
     const caso casi[] = {
         {1, 2, 2, "abc", "k riga 2: valore non numerico (abc)! valori ammessi da 0 a 1000"},
-        {1, 3, 1, "-0,5", "diametro[mm] riga 3: valore -0,5 fuori dai limiti! valori ammessi da 0 a 5000"},
+        {1, 3, 1, "-0,5", "diametro[mm] riga 3: valore -0,5 fuori dai limiti! valori ammessi da 0 a 10000"},
         {10, 2, 1, "abc", "P[bar] riga 2: valore non numerico (abc)! valori ammessi da 0.1 a 100"},
         // a test pressure no irrigator has, though the law it gives still rises
         {10, 1, 1, "0.01", "P[bar] riga 1: valore 0.01 fuori dai limiti! valori ammessi da 0.1 a 100"},

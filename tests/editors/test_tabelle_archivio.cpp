@@ -321,6 +321,11 @@ TEST_F(TabelleArchivio, ValoriIlleggibiliOFuoriLimiteNonMemorizzati) {
         {21, 4, 2, "trecento", "idranti.txt", "valore non numerico, valori ammessi da 0 a 100000"},
         {23, 2, 3, "1e300", "serietubi.txt", "fuori dai limiti, valori ammessi da 0 a 10000"},
         {23, 2, 2, "ghisa", "serietubi.txt", "valore non numerico, valori ammessi da 0 a 30000"},
+        // a material class no series has, one that the 16-bit field would turn negative
+        {23, 2, 4, "5", "serietubi.txt", "fuori dai limiti, numeri interi da 0 a 4"},
+        {23, 2, 4, "40000", "serietubi.txt", "fuori dai limiti, numeri interi da 0 a 4"},
+        // a pipe diameter beyond the one range of every diameter table
+        {121, 618, 2, "10001", "tubazioni_nuovo.txt", "fuori dai limiti, valori ammessi da 0 a 10000"},
         {59, 13, 2, "0..5", "accidentalita.txt", "valore non numerico, valori ammessi da 0 a 10000"},
         {99, 2, 1, "cento", "kantincendio.txt", "valore non numerico, numeri interi da 30 a 200"},
         {99, 3, 1, "0", "kantincendio.txt", "fuori dai limiti, numeri interi da 30 a 200"},

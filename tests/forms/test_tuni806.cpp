@@ -112,10 +112,10 @@ TEST_F(FormUni806, CellaRifiutataNonScriveIlFile) {
         const char* messaggio;
     } casi[] = {
         {2, 0, "",
-         "carico max riga 2: il valore è vuoto (si attende un numero intero da -32768 a 32767). "
+         "carico max riga 2: il valore è vuoto (si attende un numero intero da 0 a 32767). "
          "Prospetto non memorizzato."},
         {2, 4, "7.5",
-         "L max[m] riga 2: il valore \"7.5\" non è intero (si attende un numero intero da -32768 a 32767 "
+         "L max[m] riga 2: il valore \"7.5\" non è intero (si attende un numero intero da 0 a 32767 "
          "o nulla). Prospetto non memorizzato."},
         {1, 2, " ",
          "DN riga 1: il valore è vuoto (si attende una sigla di diametro di al massimo 10 caratteri). "
@@ -124,17 +124,19 @@ TEST_F(FormUni806, CellaRifiutataNonScriveIlFile) {
          "DN riga 1: il valore \"28x1.5 PN16\" è più lungo di 10 caratteri (si attende una sigla di "
          "diametro di al massimo 10 caratteri). Prospetto non memorizzato."},
         {3, 3, "27;2",
-         "D int [mm] riga 3: il valore \"27;2\" contiene \";\" o un a capo (si attende un numero o nulla). "
+         "D int [mm] riga 3: il valore \"27;2\" contiene \";\" o un a capo (si attende un numero da 0 a "
+         "10000 o nulla). "
          "Prospetto non memorizzato."},
         {3, 3, "27,2,1",
-         "D int [mm] riga 3: il valore \"27,2,1\" non è un numero (si attende un numero o nulla). "
+         "D int [mm] riga 3: il valore \"27,2,1\" non è un numero (si attende un numero da 0 a 10000 o "
+         "nulla). "
          "Prospetto non memorizzato."},
         {4, 0, "60;5",
          "carico max riga 4: il valore \"60;5\" contiene \";\" o un a capo (si attende un numero intero "
-         "da -32768 a 32767). Prospetto non memorizzato."},
+         "da 0 a 32767). Prospetto non memorizzato."},
         {5, 1, "40000",
          "valore più alto riga 5: il valore \"40000\" è fuori dai limiti (si attende un numero intero "
-         "da -32768 a 32767 o nulla). Prospetto non memorizzato."},
+         "da 0 a 32767 o nulla). Prospetto non memorizzato."},
     };
     for (const caso& c : casi) {
         ui->svuota();
