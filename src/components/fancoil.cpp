@@ -34,7 +34,8 @@ void leggi_fancoil(const std::filesystem::path& percorso) {
         f.qnom = archivio::leggi_reale(portata_fancoil_minima, portata_fancoil_massima,
                                        "la portata nominale in l/h");
         f.hnom = archivio::leggi_reale(0, prevalenza_fancoil_massima, "la prevalenza nominale in m");
-        f.acqua = archivio::leggi_reale(0, acqua_fancoil_massima, "il contenuto d'acqua in mc");
+        f.acqua =
+            archivio::leggi_reale(acqua_fancoil_minima, acqua_fancoil_massima, "il contenuto d'acqua in mc");
         f.riserva = archivio::leggi_reale();
         for (int j = 1; j <= 5; ++j)
             f.resa[j] = leggi_coefficiente_curva("il coefficiente " + std::to_string(j) + " della resa");

@@ -43,8 +43,10 @@ inline constexpr double potenza_fancoil_minima = 1;        // W
 inline constexpr double potenza_fancoil_massima = 100000;  // W
 // The nominal water-side head loss: catalogue units stay within a few metres.
 inline constexpr double prevalenza_fancoil_massima = 10;  // m of water
-// The water content, stored in m3 and typed in litres: catalogue units hold some litres; 0
-// is a unit without an output law.
+// The water content, stored in m3 and typed in litres: catalogue units hold some litres. A
+// unit holding none would give no output at any flow (resa_fancoil), so none is refused.
+inline constexpr double acqua_fancoil_minima_litri = 0.001;
+inline constexpr double acqua_fancoil_minima = acqua_fancoil_minima_litri / 1000;  // m3
 inline constexpr double acqua_fancoil_massima_litri = 100;
 inline constexpr double acqua_fancoil_massima = acqua_fancoil_massima_litri / 1000;  // m3
 

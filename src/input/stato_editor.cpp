@@ -1,6 +1,7 @@
 #include "input/stato_editor.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,8 +16,8 @@
 #include "components/parametri_scelta.h"
 #include "input/comandi_testo.h"
 #include "input/linguaggio_comandi.h"
-#include "input/valori_comandi.h"
 #include "input/servizi_editor.h"
+#include "input/valori_comandi.h"
 #include "input/vista.h"
 
 namespace idraven {
@@ -116,12 +117,11 @@ bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso
             testo_comando = numero_scelto == 0 ? codice : codice + "," + numero;
             break;
         case 20: {
+            // a parameter left at 0 reads as one not given: only trailing ones are left out
             std::string t = codice + "," + numero;
-            auto parametro = [](double p) { return togli_zeri_decimali(str_reale(p, 0, 2)); };
-            if (parametro_discontinuita_1 > 0) {
-                t += "," + parametro(parametro_discontinuita_1);
-                if (parametro_discontinuita_2 > 0) t += "," + parametro(parametro_discontinuita_2);
-            }
+            if (parametro_discontinuita_1 != 0 || parametro_discontinuita_2 != 0)
+                t += "," + testo_valore_comando(parametro_discontinuita_1);
+            if (parametro_discontinuita_2 != 0) t += "," + testo_valore_comando(parametro_discontinuita_2);
             testo_comando = t;
             break;
         }
@@ -138,6 +138,14 @@ bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso
     }
     tastiera_attiva = 1;
     return true;
+}
+
+std::string testo_valore_comando(double x) {
+    char testo[32];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, x).ptr;
+    std::string t(testo, fine);
+    std::transform(t.begin(), t.end(), t.begin(), [](char c) { return c == 'e' ? 'E' : c; });
+    return t;
 }
 
 bool termina_con_xyzw(std::string_view testo) {

@@ -66,12 +66,25 @@ const char* const archivio_vuoto = "Non ci sono componenti di questo tipo in mem
 
 void avviso(const std::string& testo) { ui().messaggio(tipo_messaggio::informazione, testo); }
 
-// A whole number typed in an input box, by the rule of every typed number; nothing for any
-// other text.
-std::optional<long> intero_digitato(const std::optional<std::string>& testo) {
-    const auto v = testo ? numero_digitato(*testo) : std::nullopt;
-    if (!v || *v != std::trunc(*v) || std::fabs(*v) > 2e9) return std::nullopt;
-    return static_cast<long>(*v);
+// A number of 1..massimo typed in the input box captioned didascalia, read by the rule of
+// every typed number; a refusal names the field and its range. Nothing when left or refused.
+std::optional<std::int32_t> numero_casella(const std::string& campo, const std::string& didascalia,
+                                           std::int32_t massimo, const std::string& proposta,
+                                           const char* oltre = nullptr) {
+    const auto risposta = ui().chiedi_testo(didascalia, didascalia, proposta);
+    if (!risposta) return std::nullopt;
+    // a whole number past the last has its own message where the box gives one
+    if (const auto v = numero_digitato(*risposta); oltre && v && *v == std::trunc(*v) && *v > massimo) {
+        avviso(oltre);
+        return std::nullopt;
+    }
+    std::string messaggio;
+    const auto n = valore_ammesso(campo, *risposta, 1, std::max<std::int32_t>(massimo, 1), messaggio, true);
+    if (!n) {
+        mostra_errore(messaggio);
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*n);
 }
 
 // A chart of an archive outlet or valve: indice_scelto in 1..massimo, otherwise nothing.
@@ -215,17 +228,14 @@ void grafico_discontinuita_aria() {
 
 void comando_dettagli_ramo() {
     if (num_rami <= 0) return avviso("nessun progetto in memoria!");
-    const std::optional<long> n = intero_digitato(ui().chiedi_testo("ramo:", "ramo:", ""));
-    if (!n || *n < 1) return;
-    if (*n > num_rami) return avviso("ramo oltre il numero dei rami!");
-    mostra_dati_ramo(static_cast<std::int32_t>(*n));
+    const auto n = numero_casella("ramo", "ramo:", num_rami, "", "ramo oltre il numero dei rami!");
+    if (n) mostra_dati_ramo(*n);
 }
 
 void comando_percorsi_idraulici() {
     if (num_percorsi <= 0) return avviso("nessuna rete in memoria");
-    const std::optional<long> n = intero_digitato(ui().chiedi_testo("percorso=", "percorso=", "1"));
-    if (!n || *n < 1 || *n > num_percorsi) return;
-    verifica_cross_percorsi(1, static_cast<std::int32_t>(*n));
+    const auto n = numero_casella("percorso", "percorso=", num_percorsi, "1");
+    if (n) verifica_cross_percorsi(1, *n);
 }
 
 std::string nome_file_excel(const std::string& nome) {

@@ -133,7 +133,9 @@ TEST_F(Fancoil, ValoriNominaliFuoriDaiLimitiRifiutati) {
         {4, "0", "la portata nominale in l/h, un numero da 1 a 5000"},
         {5, "12", "la prevalenza nominale in m, un numero da 0 a 10"},
         {5, "-1", "la prevalenza nominale in m, un numero da 0 a 10"},
-        {6, "0.5", "il contenuto d'acqua in mc, un numero da 0 a 0.1"},  // 500 litres
+        {6, "0.5", "il contenuto d'acqua in mc, un numero da 0.000001 a 0.1"},  // 500 litres
+        // a unit holding no water would give no output at any flow
+        {6, "0", "il contenuto d'acqua in mc, un numero da 0.000001 a 0.1"},
     };
     for (const auto& c : casi) {
         std::string testo;
