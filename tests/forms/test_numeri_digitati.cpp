@@ -778,8 +778,8 @@ TEST_F(NumeriDigitati, SceltaPompaPrendeCioCheIlComandoPrende) {
                 clicca_riga(d, 1);
             }
             std::string perche;
-            const bool ammesso = valori_ammessi(riga_di(parola_chiave::P), std::string("1,") + tasti + lettera,
-                                                senza_parametri, perche);
+            const std::string modo = std::string("1,") + tasti + lettera;
+            const bool ammesso = valori_ammessi(riga_di(parola_chiave::P), modo, senza_parametri, perche);
             EXPECT_EQ(indice_scelto != 0, ammesso) << perche;
             EXPECT_EQ(ui->messaggi("errore").empty(), ammesso);
             if (ammesso) {
