@@ -948,9 +948,11 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         return;
     }
     if (dxf_binario(f)) {
-        mostra_errore("Il file :" + nome_file +
-                      " è un disegno DXF binario, che il programma non legge: salvarlo come DXF di testo (ASCII) "
-                      "e importare quello. Non è stato importato nulla");
+        mostra_errore(
+            "Il file :" + nome_file +
+            " è un disegno DXF binario, che il programma non legge: salvarlo come DXF di testo (ASCII) "
+            "e importare quello; " +
+            std::string(nulla_importato));
         return;
     }
     if (!disegno_dxf_completo(f)) {

@@ -23,7 +23,6 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
-#include "input/stato_editor.h"
 
 namespace idraven {
 
@@ -339,7 +338,7 @@ bool costruisci_griglia_sprinkler() {
     if (p.pressione_iniziale > 0) {
         // one decimal where it holds the value typed, else every digit it needs
         std::string h = str_reale(p.pressione_iniziale, 4, 1);
-        if (numero_digitato(h) != p.pressione_iniziale) h = testo_valore_comando(p.pressione_iniziale);
+        if (numero_digitato(h) != p.pressione_iniziale) h = reale_esatto(p.pressione_iniziale);
         aggiungi_testo_disegno(std::string(chiave_di(parola_chiave::H)) + h, xc, yi);
     }
     if (p.codice_pompa != 0)

@@ -505,10 +505,8 @@ namespace {
 
 // The air-duct fitting parameters a row takes: each typed number read by the one rule within
 // the range of its field of the fitting command, or a refusal naming its box; nothing is set
-// until every box reads.
+// until every box reads. A parameter the row does not take is 0, whatever an earlier row left.
 bool parametri_canale(int riga, const parametri_scelta& p) {
-    const parametri_riga_canale* r = parametri_canale_riga(riga + 1);
-    if (!r) return true;
     const riga_linguaggio& comando = riga_di(parola_chiave::DIS);
     const auto valore = [&](const char* nome, const std::string& t, int campo, double& v) {
         const campo_comando& c = comando.campi[static_cast<std::size_t>(campo)];
@@ -519,22 +517,21 @@ bool parametri_canale(int riga, const parametri_scelta& p) {
         return letto.has_value();
     };
     double v1 = 0, v2 = 0;
-    switch (r->caselle) {
-        case caselle_canale::edit1:
-            if (!valore("R/D[A1/A2][angolo][area%]", p.testo1, 2, v1)) return false;
-            parametro_discontinuita_1 = v1;
-            parametro_discontinuita_2 = 0;
-            break;
-        case caselle_canale::edit2_edit3:
-            if (!valore("R/W", p.testo2, 2, v1) || !valore("H/W", p.testo3, 3, v2)) return false;
-            parametro_discontinuita_1 = v1;
-            parametro_discontinuita_2 = v2;
-            break;
-        case caselle_canale::edit2:
-            if (!valore("R/W", p.testo2, 2, v1)) return false;
-            parametro_discontinuita_1 = v1;
-            break;
+    if (const parametri_riga_canale* r = parametri_canale_riga(riga + 1)) {
+        switch (r->caselle) {
+            case caselle_canale::edit1:
+                if (!valore("R/D[A1/A2][angolo][area%]", p.testo1, 2, v1)) return false;
+                break;
+            case caselle_canale::edit2_edit3:
+                if (!valore("R/W", p.testo2, 2, v1) || !valore("H/W", p.testo3, 3, v2)) return false;
+                break;
+            case caselle_canale::edit2:
+                if (!valore("R/W", p.testo2, 2, v1)) return false;
+                break;
+        }
     }
+    parametro_discontinuita_1 = v1;
+    parametro_discontinuita_2 = v2;
     return true;
 }
 

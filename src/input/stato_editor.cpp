@@ -1,7 +1,6 @@
 #include "input/stato_editor.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -120,8 +119,8 @@ bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso
             // a parameter left at 0 reads as one not given: only trailing ones are left out
             std::string t = codice + "," + numero;
             if (parametro_discontinuita_1 != 0 || parametro_discontinuita_2 != 0)
-                t += "," + testo_valore_comando(parametro_discontinuita_1);
-            if (parametro_discontinuita_2 != 0) t += "," + testo_valore_comando(parametro_discontinuita_2);
+                t += "," + reale_esatto(parametro_discontinuita_1);
+            if (parametro_discontinuita_2 != 0) t += "," + reale_esatto(parametro_discontinuita_2);
             testo_comando = t;
             break;
         }
@@ -138,14 +137,6 @@ bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso
     }
     tastiera_attiva = 1;
     return true;
-}
-
-std::string testo_valore_comando(double x) {
-    char testo[32];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, x).ptr;
-    std::string t(testo, fine);
-    std::transform(t.begin(), t.end(), t.begin(), [](char c) { return c == 'e' ? 'E' : c; });
-    return t;
 }
 
 bool termina_con_xyzw(std::string_view testo) {

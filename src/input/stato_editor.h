@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "base/testo.h"
@@ -82,10 +81,6 @@ bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richie
 // insert mode the command fields are emptied first; in edit mode the chooser opens on the
 // code of the first field. False when nothing was chosen or composed.
 bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso);
-
-// A value as a command writes it: the fewest digits that read back as the same number
-// ("0.125", "-2", "1E-05").
-std::string testo_valore_comando(double x);
 
 // True when the last character is X, Y, Z or W (upper case) and either the first character
 // is a digit or the text is that letter alone (a parameter value such as "2X").

@@ -66,27 +66,6 @@ const char* const archivio_vuoto = "Non ci sono componenti di questo tipo in mem
 
 void avviso(const std::string& testo) { ui().messaggio(tipo_messaggio::informazione, testo); }
 
-// A number of 1..massimo typed in the input box captioned didascalia, read by the rule of
-// every typed number; a refusal names the field and its range. Nothing when left or refused.
-std::optional<std::int32_t> numero_casella(const std::string& campo, const std::string& didascalia,
-                                           std::int32_t massimo, const std::string& proposta,
-                                           const char* oltre = nullptr) {
-    const auto risposta = ui().chiedi_testo(didascalia, didascalia, proposta);
-    if (!risposta) return std::nullopt;
-    // a whole number past the last has its own message where the box gives one
-    if (const auto v = numero_digitato(*risposta); oltre && v && *v == std::trunc(*v) && *v > massimo) {
-        avviso(oltre);
-        return std::nullopt;
-    }
-    std::string messaggio;
-    const auto n = valore_ammesso(campo, *risposta, 1, std::max<std::int32_t>(massimo, 1), messaggio, true);
-    if (!n) {
-        mostra_errore(messaggio);
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(*n);
-}
-
 // A chart of an archive outlet or valve: indice_scelto in 1..massimo, otherwise nothing.
 void grafico_indice(int tipo_elenco, int massimo, tproc_grafico pittore) {
     indice_scelto = scegli_da_elenco(tipo_elenco, massimo);
@@ -228,14 +207,16 @@ void grafico_discontinuita_aria() {
 
 void comando_dettagli_ramo() {
     if (num_rami <= 0) return avviso("nessun progetto in memoria!");
-    const auto n = numero_casella("ramo", "ramo:", num_rami, "", "ramo oltre il numero dei rami!");
-    if (n) mostra_dati_ramo(*n);
+    std::int32_t n = 0;
+    chiedi_intero("ramo:", num_rami, n);
+    if (n > 0) mostra_dati_ramo(n);
 }
 
 void comando_percorsi_idraulici() {
     if (num_percorsi <= 0) return avviso("nessuna rete in memoria");
-    const auto n = numero_casella("percorso", "percorso=", num_percorsi, "1");
-    if (n) verifica_cross_percorsi(1, *n);
+    std::int32_t n = 0;
+    chiedi_intero("percorso=", num_percorsi, n);
+    if (n > 0) verifica_cross_percorsi(1, n);
 }
 
 std::string nome_file_excel(const std::string& nome) {

@@ -240,7 +240,7 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati)
         {19, "0,125", "", "DIS=19,1,0.125"},
         {19, "0.123456", "", "DIS=19,1,0.123456"},
         {19, "1e-3", "", "DIS=19,1,0.001"},
-        {19, "1e-5", "", "DIS=19,1,1E-05"},
+        {19, "1e-5", "", "DIS=19,1,1e-05"},
         {19, "-1", "", "DIS=19,1,-1"},
         {76, "22.5", "", "DIS=76,1,22.5"},
         {21, "0.8", "0,25", "DIS=21,1,0.8,0.25"},
@@ -255,7 +255,6 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati)
         parametri_scelta p;
         (c.riga == 21 || c.riga == 32 ? p.testo2 : p.testo1) = c.p1;
         p.testo3 = c.p2;
-        parametro_discontinuita_1 = parametro_discontinuita_2 = 0;
         ui->svuota();
         ui->scelte = {c.riga};
         ui->azione_scelta = [&](int) { ASSERT_TRUE(scelta_riga(e, c.riga - 1, p)); };
@@ -268,12 +267,29 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati)
         EXPECT_EQ(valori_estratti[3], numero_digitato(c.p1).value_or(0));
         EXPECT_EQ(valori_estratti[4], numero_digitato(c.p2).value_or(0));
     }
-    // what the command cannot take is refused naming the box, and nothing is set
+    // picks in a row, the boxes keeping what was typed: a command carries only what its row
+    // takes, never what an earlier row left
     parametri_scelta p;
+    const std::pair<int, const char*> di_seguito[] = {
+        {21, "DIS=21,1,1,0.5"}, {32, "DIS=32,1,2"}, {5, "DIS=5,1"}, {19, "DIS=19,1,3"}, {33, "DIS=33,1,2"}};
+    p.testo1 = "3";
+    p.testo2 = "1";
+    p.testo3 = "0.5";
+    for (const auto& [riga, composto] : di_seguito) {
+        SCOPED_TRACE(riga);
+        if (riga == 32) p.testo2 = "2";
+        ui->svuota();
+        ui->scelte = {riga};
+        ui->azione_scelta = [&](int) { ASSERT_TRUE(scelta_riga(e, riga - 1, p)); };
+        ASSERT_TRUE(scegli_codice_comando(20, num_accidentalita, "DIS="));
+        EXPECT_EQ(testo_comando.str(), composto);
+    }
+
+    // what the command cannot take is refused naming the box, and nothing is set
     p.testo1 = "2e9";
     ui->svuota();
     EXPECT_FALSE(scelta_riga(e, 18, p));
-    EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 0);
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 2);  // the last pick's
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
     EXPECT_NE(ui->messaggi("errore")[0].find("R/D"), std::string::npos) << ui->messaggi("errore")[0];
     EXPECT_NE(ui->messaggi("errore")[0].find("da -1000000000 a 1000000000"), std::string::npos);
