@@ -85,6 +85,12 @@ std::string str_reale_esponenziale(double x, int w) {
     return r;
 }
 
+std::string reale_esatto(double x) {
+    char testo[32];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, x).ptr;
+    return std::string(testo, fine);
+}
+
 std::string str_intero(long long n, int w) {
     std::string r = std::to_string(n);
     if (static_cast<int>(r.size()) < w) r.insert(0, static_cast<std::size_t>(w) - r.size(), ' ');

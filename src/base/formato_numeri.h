@@ -19,6 +19,10 @@ std::string str_reale(double x, int w, int d);
 // and 4 digits (" 2.0E+0000" for 2 at any width up to 10), right-aligned in w.
 std::string str_reale_esponenziale(double x, int w);
 
+// The fewest digits that read back as the same number, in the C locale ("0.125", "-2",
+// "1e-05"): a value written as it was typed.
+std::string reale_esatto(double x);
+
 // Pascal Str(n:w): the integer right-aligned in at least w characters.
 std::string str_intero(long long n, int w = 0);
 

@@ -31,6 +31,9 @@ namespace {
 // the rest of a longer line is skipped.
 constexpr std::size_t byte_massimi_riga = 1024;
 
+// How every refused import ends its message.
+constexpr std::string_view nulla_importato = "non è stato importato nulla";
+
 // The file read line by line (LF or CR LF), each line cut to byte_massimi_riga bytes and
 // taken as UTF-8 or, when it is not valid UTF-8, as Windows-1252. Lines can be put back.
 class lettore_righe_dxf {
@@ -945,15 +948,17 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         return;
     }
     if (dxf_binario(f)) {
-        mostra_errore("Il file :" + nome_file +
-                      " è un disegno DXF binario, che il programma non legge: salvarlo come DXF di testo (ASCII) "
-                      "e importare quello. Non è stato importato nulla");
+        mostra_errore(
+            "Il file :" + nome_file +
+            " è un disegno DXF binario, che il programma non legge: salvarlo come DXF di testo (ASCII) "
+            "e importare quello; " +
+            std::string(nulla_importato));
         return;
     }
     if (!disegno_dxf_completo(f)) {
-        mostra_errore("Il file :" + nome_file +
-                      " non è un disegno DXF (vuoto, troncato o di un altro formato): non è stato importato "
-                      "nulla");
+        mostra_errore(
+            "Il file :" + nome_file +
+            " non è un disegno DXF (vuoto, troncato o di un altro formato): " + std::string(nulla_importato));
         return;
     }
     f.clear();
@@ -990,7 +995,7 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         mostra_errore("Il disegno dxf " + nome_file + " è troppo esteso: x da " + numero_esteso(min_x) +
                       " a " + numero_esteso(max_x) + ", y da " + numero_esteso(min_y) + " a " +
                       numero_esteso(max_y) + "; il disegno può estendersi al massimo per " +
-                      numero_esteso(coordinata_massima / 1.1) + " unità: non è stato importato nulla");
+                      numero_esteso(coordinata_massima / 1.1) + " unità: " + std::string(nulla_importato));
         return;
     }
     const double dx = -min_x;
@@ -1083,14 +1088,12 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     }
 
     if (num_linee == linee_prima && num_testi == testi_prima) {
-        const std::string nulla = "Il file :" + nome_file +
-                                  " non ha linee né testi da importare nello spazio del modello: non è stato "
-                                  "importato nulla";
+        const std::string perche = "non ha linee né testi da importare nello spazio del modello:";
         // the path whole, then the message on lines of whole words
         scrivi_righe_tabulato("@Il file :", nome_file);
-        scrivi_riga_tabulato("@non ha linee né testi da importare nello spazio del modello:");
-        scrivi_riga_tabulato("@non è stato importato nulla");
-        mostra_errore(nulla);
+        scrivi_riga_tabulato("@" + perche);
+        scrivi_riga_tabulato("@" + std::string(nulla_importato));
+        mostra_errore("Il file :" + nome_file + " " + perche + " " + std::string(nulla_importato));
         mostra_visore(2);
         return;
     }

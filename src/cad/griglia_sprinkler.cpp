@@ -87,15 +87,23 @@ struct limiti_riga {
     double minimo, massimo;
     bool intero;
 };
+// Row 11, the sprinkler code, takes the archive's codes (limiti_riga_griglia).
 constexpr limiti_riga limiti_parametri_griglia[righe_parametri_griglia] = {
     {1, 65535, true}, {0, 65535, true}, {0.01, 1000, false}, {0.01, 1000, false},
     {1, 65535, true}, {0, 100000, false}, {1, 3, true}, {0, 100000, false},
     {0, 10000, false}, {0, 65535, true}, {0, 65535, true}, {-10000, 10000, true},
 };
 
+// The range of row r; the sprinkler code's is the archive's codes.
+limiti_riga limiti_riga_griglia(int riga) {
+    if (riga == riga_codice_sprinkler)
+        return {1, static_cast<double>(std::min<int>(num_idranti, max_erogatori)), true};
+    return limiti_parametri_griglia[riga - 1];
+}
+
 // Empty when the value lies in the row's range, else the refusal naming the row and range.
 std::string fuori_limiti_griglia(int riga, double valore) {
-    const limiti_riga& l = limiti_parametri_griglia[riga - 1];
+    const limiti_riga l = limiti_riga_griglia(riga);
     if (valore >= l.minimo && valore <= l.massimo && (!l.intero || valore == std::trunc(valore))) return {};
     return riga_griglia(riga) + ": valore " + testo_limite(valore) + " fuori dai limiti! " +
            testo_valori_ammessi(l.minimo, l.massimo, l.intero);
@@ -107,21 +115,20 @@ bool nomina_sprinkler(long long n) {
     return maiuscolo(stringa(descrizione_erogatore(n))).str().find("SPRINKLER") != std::string::npos;
 }
 
-// Why the outlet code cannot head the grid, or empty: it must be in the archive and, when the
-// archive has sprinklers, be one of them.
+// The hint of a refused sprinkler code.
+constexpr std::string_view apri_elenco = " Un clic sulla riga apre l'elenco.";
+
+// Why an outlet code of the archive cannot head the grid, or empty: when the archive has
+// sprinklers, it must be one of them.
 std::string controlla_codice_sprinkler(long long codice) {
-    const int n = std::min<int>(num_idranti, max_erogatori);
-    if (codice < 1 || codice > n)
-        return "l'erogatore " + std::to_string(codice) + " non è nell'archivio (codici da 1 a " +
-               std::to_string(n) + ")! Un clic sulla riga apre l'elenco.";
     if (nomina_sprinkler(codice) || !nomina_sprinkler(codice_primo_sprinkler())) return {};
     return "l'erogatore " + std::to_string(codice) + " (" + descrizione_erogatore(codice) +
-           ") non è uno sprinkler! Un clic sulla riga apre l'elenco.";
+           ") non è uno sprinkler!" + std::string(apri_elenco);
 }
 
 // The value of a cell of row r within the row's range, or nothing with the refusal.
 std::optional<double> valore_riga_griglia(int riga, std::string_view cella, std::string& messaggio) {
-    const limiti_riga& l = limiti_parametri_griglia[riga - 1];
+    const limiti_riga l = limiti_riga_griglia(riga);
     return valore_ammesso(riga_griglia(riga), cella, l.minimo, l.massimo, messaggio, l.intero);
 }
 
@@ -147,6 +154,7 @@ bool leggi_parametri_griglia(const celle_parametri_griglia& celle) {
         std::string messaggio;
         const auto x = valore_riga_griglia(r, celle[r - 1], messaggio);
         if (!x) {
+            if (r == riga_codice_sprinkler) messaggio += apri_elenco;
             errore_griglia(messaggio);
             return false;
         }
@@ -327,9 +335,12 @@ bool costruisci_griglia_sprinkler() {
         }
     // 5
     const double yp = yi - 0.05 * v;
-    if (p.pressione_iniziale > 0)
-        aggiungi_testo_disegno(
-            std::string(chiave_di(parola_chiave::H)) + str_reale(p.pressione_iniziale, 4, 1), xc, yi);
+    if (p.pressione_iniziale > 0) {
+        // one decimal where it holds the value typed, else every digit it needs
+        std::string h = str_reale(p.pressione_iniziale, 4, 1);
+        if (numero_digitato(h) != p.pressione_iniziale) h = reale_esatto(p.pressione_iniziale);
+        aggiungi_testo_disegno(std::string(chiave_di(parola_chiave::H)) + h, xc, yi);
+    }
     if (p.codice_pompa != 0)
         aggiungi_testo_disegno(std::string(chiave_di(parola_chiave::P)) + str_intero(p.codice_pompa, 3), xc,
                                yp);

@@ -35,6 +35,7 @@ void leggi_fancoil(const std::filesystem::path& percorso) {
                                        "la portata nominale in l/h");
         f.hnom = archivio::leggi_reale(0, prevalenza_fancoil_massima, "la prevalenza nominale in m");
         f.acqua = archivio::leggi_reale(0, acqua_fancoil_massima, "il contenuto d'acqua in mc");
+        const std::size_t riga_acqua = file_testo_archivi.righe_lette();
         f.riserva = archivio::leggi_reale();
         for (int j = 1; j <= 5; ++j)
             f.resa[j] = leggi_coefficiente_curva("il coefficiente " + std::to_string(j) + " della resa");
@@ -43,6 +44,12 @@ void leggi_fancoil(const std::filesystem::path& percorso) {
         f.k = leggi_coefficiente_curva("il coefficiente k della perdita di carico");
         f.n = leggi_coefficiente_curva("l'esponente n della perdita di carico");
         f.potenza_costante = archivio::leggi_booleano() ? 1 : 0;
+        // the flag comes after the water content: a refusal names the content's line
+        if (f.acqua < acqua_fancoil_minima(f.potenza_costante))
+            throw errore_riga_archivio(file_testo_archivi.percorso(), riga_acqua,
+                                       file_testo_archivi.riga_n(riga_acqua),
+                                       "il contenuto d'acqua in mc, un numero maggiore di 0 (0 solo per "
+                                       "un'unità a potenza costante)");
         archivio_fancoil[++num_fancoil] = f;
     });
     if (in_eccesso) segnala_archivio_pieno(percorso, max_fancoil, "ventilconvettori");

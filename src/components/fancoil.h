@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "base/testo.h"
 #include "base/vettore.h"
@@ -43,12 +44,18 @@ inline constexpr double potenza_fancoil_minima = 1;        // W
 inline constexpr double potenza_fancoil_massima = 100000;  // W
 // The nominal water-side head loss: catalogue units stay within a few metres.
 inline constexpr double prevalenza_fancoil_massima = 10;  // m of water
-// The water content, stored in m3 and typed in litres: catalogue units hold some litres; 0
-// is a unit without an output law.
+// The water content, stored in m3 and typed in litres: catalogue units hold some litres.
 inline constexpr double acqua_fancoil_massima_litri = 100;
 inline constexpr double acqua_fancoil_massima = acqua_fancoil_massima_litri / 1000;  // m3
 
 inline constexpr int max_fancoil = 300;
+
+// The least water content of a unit, m3: the one rule of the archive reader and the curve
+// editor. A constant-output unit gives wnom at any flow and may hold none; any other holding
+// none would give no output at any flow (resa_fancoil).
+inline double acqua_fancoil_minima(std::uint8_t potenza_costante) {
+    return potenza_costante == 1 ? 0 : std::numeric_limits<double>::denorm_min();
+}
 
 extern vettore<tfancoil, max_fancoil> archivio_fancoil;
 extern std::int16_t num_fancoil;

@@ -397,7 +397,8 @@ void elabora_curve(const tdati_griglia& g) {
         // the box is in litres, the record in m3
         double litri = 1000 * f.acqua;
         if (!errore_input)
-            leggi_campo_reale("contenuto acqua", g.edit[6], litri, 0, acqua_fancoil_massima_litri);
+            leggi_campo_reale("contenuto acqua", g.edit[6], litri,
+                              1000 * acqua_fancoil_minima(f.potenza_costante), acqua_fancoil_massima_litri);
         if (!errore_input) f.acqua = litri / 1000;
     } else if (tipo_macchina == macchina_bocchetta) {
         leggi_campo_reale("portata nominale", g.edit[3], bocchetta_corrente.qnom, 0,

@@ -67,30 +67,31 @@ void righe_tutte(elenco_scelta& e, int n, Testo testo) {
 
 std::optional<double> numero_campo(const stringa& campo) { return leggi_reale(campo.str()); }
 
-// The hint of the parameters of an air-duct fitting row.
+// The air-duct fitting rows that take parameters: the hint of their row and the boxes read.
+enum class caselle_canale { edit1, edit2, edit2_edit3 };
+struct parametri_riga_canale {
+    int riga;
+    const char* suggerimento;
+    caselle_canale caselle;
+};
+constexpr parametri_riga_canale righe_con_parametri[] = {
+    {19, " [R/D]", caselle_canale::edit1},           {24, " [R/D]", caselle_canale::edit1},
+    {25, " [R/D]", caselle_canale::edit1},           {29, " [R/D]", caselle_canale::edit1},
+    {30, " [R/D]", caselle_canale::edit1},           {31, " [R/D]", caselle_canale::edit1},
+    {32, " [R/W]", caselle_canale::edit2},           {33, " [R/W]", caselle_canale::edit2},
+    {21, " [R/W,H/W]", caselle_canale::edit2_edit3}, {75, " [A1/A2]", caselle_canale::edit1},
+    {76, " [angolo]", caselle_canale::edit1},        {77, " [Aocc%]", caselle_canale::edit1},
+};
+
+const parametri_riga_canale* parametri_canale_riga(int i) {
+    for (const auto& r : righe_con_parametri)
+        if (r.riga == i) return &r;
+    return nullptr;
+}
+
 const char* suggerimento_accidentalita(int i) {
-    switch (i) {
-        case 19:
-        case 24:
-        case 25:
-        case 29:
-        case 30:
-        case 31:
-            return " [R/D]";
-        case 32:
-        case 33:
-            return " [R/W]";
-        case 21:
-            return " [R/W,H/W]";
-        case 75:
-            return " [A1/A2]";
-        case 76:
-            return " [angolo]";
-        case 77:
-            return " [Aocc%]";
-        default:
-            return "";
-    }
+    const parametri_riga_canale* r = parametri_canale_riga(i);
+    return r ? r->suggerimento : "";
 }
 
 // The lines of a file of the system or archives folder; none when it cannot be read.
@@ -502,45 +503,35 @@ void cambia_collegamento(parametri_scelta& p, int voce) {
 
 namespace {
 
-// The air-duct fitting parameters a row takes: each typed number read by the one rule, or a
-// refusal naming its box; nothing is set until every box reads.
+// The air-duct fitting parameters a row takes: each typed number read by the one rule within
+// the range of its field of the fitting command, or a refusal naming its box; nothing is set
+// until every box reads. A parameter the row does not take is 0, whatever an earlier row left.
 bool parametri_canale(int riga, const parametri_scelta& p) {
-    const auto valore = [](const char* nome, const std::string& t, double& v) {
+    const riga_linguaggio& comando = riga_di(parola_chiave::DIS);
+    const auto valore = [&](const char* nome, const std::string& t, int campo, double& v) {
+        const campo_comando& c = comando.campi[static_cast<std::size_t>(campo)];
         std::string messaggio;
-        const auto letto = valore_ammesso(nome, utf8_sinistra(t, 10), -valore_massimo_comandi,
-                                          valore_massimo_comandi, messaggio);
+        const auto letto = valore_ammesso(nome, utf8_sinistra(t, 10), c.minimo, c.massimo, messaggio);
         if (!letto) mostra_errore(messaggio);
         v = letto.value_or(0);
         return letto.has_value();
     };
     double v1 = 0, v2 = 0;
-    switch (riga + 1) {
-        case 19:
-        case 24:
-        case 25:
-        case 29:
-        case 30:
-        case 31:
-        case 75:
-        case 76:
-        case 77:
-            if (!valore("R/D[A1/A2][angolo][area%]", p.testo1, v1)) return false;
-            parametro_discontinuita_1 = v1;
-            parametro_discontinuita_2 = 0;
-            break;
-        case 21:
-            if (!valore("R/W", p.testo2, v1) || !valore("H/W", p.testo3, v2)) return false;
-            parametro_discontinuita_1 = v1;
-            parametro_discontinuita_2 = v2;
-            break;
-        case 32:
-        case 33:
-            if (!valore("R/W", p.testo2, v1)) return false;
-            parametro_discontinuita_1 = v1;
-            break;
-        default:
-            break;
+    if (const parametri_riga_canale* r = parametri_canale_riga(riga + 1)) {
+        switch (r->caselle) {
+            case caselle_canale::edit1:
+                if (!valore("R/D[A1/A2][angolo][area%]", p.testo1, 2, v1)) return false;
+                break;
+            case caselle_canale::edit2_edit3:
+                if (!valore("R/W", p.testo2, 2, v1) || !valore("H/W", p.testo3, 3, v2)) return false;
+                break;
+            case caselle_canale::edit2:
+                if (!valore("R/W", p.testo2, 2, v1)) return false;
+                break;
+        }
     }
+    parametro_discontinuita_1 = v1;
+    parametro_discontinuita_2 = v2;
     return true;
 }
 

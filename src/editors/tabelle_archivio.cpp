@@ -185,12 +185,7 @@ const descrizione_tabella* descrizione(int tipo) {
 }
 
 std::string numero_riga(int r) { return str_intero(r, 3); }
-std::string reale_esatto_o_vuoto(double x) {
-    if (x == 0) return {};
-    char testo[32];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, x).ptr;
-    return std::string(testo, fine);
-}
+std::string reale_esatto_o_vuoto(double x) { return x == 0 ? std::string() : reale_esatto(x); }
 std::string intero_o_vuoto(long long n, int w) { return n == 0 ? std::string() : str_intero(n, w); }
 
 void riempi_erogatori(celle_griglia& c, int righe, int num, const vettore<tidrante, max_erogatori>* idr,

@@ -759,7 +759,8 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
             // one digit 1..9 before P or S; a speed in % before V
             const char ultimo = v.back();
             const std::string_view prima = std::string_view(v).substr(0, v.size() - 1);
-            if ((ultimo == 'P' || ultimo == 'S') && prima.size() == 1 && prima[0] >= '1' && prima[0] <= '9')
+            if ((ultimo == 'P' || ultimo == 'S') && prima.size() == 1 && prima[0] >= '0' &&
+                prima[0] - '0' >= pompe_collegate.minimo && prima[0] - '0' <= pompe_collegate.massimo)
                 return true;
             if (ultimo == 'V' && !prima.empty() && prima.find_first_not_of(".0123456789") == std::string::npos)
                 if (const auto velocita = leggi_reale(prima))

@@ -109,6 +109,8 @@ struct campo_comando {
 // The speed of a pump typed "85V", % of its nominal speed, as its reader keeps it (a whole
 // number): below 1 it would keep none.
 inline constexpr campo_comando velocita_pompa{genere_valore::numero, 1, 255};
+// The pumps joined by a mode typed "2P" or "2S": one digit.
+inline constexpr campo_comando pompe_collegate{genere_valore::numero, 1, 9};
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
 // inesistente"). Given by the caller that knows the archives read.

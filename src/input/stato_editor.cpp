@@ -15,8 +15,8 @@
 #include "components/parametri_scelta.h"
 #include "input/comandi_testo.h"
 #include "input/linguaggio_comandi.h"
-#include "input/valori_comandi.h"
 #include "input/servizi_editor.h"
+#include "input/valori_comandi.h"
 #include "input/vista.h"
 
 namespace idraven {
@@ -116,12 +116,11 @@ bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso
             testo_comando = numero_scelto == 0 ? codice : codice + "," + numero;
             break;
         case 20: {
+            // a parameter left at 0 reads as one not given: only trailing ones are left out
             std::string t = codice + "," + numero;
-            auto parametro = [](double p) { return togli_zeri_decimali(str_reale(p, 0, 2)); };
-            if (parametro_discontinuita_1 > 0) {
-                t += "," + parametro(parametro_discontinuita_1);
-                if (parametro_discontinuita_2 > 0) t += "," + parametro(parametro_discontinuita_2);
-            }
+            if (parametro_discontinuita_1 != 0 || parametro_discontinuita_2 != 0)
+                t += "," + reale_esatto(parametro_discontinuita_1);
+            if (parametro_discontinuita_2 != 0) t += "," + reale_esatto(parametro_discontinuita_2);
             testo_comando = t;
             break;
         }

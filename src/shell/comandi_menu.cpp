@@ -66,14 +66,6 @@ const char* const archivio_vuoto = "Non ci sono componenti di questo tipo in mem
 
 void avviso(const std::string& testo) { ui().messaggio(tipo_messaggio::informazione, testo); }
 
-// A whole number typed in an input box, by the rule of every typed number; nothing for any
-// other text.
-std::optional<long> intero_digitato(const std::optional<std::string>& testo) {
-    const auto v = testo ? numero_digitato(*testo) : std::nullopt;
-    if (!v || *v != std::trunc(*v) || std::fabs(*v) > 2e9) return std::nullopt;
-    return static_cast<long>(*v);
-}
-
 // A chart of an archive outlet or valve: indice_scelto in 1..massimo, otherwise nothing.
 void grafico_indice(int tipo_elenco, int massimo, tproc_grafico pittore) {
     indice_scelto = scegli_da_elenco(tipo_elenco, massimo);
@@ -215,17 +207,16 @@ void grafico_discontinuita_aria() {
 
 void comando_dettagli_ramo() {
     if (num_rami <= 0) return avviso("nessun progetto in memoria!");
-    const std::optional<long> n = intero_digitato(ui().chiedi_testo("ramo:", "ramo:", ""));
-    if (!n || *n < 1) return;
-    if (*n > num_rami) return avviso("ramo oltre il numero dei rami!");
-    mostra_dati_ramo(static_cast<std::int32_t>(*n));
+    std::int32_t n = 0;
+    chiedi_intero("ramo:", num_rami, n);
+    if (n > 0) mostra_dati_ramo(n);
 }
 
 void comando_percorsi_idraulici() {
     if (num_percorsi <= 0) return avviso("nessuna rete in memoria");
-    const std::optional<long> n = intero_digitato(ui().chiedi_testo("percorso=", "percorso=", "1"));
-    if (!n || *n < 1 || *n > num_percorsi) return;
-    verifica_cross_percorsi(1, static_cast<std::int32_t>(*n));
+    std::int32_t n = 0;
+    chiedi_intero("percorso=", num_percorsi, n);
+    if (n > 0) verifica_cross_percorsi(1, n);
 }
 
 std::string nome_file_excel(const std::string& nome) {

@@ -856,6 +856,7 @@ TEST_F(ImportaDxf, DxfBinarioRiconosciuto) {
     ASSERT_EQ(errori.size(), 1u);
     EXPECT_NE(errori[0].find("è un disegno DXF binario"), std::string::npos) << errori[0];
     EXPECT_NE(errori[0].find("salvarlo come DXF di testo"), std::string::npos) << errori[0];
+    EXPECT_TRUE(errori[0].ends_with("; non è stato importato nulla")) << errori[0];
 }
 
 // With a long folder path, no report line is cut: every line stays within 80 columns, the

@@ -169,6 +169,17 @@ TEST_F(GrigliaSprinkler, AnelliFileEComandi) {
          24,
          {"15.0"},
          {"H= 5.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
+        // a pressure one decimal cannot hold is drawn with the digits it needs
+        {{{9, "25.25"}},
+         "spr_3X3X1.rete",
+         24,
+         {"15.0"},
+         {"H=25.25", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
+        {{{9, "0,04"}},
+         "spr_3X3X1.rete",
+         24,
+         {"15.0"},
+         {"H=0.04", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -215,9 +226,12 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
     const caso casi[] = {
         {3, "abc", "riga 3"},
         // fractions where a whole number goes, spacings no grid can have: the range named
-        {1, "3.9", "riga 1 (numero erogatori in orizzontale): valore 3.9 fuori dai limiti! numeri interi da 1 a"},
+        {1, "3.9",
+         "riga 1 (numero erogatori in orizzontale): valore 3.9 fuori dai limiti! numeri interi da 1 a"},
         {12, "5.7", "valore 5.7 fuori dai limiti! numeri interi da -10000 a 10000"},
-        {3, "-4", "riga 3 (interasse orizzontale erogatori L(m)): valore -4 fuori dai limiti! valori ammessi da 0.01 a 1000"},
+        {3, "-4",
+         "riga 3 (interasse orizzontale erogatori L(m)): valore -4 fuori dai limiti! valori ammessi da 0.01 "
+         "a 1000"},
         {3, "0", "valori ammessi da 0.01 a 1000"},
         {4, "1e300", "riga 4"},
         {1, "70000", "riga 1"},
@@ -233,8 +247,11 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
         // a hose reel typed as the sprinkler, a code outside the archive
         {11, "1",
          "riga 11 (codice sprinkler): l'erogatore 1 (Naspo DN25 30 m lancia 6 mm) non è uno sprinkler!"},
-        {11, "0", "riga 11 (codice sprinkler): l'erogatore 0 non è nell'archivio"},
-        {11, "999", "riga 11 (codice sprinkler): l'erogatore 999 non è nell'archivio"},
+        // one range for the code, whatever is typed: the archive's codes
+        {11, "0", "riga 11 (codice sprinkler): valore 0 fuori dai limiti! numeri interi da 1 a "},
+        {11, "999", "riga 11 (codice sprinkler): valore 999 fuori dai limiti! numeri interi da 1 a "},
+        {11, "abc", "riga 11 (codice sprinkler): valore non numerico (abc)! numeri interi da 1 a "},
+        {11, "70000", "riga 11 (codice sprinkler): valore 70000 fuori dai limiti! numeri interi da 1 a "},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + "=" + c.valore);

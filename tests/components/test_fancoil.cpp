@@ -134,6 +134,10 @@ TEST_F(Fancoil, ValoriNominaliFuoriDaiLimitiRifiutati) {
         {5, "12", "la prevalenza nominale in m, un numero da 0 a 10"},
         {5, "-1", "la prevalenza nominale in m, un numero da 0 a 10"},
         {6, "0.5", "il contenuto d'acqua in mc, un numero da 0 a 0.1"},  // 500 litres
+        // no water, not a constant-output unit: no output at any flow
+        {6, "0",
+         "il contenuto d'acqua in mc, un numero maggiore di 0 (0 solo per un'unità a potenza "
+         "costante)"},
     };
     for (const auto& c : casi) {
         std::string testo;
@@ -151,6 +155,20 @@ TEST_F(Fancoil, ValoriNominaliFuoriDaiLimitiRifiutati) {
                 << e.what();
         }
     }
+}
+
+// A constant-output unit gives its nominal output at any flow: holding no water it is read.
+TEST_F(Fancoil, PotenzaCostanteSenzaAcquaLetta) {
+    cartella.scrivi(
+        "fancoil.txt",
+        "Unita' a potenza costante\n3/4\"\n2500\n700.0\n4.500\n0.0000000000000\n0.0000000000000\n"
+        "0.0000000000000\n0.0000000000000\n0.0000000000000\n0.0000000000000\n0.0000000000000\n300.0\n"
+        "1100\n0.0000400000000\n1.800\n1\n");
+    ASSERT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
+    ASSERT_EQ(num_fancoil, 1);
+    EXPECT_EQ(archivio_fancoil[1].acqua, 0);
+    carica_fancoil(1);
+    EXPECT_DOUBLE_EQ(resa_fancoil(500), 2500);
 }
 
 TEST_F(Fancoil, ElencoArchivio) {

@@ -293,6 +293,8 @@ TEST_F(CurveMacchine, FancoilValoriNominaliComeLiLeggeLArchivio) {
         {3, "0", "portata nominale :valore:0 illegale!"},
         {5, "12", "prevalenza nominale :valore:12 illegale!"},
         {6, "150", "contenuto acqua :valore:150 illegale!"},
+        // no water, not a constant-output unit: it would give 0 W at every flow
+        {6, "0", "contenuto acqua :valore:0 illegale!"},
     };
     for (const auto& c : rifiutati) {
         ui->svuota();
@@ -326,6 +328,17 @@ TEST_F(CurveMacchine, FancoilValoriNominaliComeLiLeggeLArchivio) {
     inizia_griglia_curve(m);
     EXPECT_EQ(m.edit[5], "9.500");
     EXPECT_EQ(m.edit[6], "2.750");
+
+    // a constant-output unit gives its nominal output at any flow: it may hold no water
+    ui->svuota();
+    fancoil_corrente.potenza_costante = 1;
+    inizia_griglia_curve(m);
+    m.edit[6] = "0";
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(m);
+    EXPECT_EQ(errore_input, 0);
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    EXPECT_EQ(fancoil_corrente.acqua, 0);
 }
 
 TEST_F(CurveMacchine, BocchettaDiProvaEScartoSulMisurato) {
@@ -461,12 +474,12 @@ TEST_F(CurveMacchine, DescrizioneVuota) {
 }
 
 TEST_F(CurveMacchine, ScartoConModelloNulloLasciatoInBianco) {
-    // a fan-coil without water content has no output law: the model is 0 at every flow
+    // outputs of 0 W fit a model that is 0 at every flow: no deviation from it
     apri(macchina_fancoil);
     carica_prova(g);
-    g.edit[6] = "0";
+    for (int r = 1; r <= 4; ++r) g.cella(r, 2) = "0";
     elabora_curve(g);
-    EXPECT_TRUE(c_e_riga("   1            65     1440        0         "));
+    EXPECT_TRUE(c_e_riga("   1            65        0        0         "));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/valori_ammessi.h"
 #include "cad/supercad.h"
 #include "components/accidentalita.h"
 #include "components/detentori.h"
@@ -18,6 +19,8 @@
 #include "components/tubazioni.h"
 #include "editors/scelta_elenchi.h"
 #include "input/comandi_testo.h"
+#include "input/stato_editor.h"
+#include "input/valori_comandi.h"
 #include "shell/elencoprogetti.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
@@ -218,6 +221,78 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliDaiCampiCheSonoNumeri) {
     scelta_riga(e, 18, p);  // row 19: R/D, the second parameter cleared
     EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 1.5);
     EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 0);
+}
+
+// What is typed in the air-duct fitting boxes reaches the drawn command as the value typed:
+// the interpreter reads back the same numbers, whatever their sign or digits; a parameter
+// left at 0 before a given one keeps its place.
+TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati) {
+    dati_generali.tipo_rete = 10;
+    num_accidentalita = 80;
+    const elenco_scelta e = prepara_elenco_scelta(20);
+    struct caso {
+        int riga;
+        const char *p1, *p2;  // R/D (Edit1) or R/W (Edit2); H/W (Edit3)
+        const char* composto;
+    };
+    const caso casi[] = {
+        {19, "0.125", "", "DIS=19,1,0.125"},
+        {19, "0,125", "", "DIS=19,1,0.125"},
+        {19, "0.123456", "", "DIS=19,1,0.123456"},
+        {19, "1e-3", "", "DIS=19,1,0.001"},
+        {19, "1e-5", "", "DIS=19,1,1e-05"},
+        {19, "-1", "", "DIS=19,1,-1"},
+        {76, "22.5", "", "DIS=76,1,22.5"},
+        {21, "0.8", "0,25", "DIS=21,1,0.8,0.25"},
+        {21, "0", "0.75", "DIS=21,1,0,0.75"},
+        {21, "-0.5", "0", "DIS=21,1,-0.5"},
+        {32, "1.375", "", "DIS=32,1,1.375"},
+        // both 0 read as parameters not given
+        {19, "0", "", "DIS=19,1"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.riga) + " " + c.p1 + " " + c.p2);
+        parametri_scelta p;
+        (c.riga == 21 || c.riga == 32 ? p.testo2 : p.testo1) = c.p1;
+        p.testo3 = c.p2;
+        ui->svuota();
+        ui->scelte = {c.riga};
+        ui->azione_scelta = [&](int) { ASSERT_TRUE(scelta_riga(e, c.riga - 1, p)); };
+        modo_cad = 0;
+        ASSERT_TRUE(scegli_codice_comando(20, num_accidentalita, "DIS="));
+        EXPECT_EQ(testo_comando.str(), c.composto);
+        EXPECT_TRUE(ui->messaggi("errore").empty());
+        // read back as the interpreter reads the command's values
+        estrai_valori(4, testo_comando.str().substr(4));
+        EXPECT_EQ(valori_estratti[3], numero_digitato(c.p1).value_or(0));
+        EXPECT_EQ(valori_estratti[4], numero_digitato(c.p2).value_or(0));
+    }
+    // picks in a row, the boxes keeping what was typed: a command carries only what its row
+    // takes, never what an earlier row left
+    parametri_scelta p;
+    const std::pair<int, const char*> di_seguito[] = {
+        {21, "DIS=21,1,1,0.5"}, {32, "DIS=32,1,2"}, {5, "DIS=5,1"}, {19, "DIS=19,1,3"}, {33, "DIS=33,1,2"}};
+    p.testo1 = "3";
+    p.testo2 = "1";
+    p.testo3 = "0.5";
+    for (const auto& [riga, composto] : di_seguito) {
+        SCOPED_TRACE(riga);
+        if (riga == 32) p.testo2 = "2";
+        ui->svuota();
+        ui->scelte = {riga};
+        ui->azione_scelta = [&](int) { ASSERT_TRUE(scelta_riga(e, riga - 1, p)); };
+        ASSERT_TRUE(scegli_codice_comando(20, num_accidentalita, "DIS="));
+        EXPECT_EQ(testo_comando.str(), composto);
+    }
+
+    // what the command cannot take is refused naming the box, and nothing is set
+    p.testo1 = "2e9";
+    ui->svuota();
+    EXPECT_FALSE(scelta_riga(e, 18, p));
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 2);  // the last pick's
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui->messaggi("errore")[0].find("R/D"), std::string::npos) << ui->messaggi("errore")[0];
+    EXPECT_NE(ui->messaggi("errore")[0].find("da -1000000000 a 1000000000"), std::string::npos);
 }
 
 TEST_F(SceltaElenchi, ComandiDellaFamigliaDelProgetto) {

@@ -55,6 +55,7 @@
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/forms/tmiagriglia.h"
 #include "input/stato_editor.h"
 #include "platform/qt/griglia_qt.h"
@@ -751,6 +752,43 @@ TEST_F(NumeriDigitati, CaselleDiNumeriInteriLeggonoLaStessaRegola) {
             EXPECT_NE(errori.front().find(c.intervallo), std::string::npos) << errori.front();
         }
     }
+}
+
+// The pump chooser takes a count or a speed exactly when the pump command takes the mode it
+// composes: its check, not a copy of its ranges, is the judge.
+TEST_F(NumeriDigitati, SceltaPompaPrendeCioCheIlComandoPrende) {
+    const auto pompe_in_archivio = num_pompe;
+    const auto modo = modo_cad;
+    num_pompe = 2;
+    modo_cad = 0;
+    const auto senza_parametri = [](char) { return -999.0; };
+    for (const auto& [pulsante, lettera] : {std::pair{1, 'P'}, std::pair{2, 'S'}, std::pair{3, 'V'}}) {
+        for (const char* tasti : {"0", "1", "9", "10", "255", "256"}) {
+            SCOPED_TRACE(std::string(tasti) + lettera);
+            ui->svuota();
+            tipo_scelta = 7;
+            indice_scelto = 0;
+            campo_comando_2.svuota();
+            {
+                TListDlg d;
+                d.show();
+                QTest::mouseClick(d.voci_RadioGroup1->button(pulsante), Qt::LeftButton);
+                d.SpinEdit1->clear();
+                QTest::keyClicks(d.SpinEdit1, tasti);
+                clicca_riga(d, 1);
+            }
+            std::string perche;
+            const std::string modo = std::string("1,") + tasti + lettera;
+            const bool ammesso = valori_ammessi(riga_di(parola_chiave::P), modo, senza_parametri, perche);
+            EXPECT_EQ(indice_scelto != 0, ammesso) << perche;
+            EXPECT_EQ(ui->messaggi("errore").empty(), ammesso);
+            if (ammesso) {
+                EXPECT_EQ(campo_comando_2.str(), std::string(tasti) + lettera);
+            }
+        }
+    }
+    num_pompe = pompe_in_archivio;
+    modo_cad = modo;
 }
 
 // An element edited from its text keeps the optional code the text holds: the dialog composes

@@ -72,8 +72,8 @@ TEST_F(ComandiMenu, SchemiGraficiSenzaReteLoDice) {
     EXPECT_EQ(ui_.registro[0].testo, "NESSUNA RETE IN MEMORIA!");
 }
 
-// "dettagli ramo": 1..num_rami gives the report, a greater number says so, anything else
-// does nothing.
+// "dettagli ramo": 1..num_rami gives the report; anything else typed is refused naming the box
+// and its range; leaving the box does nothing.
 TEST_F(ComandiMenu, DettagliRamoAccettaSoloINumeriDeiRami) {
     nuovo_progetto();
     comando_dettagli_ramo();
@@ -81,35 +81,46 @@ TEST_F(ComandiMenu, DettagliRamoAccettaSoloINumeriDeiRami) {
 
     leggi_esempio();
     const std::string oltre = std::to_string(num_rami + 1);
+    const std::string intervallo = "numeri interi da 1 a " + std::to_string(num_rami);
     struct caso {
         std::optional<std::string> digitato;
-        std::vector<std::string> messaggi;
+        std::string errore;  // how the refusal begins, before the range; empty: none
     };
-    const caso casi[] = {{oltre, {"ramo oltre il numero dei rami!"}},
-                         {"abc", {}},
-                         {"0", {}},
-                         {"-2", {}},
-                         {"1.5", {}},
-                         {"", {}},
-                         {std::nullopt, {}}};
+    const caso casi[] = {{oltre, "ramo:: valore " + oltre + " fuori dai limiti!"},
+                         {"abc", "ramo:: valore non numerico (abc)!"},
+                         {"0", "ramo:: valore 0 fuori dai limiti!"},
+                         {"-2", "ramo:: valore -2 fuori dai limiti!"},
+                         {"1.5", "ramo:: valore 1.5 fuori dai limiti!"},
+                         {"", "ramo:"},
+                         {std::nullopt, ""}};
     for (const caso& c : casi) {
+        SCOPED_TRACE(c.digitato.value_or("(annullato)"));
         ui_.svuota();
         ui_.testi.push_back(c.digitato);
         comando_dettagli_ramo();
-        EXPECT_EQ(ui_.messaggi("informazione"), c.messaggi) << c.digitato.value_or("(annullato)");
-        // only the input box: no report
-        EXPECT_EQ(ui_.registro.size(), 1u + c.messaggi.size()) << c.digitato.value_or("(annullato)");
+        EXPECT_TRUE(ui_.messaggi("informazione").empty());
+        const auto errori = ui_.messaggi("errore");
+        ASSERT_EQ(errori.size(), c.errore.empty() ? 0u : 1u);
+        if (!c.errore.empty()) {
+            EXPECT_EQ(errori[0].rfind(c.errore, 0), 0u) << errori[0];
+            EXPECT_NE(errori[0].find(intervallo), std::string::npos) << errori[0];
+        }
+        // only the input box and its message: no report
+        EXPECT_EQ(ui_.registro.size(), 1u + errori.size());
     }
 
-    // a branch of the network: its report, no message
-    ui_.svuota();
-    ui_.testi.push_back(" 2 ");
-    comando_dettagli_ramo();
-    EXPECT_TRUE(ui_.messaggi("informazione").empty());
-    EXPECT_GT(ui_.registro.size(), 1u);
+    // a branch of the network, typed as the one rule reads it: its report, no message
+    for (const char* digitato : {" 2 ", "2,0", "2e0"}) {
+        ui_.svuota();
+        ui_.testi.push_back(std::string(digitato));
+        comando_dettagli_ramo();
+        EXPECT_TRUE(ui_.messaggi("informazione").empty()) << digitato;
+        EXPECT_TRUE(ui_.messaggi("errore").empty()) << digitato;
+        EXPECT_GT(ui_.registro.size(), 1u) << digitato;
+    }
 }
 
-TEST_F(ComandiMenu, PercorsiIdrauliciFuoriIntervalloNonFannoNulla) {
+TEST_F(ComandiMenu, PercorsiIdrauliciFuoriIntervalloRifiutati) {
     nuovo_progetto();
     num_percorsi = 0;
     comando_percorsi_idraulici();
@@ -120,8 +131,12 @@ TEST_F(ComandiMenu, PercorsiIdrauliciFuoriIntervalloNonFannoNulla) {
         ui_.svuota();
         ui_.testi.push_back(std::string(digitato));
         comando_percorsi_idraulici();
-        EXPECT_EQ(ui_.proposta_testo, "1");
-        EXPECT_EQ(ui_.registro.size(), 1u) << digitato;
+        EXPECT_EQ(ui_.proposta_testo, "  1");
+        const auto errori = ui_.messaggi("errore");
+        ASSERT_EQ(errori.size(), 1u) << digitato;
+        EXPECT_EQ(errori[0].rfind("percorso=: ", 0), 0u) << errori[0];
+        EXPECT_NE(errori[0].find("numeri interi da 1 a 2"), std::string::npos) << errori[0];
+        EXPECT_EQ(ui_.registro.size(), 2u) << digitato;  // the box and the refusal, no check run
     }
     num_percorsi = 0;
 }

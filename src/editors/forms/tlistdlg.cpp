@@ -22,6 +22,7 @@
 #include "base/tabulato.h"
 #include "base/valori_ammessi.h"
 #include "components/parametri_scelta.h"
+#include "input/linguaggio_comandi.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 
@@ -106,15 +107,16 @@ void TListDlg::reject() {
 int TListDlg::collegamento() const { return voci_RadioGroup1->checkedId(); }
 
 std::optional<int> TListDlg::numero_digitato_casella(std::string& messaggio) const {
-    // pumps: one digit in parallel or in series, a speed of 1..255 %; a count fits numero_scelto
+    // pumps: the ranges of the pump command's mode; a count fits numero_scelto
     double minimo = 0, massimo = std::numeric_limits<std::uint16_t>::max();
     QString nome = Label2->text();
     if (elenco_.controlli == controlli_scelta::pompa || elenco_.controlli == controlli_scelta::numero)
         nome = Label1->text();
     if (elenco_.controlli == controlli_scelta::pompa) {
         if (collegamento() <= 0) return 0;  // no mode: the box is not read
-        minimo = 1;
-        massimo = collegamento() == 3 ? 255 : 9;
+        const campo_comando& campo = collegamento() == 3 ? velocita_pompa : pompe_collegate;
+        minimo = campo.minimo;
+        massimo = campo.massimo;
     }
     while (nome.endsWith(':')) nome.chop(1);
     const auto v = valore_ammesso(nome.toStdString(), SpinEdit1->text().toStdString(), minimo, massimo,
