@@ -117,13 +117,19 @@ bool portate_nominali_stimate() { return !rete_riscaldamento(); }
 
 namespace {
 
+// What runs in a slot as the failed-check lines name it, by slot and code: "pompa 1 cod.51".
+std::string macchina_slot(int slot) {
+    return std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) + " cod." +
+           str_intero(dati_generali.codici_pompe[slot]);
+}
+
 // The line of a flow off the range after `prefisso` (a zone's, a step's), named by slot and
 // code whatever the pump's name, fitted to the error report (voce_report): its short wording
 // drops the unit and names the curve's end by a sign.
+
 std::string riga_fuori_range(const std::string& prefisso, int slot, double portata, double qlo, double qhi,
                              bool di_progetto) {
-    const std::string macchina = std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) +
-                                 " cod." + str_intero(dati_generali.codici_pompe[slot]);
+    const std::string macchina = macchina_slot(slot);
     const bool oltre = portata > qhi;
     const std::string q = ": Q=" + togli_spazi(testo_valore_breve(portata));
     const std::string fine = togli_spazi(testo_valore_breve(oltre ? qhi : qlo));
@@ -132,6 +138,18 @@ std::string riga_fuori_range(const std::string& prefisso, int slot, double porta
         prefisso + macchina + q + " mc/h" + progetto + (oltre ? " oltre fine curva Q=" : " prima di inizio curva Q=") +
             fine,
         spazi_singoli(prefisso + macchina) + q + progetto + (oltre ? " > fine curva " : " < inizio curva ") + fine);
+}
+
+// "della pompa" or "del ventilatore".
+std::string della_macchina() { return rete_aeraulica() ? "del ventilatore" : "della pompa"; }
+
+// The line of a flow driven through a slot against its machine, fitted to the error report
+// like the range's.
+std::string riga_contro_verso(int slot, double portata) {
+    const std::string macchina = macchina_slot(slot);
+    const std::string q = ": Q=" + togli_spazi(testo_valore_breve(portata));
+    return voce_report(macchina + q + " mc/h contro il verso " + della_macchina(),
+                       spazi_singoli(macchina) + q + " contro il verso");
 }
 
 }  // namespace
@@ -296,7 +314,10 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         scrivi_riga_tabulato(std::string(aria ? "prevalenza[Pa]:" : "prevalenza[mH2O]:") + testo_h);
     }
 
-    scrivi_riga_tabulato("potenza idraulica[W]=" + str_reale(punto.potenza, 6, 1));
+    // a flow against the pump (a negative flow) does no work there: no power is given for it
+    const bool contro = q < 0;
+    scrivi_riga_tabulato("potenza idraulica[W]=" +
+                         (contro ? std::string("  ----") : str_reale(punto.potenza, 6, 1)));
 
     if (aria) {
         scrivi_riga_tabulato("portata minima:" + testo_valore_breve(qlo) +
@@ -311,8 +332,8 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     scrivi_riga_tabulato("prevalenza minima:" + testo_valore_breve(hhi) +
                          " prevalenza massima:" + testo_valore_breve(hlo) + (aria ? " Pa" : " mH2O"));
 
-    const double eta = punto.rendimento;
-    const double assorbita = punto.assorbita;
+    const double eta = contro ? 0.0 : punto.rendimento;
+    const double assorbita = contro ? 0.0 : punto.assorbita;
     if (!aria && eta > 0) {
         const double eta_max = rendimento_massimo_pompa(codice);
         double rapporto = eta_max > 0 ? eta * 100 / eta_max : 100.0;
@@ -345,7 +366,12 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         return qp < qlo || qp > qhi;
     }();
     const bool fuori = q < qlo || q > qhi;
-    if (fuori) {
+    const std::string non_rientrano = "Le portate non rientrano nel range " + macchina + "!";
+    if (contro) {
+        scrivi_riga_tabulato(" portata contro il verso " + della_macchina());
+        scrivi_riga_tabulato(non_rientrano);
+        if (nominale == 0 && conta) segnala_verifica_fallita(riga_contro_verso(slot, q));
+    } else if (fuori) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
         scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
         if (nominale == 1 && portate_nominali_stimate())
@@ -353,14 +379,18 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         else if (nominale == 1)
             scrivi_riga_tabulato("Portata di progetto fuori range " + macchina + ": verifica al punto reale");
         else
-            scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
+            scrivi_riga_tabulato(non_rientrano);
         if (nominale == 0 && conta && !progetto_fuori) segnala_verifica_fallita(fuori_range(q, false));
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
+    } else if (progetto_fuori) {
+        // the real flow is in the range, the design flow judged below is not
+        scrivi_riga_tabulato(non_rientrano);
     } else {
         scrivi_riga_tabulato("Le portate rientrano nel range " + macchina);
     }
-    if (progetto_fuori && conta) segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
+    if (progetto_fuori && conta && !contro)
+        segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
 
     dati_generali.portata_pompe[slot] = q;
     dati_generali.prevalenza_pompe[slot] = h;

@@ -198,6 +198,52 @@ TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
     }
 }
 
+// The range's summary line agrees with the failed check under it, and a flow driven against the
+// pump is a failed check of its own with no power. Heating at 20 m3/h with a design flow of 2
+// printed "Le portate rientrano nel range pompa" above its red line; a pump at -18 m3/h was
+// "prima di inizio curva" with a power of -1 kW.
+TEST_F(PompeRete, RiepilogoRangeEPortataControVerso) {
+    const char* rientrano = "Le portate rientrano nel range pompa";
+    const char* non_rientrano = "Le portate non rientrano nel range pompa!";
+    const char* contro = "@pompa 1 cod.1: Q=-18.000 mc/h contro il verso della pompa";
+    struct caso {
+        double q;
+        std::uint8_t tipo;
+        double progetto;
+        const char* riepilogo;
+        const char* rossa;  // empty: none
+    };
+    const caso casi[] = {
+        {20, 3, 2, non_rientrano, "@pompa 1 cod.1: Q=2.000 mc/h di progetto prima di inizio curva Q=5.000"},
+        {20, 3, 20, rientrano, ""},
+        {-18, 7, -18, non_rientrano, contro},
+        // one failed check for the pump: the reversed flow, not the design flow too
+        {-18, 3, 2, non_rientrano, contro},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.q << " tipo " << int(c.tipo) << " progetto " << c.progetto);
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        dati_generali.tipo_rete = c.tipo;
+        rami[1].portata = c.q;
+        rami[1].portata_nominale_salvata = c.progetto;
+        carica_pompe_impianto();
+        rapporto_pompe(0);
+        EXPECT_TRUE(c_e(c.riepilogo));
+        EXPECT_FALSE(c_e(c.riepilogo == rientrano ? non_rientrano : rientrano));
+        EXPECT_EQ(verifiche_fallite, *c.rossa ? 1 : 0);
+        if (*c.rossa) {
+            EXPECT_TRUE(c_e(c.rossa));
+        }
+        if (c.q < 0) {
+            EXPECT_TRUE(c_e("potenza idraulica[W]=  ----"));
+            EXPECT_FALSE(contiene("inizio curva"));
+            EXPECT_FALSE(contiene("[W]=-"));
+            EXPECT_EQ(dati_generali.potenza_pompe[1], 0);
+        }
+    }
+}
+
 // The check of each zone's run: the flow of the zone against the range, named after the zone's
 // prefix; a pump whose branch the zone leaves without flow does not run in it.
 TEST_F(PompeRete, RangeDiOgniZona) {
