@@ -143,7 +143,9 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
 bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo, bool propria = false) {
     if (nodo_adatto_utenza(1, nodo)) return true;
     if (propria && utenza_lasciata_alla_rete(nodo)) {
-        verifica_nodo(1, nodo);
+        // a node on a loop: the loop's refusal is the one line about it (an air network's
+        // bypass loop is calculated, its nodes keep the advice)
+        if (rete_aeraulica() || !nodo_su_maglia(nodo)) verifica_nodo(1, nodo);
         return true;
     }
     --num_utenze_testo;
@@ -559,14 +561,29 @@ void esamina_utenze_riscaldamento() {
 
 // --- Drainage ------------------------------------------------------------------------------------
 
+namespace {
+
+// Whether upper-cased text t is a drainage user ("US=" or "QC="): such a text makes the
+// network a drainage one.
+bool utenza_scarico(const std::string& t) {
+    return inizia_con(t, chiave_di(pk::US)) || inizia_con(t, chiave_di(pk::QC));
+}
+
+}  // namespace
+
+bool testi_rete_scarichi() {
+    for (std::uint16_t n = 1; n <= num_testi; ++n)
+        if (utenza_scarico(maiuscolo(stringa(testi[n].str())).str())) return true;
+    return false;
+}
+
 void esamina_utenze_scarico() {
     intestazione("%Esame utenze scarichi fognari");
     num_utenze = 0;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
+        if (!utenza_scarico(t)) continue;
         const bool us = inizia_con(t, chiave_di(pk::US));
-        const bool qc = inizia_con(t, chiave_di(pk::QC));
-        if (!us && !qc) continue;
         imposta_rete_scarichi();
         consuma(n);
         double valore = 0;

@@ -125,6 +125,44 @@ TEST_F(RetiAdAlbero, MagliaRifiutataNominandoISuoiRami) {
     }
 }
 
+// The drainage ring above in a file headed as another kind: the US= texts make it drainage in
+// the analysis, after the ring check, so the ring's load was lost in the sizing and the ring
+// named nowhere. Whatever the header, it is refused as in a drainage file; the tree itself is
+// still sized.
+TEST_F(RetiAdAlbero, MagliaDiScaricoRifiutataQualunqueIntestazione) {
+    const aggiunte anello{"fognature_2.rete", 20, 34, {"ramo=0,400,300,400"}, {"testo=150,412,30"}};
+    const std::string attesa = "rete di scarico con maglia, rami 8 9 12 13 17 ...: calcolo non eseguito";
+    for (const char* testa : {"GENERICO", "GAS"}) {
+        SCOPED_TRACE(testa);
+        const auto intestata = [&](const std::string& t) {
+            return sostituisci(t, "SCARICHI\n", std::string(testa) + "\n");
+        };
+        const auto righe = calcola_testo(intestata(con_aggiunte(anello)));
+        const auto rosse = test::righe_rosse_scritte();
+        ASSERT_FALSE(rosse.empty());
+        EXPECT_EQ(rosse.back(), "@" + attesa);
+        EXPECT_EQ(che_contengono(rosse, "con maglia").size(), 1u);
+        EXPECT_EQ(che_contengono(righe, "si calcola ad albero").size(), 1u);
+        EXPECT_EQ(che_contengono(righe, "Esame utenze scarichi"), std::vector<std::string>{});
+        EXPECT_EQ(che_contengono(righe, "Computi"), std::vector<std::string>{});
+        const auto albero = calcola_testo(intestata(leggi_esempio("fognature_2.rete")));
+        EXPECT_EQ(che_contengono(albero, "con maglia"), std::vector<std::string>{});
+        EXPECT_EQ(che_contengono(albero, "Esame utenze scarichi").size(), 1u);
+    }
+}
+
+// A gas ring through two users' nodes: each node's advice that users go on terminal nodes came
+// above the ring's refusal. The refusal is the one line about the ring.
+TEST_F(RetiAdAlbero, MagliaGasSenzaAvvisiSuiSuoiNodi) {
+    const aggiunte anello{
+        "esempio_gas_bassa_pressione.rete", 13, 31, {"ramo=600,450,600,300"}, {"testo=612,375,3"}};
+    const auto righe = calcola_testo(con_aggiunte(anello));
+    const auto rosse = test::righe_rosse_scritte();
+    ASSERT_FALSE(rosse.empty());
+    EXPECT_EQ(rosse.back(), "@gas bassa pressione con maglia, rami 3 5 6 8 9 14: calcolo non eseguito");
+    EXPECT_EQ(che_contengono(righe, "andrebbero collocati"), std::vector<std::string>{});
+}
+
 // The examples themselves are trees: calculated with no red line.
 TEST_F(RetiAdAlbero, EsempiAdAlberoCalcolati) {
     for (const char* nome : {"fognature_2.rete", "esempio_aeraulica.rete", "esempio_idro.rete"}) {
