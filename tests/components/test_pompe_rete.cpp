@@ -38,6 +38,17 @@ protected:
         dati_generali.codici_pompe[1] = 1;
         dati_generali.rami_pompe[1] = 1;
     }
+    // The report of slot 1 on branch 1 at flow q, its design flow `progetto`, in a fresh listing
+    // and with no failed check counted before it.
+    static void esamina(std::uint8_t tipo, double q, double progetto, int nominale) {
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        dati_generali.tipo_rete = tipo;
+        rami[1].portata = q;
+        rami[1].portata_nominale_salvata = progetto;
+        carica_pompe_impianto();
+        rapporto_pompe(nominale);
+    }
     static bool c_e(const std::string& testo) {
         for (int i = 0; i <= num_righe_tabulato; ++i)
             if (righe_tabulato[i].str() == testo) return true;
@@ -184,13 +195,7 @@ TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.q << " nominale " << c.nominale << " tipo " << int(c.tipo));
-        num_righe_tabulato = 0;
-        verifiche_fallite = 0;
-        dati_generali.tipo_rete = c.tipo;
-        rami[1].portata = c.q;
-        rami[1].portata_nominale_salvata = c.progetto;
-        carica_pompe_impianto();
-        rapporto_pompe(c.nominale);
+        esamina(c.tipo, c.q, c.progetto, c.nominale);
         EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
         if (*c.riga) {
             EXPECT_TRUE(c_e(c.riga));
@@ -222,13 +227,7 @@ TEST_F(PompeRete, RiepilogoRangeEPortataControVerso) {
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.q << " tipo " << int(c.tipo) << " progetto " << c.progetto);
-        num_righe_tabulato = 0;
-        verifiche_fallite = 0;
-        dati_generali.tipo_rete = c.tipo;
-        rami[1].portata = c.q;
-        rami[1].portata_nominale_salvata = c.progetto;
-        carica_pompe_impianto();
-        rapporto_pompe(0);
+        esamina(c.tipo, c.q, c.progetto, 0);
         EXPECT_TRUE(c_e(c.riepilogo));
         EXPECT_FALSE(c_e(c.riepilogo == rientrano ? non_rientrano : rientrano));
         EXPECT_EQ(verifiche_fallite, *c.rossa ? 1 : 0);
