@@ -584,7 +584,9 @@ bool nodo_adatto_utenza(int modo, std::int32_t nodo) {
     return false;
 }
 
-bool rete_calcolata_ad_albero() { return rete_gas() || rete_idrosanitaria() || rete_aeraulica(); }
+bool rete_calcolata_ad_albero() {
+    return rete_gas() || rete_idrosanitaria() || rete_scarichi() || rete_aeraulica();
+}
 
 // The first loop of the drawing by its branches, empty for a tree: a branch whose two ends
 // the branches before it already join closes the loop of itself and the way between its

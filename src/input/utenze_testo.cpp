@@ -561,29 +561,14 @@ void esamina_utenze_riscaldamento() {
 
 // --- Drainage ------------------------------------------------------------------------------------
 
-namespace {
-
-// Whether upper-cased text t is a drainage user ("US=" or "QC="): such a text makes the
-// network a drainage one.
-bool utenza_scarico(const std::string& t) {
-    return inizia_con(t, chiave_di(pk::US)) || inizia_con(t, chiave_di(pk::QC));
-}
-
-}  // namespace
-
-bool testi_rete_scarichi() {
-    for (std::uint16_t n = 1; n <= num_testi; ++n)
-        if (utenza_scarico(maiuscolo(stringa(testi[n].str())).str())) return true;
-    return false;
-}
-
 void esamina_utenze_scarico() {
     intestazione("%Esame utenze scarichi fognari");
     num_utenze = 0;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
-        if (!utenza_scarico(t)) continue;
         const bool us = inizia_con(t, chiave_di(pk::US));
+        const bool qc = inizia_con(t, chiave_di(pk::QC));
+        if (!us && !qc) continue;
         imposta_rete_scarichi();
         consuma(n);
         double valore = 0;

@@ -66,8 +66,6 @@ void esamina_utenze_gas();             // "QP=", "Q=", "N="
 void esamina_utenze_idro();            // "UC="
 void esamina_utenze_riscaldamento();   // "FT=", "VER=", "FCH="
 void esamina_utenze_scarico();         // "US=", "QC=", straight into utenze
-// Whether a drawing text is a drainage user: the examination will make the network a drainage one.
-bool testi_rete_scarichi();
 void esamina_utenze_aria();            // "BO=", "BR="
 void esamina_utenze_generiche();       // "QH=", "FAM=", "SER="
 void esamina_utenze_aria_compressa();  // "QA="

@@ -57,7 +57,6 @@
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
 #include "input/parti_nodi.h"
-#include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
@@ -484,10 +483,10 @@ std::string riga_con_rami(const std::string& testa, const std::vector<std::int32
 std::string nome_rete_gas() { return rete_gas_media() ? "gas media pressione" : "gas bassa pressione"; }
 
 // A tree-calculated kind as a loop refusal names it: in full, or after "la rete".
-std::string nome_rete_ad_albero(bool breve, bool scarichi) {
-    if (scarichi) return breve ? "di scarico" : "rete di scarico";
+std::string nome_rete_ad_albero(bool breve) {
     if (rete_gas()) return breve ? "gas" : nome_rete_gas();
     if (rete_idrosanitaria()) return breve ? "idrosanitaria" : "rete idrosanitaria";
+    if (rete_scarichi()) return breve ? "di scarico" : "rete di scarico";
     return breve ? "aeraulica" : "rete aeraulica";
 }
 
@@ -495,11 +494,12 @@ std::string nome_rete_ad_albero(bool breve, bool scarichi) {
 // calculated, naming its first loop's branches (it used to leave out the users the loop took
 // the end branch of, or carry nothing in the loop, and pass every check). Kinds that search
 // their loops name the first closed path or loop found; the others the drawing's first loop.
-// Drainage (`scarichi`) is sized by the geometry analysis itself: it is checked before it.
-bool rete_ad_albero_con_maglie(bool scarichi) {
-    if (!scarichi && !rete_calcolata_ad_albero()) return false;
+// Drainage, known once the analysis has read the texts, is checked right after it: the
+// analysis sizes no drainage network with a loop.
+bool rete_ad_albero_con_maglie() {
+    if (!rete_calcolata_ad_albero()) return false;
     std::vector<std::int32_t> anello;
-    if (!scarichi && !rete_aeraulica()) {
+    if (!rete_scarichi() && !rete_aeraulica()) {
         for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
             const tpercorso& c = percorsi[p];
             if (c.chiuso != 1) continue;
@@ -510,14 +510,14 @@ bool rete_ad_albero_con_maglie(bool scarichi) {
             for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
     }
     // an air network's bypass branch closes the one loop that kind calculates
-    if (anello.empty()) anello = prima_maglia_disegno(!scarichi && rete_aeraulica() ? ramo_bypass : 0);
+    if (anello.empty()) anello = prima_maglia_disegno(rete_aeraulica() ? ramo_bypass : 0);
     if (anello.empty()) return false;
     std::sort(anello.begin(), anello.end());
-    const std::string riga = riga_con_rami(nome_rete_ad_albero(false, scarichi) + " con maglia, rami", anello,
-                                           ": calcolo non eseguito");
+    const std::string riga =
+        riga_con_rami(nome_rete_ad_albero(false) + " con maglia, rami", anello, ": calcolo non eseguito");
     scrivi_riga_rossa(riga);
     registra_errore(riga);
-    scrivi_riga_tabulato("la rete " + nome_rete_ad_albero(true, scarichi) +
+    scrivi_riga_tabulato("la rete " + nome_rete_ad_albero(true) +
                          " si calcola ad albero: aprire la maglia togliendo un suo ramo");
     stampa_errori_calcolo();
     return true;
@@ -685,11 +685,6 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();
         return;
     }
-    // drainage whatever the header once a drawing text is a drainage user: the analysis makes it one
-    if ((rete_scarichi() || testi_rete_scarichi()) && rete_ad_albero_con_maglie(true)) {
-        mostra_risultato();
-        return;
-    }
     mostra_avanzamento("Analisi geometria..");
     avanza_barra_calcolo(10);
     analizza_geometria();
@@ -704,6 +699,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     if (stop_calcolo == 1 && !rete_aeraulica()) {
         registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
         stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
+    // the analysis decides the kind: drainage whatever the header once a text is a drainage user
+    if (rete_scarichi() && rete_ad_albero_con_maglie()) {
         mostra_risultato();
         return;
     }
@@ -724,7 +724,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
-        rete_ad_albero_con_maglie(false) || gas_con_piu_ingressi()) {
+        rete_ad_albero_con_maglie() || gas_con_piu_ingressi()) {
         mostra_risultato();
         return;
     }
