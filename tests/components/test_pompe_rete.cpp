@@ -239,8 +239,22 @@ TEST_F(PompeRete, RiepilogoRangeEPortataControVerso) {
             EXPECT_FALSE(contiene("inizio curva"));
             EXPECT_FALSE(contiene("[W]=-"));
             EXPECT_EQ(dati_generali.potenza_pompe[1], 0);
+            // the calculation holds the head at the range's end, as for any flow off it
+            EXPECT_TRUE(c_e("sarà la minima o massima del range della curva caratteristica"));
         }
     }
+}
+
+// In a run of the most and least favoured users each case's pump check names its case.
+TEST_F(PompeRete, VerificaDelCasoFavoritiNominaIlCaso) {
+    num_righe_tabulato = 0;
+    verifiche_fallite = 0;
+    dati_generali.tipo_rete = 88;
+    rami[1].portata = -20;
+    carica_pompe_impianto();
+    rapporto_pompe(0, true, "-favorite: ");
+    EXPECT_EQ(verifiche_fallite, 1);
+    EXPECT_TRUE(c_e("@-favorite: pompa 1 cod.1: Q=-20.000 mc/h contro il verso della pompa"));
 }
 
 // The check of each zone's run: the flow of the zone against the range, named after the zone's
@@ -254,6 +268,8 @@ TEST_F(PompeRete, RangeDiOgniZona) {
     } casi[] = {{60, "@zona  1: pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
                 {2, "@zona  1: pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
                 {20, ""},
+                // a flow against the pump, whatever its size (it was judged as 20 in the range)
+                {-20, "@zona  1: pompa 1 cod.1: Q=-20.000 mc/h contro il verso della pompa"},
                 {0, ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.q);
@@ -285,6 +301,8 @@ TEST_F(PompeRete, RangeSulPassoPeggiore) {
                 {{70.657, 70.680}, "@passo  1: pompa 1 cod.1: Q=70.657 mc/h oltre fine curva Q=50.000"},
                 {{3, 2.998}, "@passo  1: pompa 1 cod.1: Q=3.000 mc/h prima di inizio curva Q=5.000"},
                 {{60, 60.1}, "@passo  2: pompa 1 cod.1: Q=60.100 mc/h oltre fine curva Q=50.000"},
+                // against the pump is worse than any flow the pump drives off its range
+                {{2, -20, 80}, "@passo  2: pompa 1 cod.1: Q=-20.000 mc/h contro il verso della pompa"},
                 {{20, 5, 50, 0}, ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);
