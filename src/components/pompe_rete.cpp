@@ -214,8 +214,11 @@ void registra_passo_pompe(int passo) {
         double q = 0, qlo = 0, qhi = 0;
         if (!slot_fuori_range(i, q, qlo, qhi)) continue;
         passo_pompa& p = peggiori_passi_pompe[i];
-        // the earliest of equally bad steps, as for the users
-        if (p.passo == 0 || peggiore_oltre_errore(quota_range(q, qlo, qhi), quota_range(p.q, p.qlo, p.qhi)))
+        // the earliest of equally bad steps, as for the users; of two against the pump the
+        // larger flow, by the same error
+        const double s = quota_range(q, qlo, qhi);
+        const double s0 = quota_range(p.q, p.qlo, p.qhi);
+        if (p.passo == 0 || (s < 0 && s0 < 0 ? peggiore_oltre_errore(-s0, -s) : peggiore_oltre_errore(s, s0)))
             p = {passo, q, qlo, qhi};
     }
 }

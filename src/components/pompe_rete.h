@@ -47,8 +47,9 @@ bool rapporto_pompe(int nominale, bool conta = true, const std::string& prefisso
 // line after `prefisso` (a zone's); a branch without flow (outside the zone) is not judged.
 void verifica_range_pompe(const std::string& prefisso);
 // The same check over a run of steps (variable levels, hours of demand): registra_passo_pompe
-// after each settled step keeps, for each slot, the step whose flow lies farthest off its range
-// (the earliest of equal ones); segnala_passi_pompe then writes one failed check per slot so
+// after each settled step keeps, for each slot, the step whose flow lies farthest off its range,
+// a flow against the pump farther than any and the larger the farther (the earliest of equal
+// ones); segnala_passi_pompe then writes one failed check per slot so
 // kept, after nome_passo and the step's number ("passo  3: "), and forgets the steps.
 void azzera_passi_pompe();
 void registra_passo_pompe(int passo);

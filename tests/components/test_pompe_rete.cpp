@@ -303,6 +303,8 @@ TEST_F(PompeRete, RangeSulPassoPeggiore) {
                 {{60, 60.1}, "@passo  2: pompa 1 cod.1: Q=60.100 mc/h oltre fine curva Q=50.000"},
                 // against the pump is worse than any flow the pump drives off its range
                 {{2, -20, 80}, "@passo  2: pompa 1 cod.1: Q=-20.000 mc/h contro il verso della pompa"},
+                {{-20, -60}, "@passo  2: pompa 1 cod.1: Q=-60.000 mc/h contro il verso della pompa"},
+                {{-70.657, -70.680}, "@passo  1: pompa 1 cod.1: Q=-70.657 mc/h contro il verso della pompa"},
                 {{20, 5, 50, 0}, ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);
