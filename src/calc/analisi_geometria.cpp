@@ -27,6 +27,7 @@
 #include "calc/zone_comandi.h"
 #include "components/rami_al_nodo.h"
 #include "input/analisi_testi.h"
+#include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
@@ -135,8 +136,14 @@ void analizza_geometria() {
         cerca_rami_bypass();
         return;
     }
+    // drainage is sized as a tree: a drawn loop is refused by the check after the analysis
+    // (the texts above made the kind), and nothing is sized on it; the texts that made a
+    // drawing of another kind drainage are still named
     if (rete_scarichi()) {
-        dimensiona_scarichi();
+        if (prima_maglia_disegno().empty())
+            dimensiona_scarichi();
+        else
+            controlla_valori_tipo_finale();
         return;
     }
 

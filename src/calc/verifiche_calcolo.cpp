@@ -41,9 +41,9 @@ std::string colonna(std::string_view s, std::size_t larghezza) {
 
 }  // namespace
 
-namespace {
-// The short name of the favoured (1) and least-favoured (2) case.
 const char* nome_breve_caso(int caso) { return caso == 1 ? "+favorite" : "-favorite"; }
+
+namespace {
 
 // What a line about user u's checks starts with: in the cases of the most and least favoured
 // users, the short name of the case whose flows it is judged on ("+favorite: "): its own when it

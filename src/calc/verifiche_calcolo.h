@@ -10,6 +10,9 @@
 
 namespace idraven {
 
+// The short name of the favoured (1) and least-favoured (2) case: "+favorite", "-favorite".
+const char* nome_breve_caso(int caso);
+
 // The label of caso_calcolo: 1 "+favorite", 2 "-favorite", 3 "attive", 4
 // "+favorite/-favorite"; empty for any other value.
 void testo_caso_calcolo(std::string& testo);

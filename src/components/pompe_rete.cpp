@@ -97,7 +97,7 @@ void carica_pompe_impianto() {
     }
 }
 
-bool rapporto_pompe(int nominale, bool conta) {
+bool rapporto_pompe(int nominale, bool conta, const std::string& prefisso) {
     if (num_pompe_presenti() == 0) return true;
     for (int i = 1; i <= num_slot_pompe; ++i) {
         if (pompe_impianto[i].nome.str() == "nessuna") continue;
@@ -106,7 +106,7 @@ bool rapporto_pompe(int nominale, bool conta) {
         else
             pompa_corrente = pompe_impianto[i];
         const std::int32_t ramo = dati_generali.rami_pompe[i];
-        if (ramo != 0) esame_pompa_rete(ramo, i, nominale, conta);
+        if (ramo != 0) esame_pompa_rete(ramo, i, nominale, conta, prefisso);
     }
     return true;
 }
@@ -117,13 +117,18 @@ bool portate_nominali_stimate() { return !rete_riscaldamento(); }
 
 namespace {
 
+// What runs in a slot as the failed-check lines name it, by slot and code: "pompa 1 cod.51".
+std::string macchina_slot(int slot) {
+    return std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) + " cod." +
+           str_intero(dati_generali.codici_pompe[slot]);
+}
+
 // The line of a flow off the range after `prefisso` (a zone's, a step's), named by slot and
 // code whatever the pump's name, fitted to the error report (voce_report): its short wording
 // drops the unit and names the curve's end by a sign.
 std::string riga_fuori_range(const std::string& prefisso, int slot, double portata, double qlo, double qhi,
                              bool di_progetto) {
-    const std::string macchina = std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) +
-                                 " cod." + str_intero(dati_generali.codici_pompe[slot]);
+    const std::string macchina = macchina_slot(slot);
     const bool oltre = portata > qhi;
     const std::string q = ": Q=" + togli_spazi(testo_valore_breve(portata));
     const std::string fine = togli_spazi(testo_valore_breve(oltre ? qhi : qlo));
@@ -134,17 +139,31 @@ std::string riga_fuori_range(const std::string& prefisso, int slot, double porta
         spazi_singoli(prefisso + macchina) + q + progetto + (oltre ? " > fine curva " : " < inizio curva ") + fine);
 }
 
+// "della pompa" or "del ventilatore".
+std::string della_macchina() { return rete_aeraulica() ? "del ventilatore" : "della pompa"; }
+
+// The failed-check line of a flow off the range after `prefisso`: a negative flow is driven
+// against the machine, whatever its size; else riga_fuori_range's.
+std::string riga_verifica_slot(const std::string& prefisso, int slot, double portata, double qlo, double qhi,
+                               bool di_progetto) {
+    if (portata >= 0) return riga_fuori_range(prefisso, slot, portata, qlo, qhi, di_progetto);
+    const std::string macchina = macchina_slot(slot);
+    const std::string q = ": Q=" + togli_spazi(testo_valore_breve(portata));
+    return voce_report(prefisso + macchina + q + " mc/h contro il verso " + della_macchina(),
+                       spazi_singoli(prefisso + macchina) + q + " contro il verso");
+}
+
 }  // namespace
 
 namespace {
 
 // Whether the flow through slot i lies off the range of what runs there (range_pompa_slot; a
-// fan's [qmin, qmax]), with the flow and the range; a slot without a pump, or whose branch
-// carries no flow (outside a zone), is not judged.
+// fan's [qmin, qmax]) or against it (negative), with the flow and the range; a slot without a
+// pump, or whose branch carries no flow (outside a zone), is not judged.
 bool slot_fuori_range(int i, double& q, double& qlo, double& qhi) {
     const std::int32_t ramo = dati_generali.rami_pompe[i];
     if (pompe_impianto[i].nome.str() == "nessuna" || ramo < 1 || ramo > num_rami) return false;
-    q = std::fabs(rami[ramo].portata);
+    q = rami[ramo].portata;
     if (q == 0) return false;
     if (rete_aeraulica()) {
         qlo = ventilatori_impianto[i].qmin;
@@ -160,7 +179,8 @@ bool slot_fuori_range(int i, double& q, double& qlo, double& qhi) {
 }
 
 // How far q lies off [qlo, qhi]: the ratio of the end it passed to q, or of q to it, so
-// that it is below 1 when off and lower the farther off (0 for no range at all).
+// that it is below 1 when off and lower the farther off (0 for no range at all; below 0 for a
+// flow against the machine, the worse the larger).
 double quota_range(double q, double qlo, double qhi) {
     if (q > qhi) return qhi > 0 ? qhi / q : 0;
     return qlo > 0 ? q / qlo : 0;
@@ -179,7 +199,8 @@ void verifica_range_pompe(const std::string& prefisso) {
     if (num_pompe_presenti() == 0) return;
     for (int i = 1; i <= num_slot_pompe; ++i) {
         double q = 0, qlo = 0, qhi = 0;
-        if (slot_fuori_range(i, q, qlo, qhi)) segnala_verifica_fallita(riga_fuori_range(prefisso, i, q, qlo, qhi, false));
+        if (slot_fuori_range(i, q, qlo, qhi))
+            segnala_verifica_fallita(riga_verifica_slot(prefisso, i, q, qlo, qhi, false));
     }
 }
 
@@ -193,8 +214,11 @@ void registra_passo_pompe(int passo) {
         double q = 0, qlo = 0, qhi = 0;
         if (!slot_fuori_range(i, q, qlo, qhi)) continue;
         passo_pompa& p = peggiori_passi_pompe[i];
-        // the earliest of equally bad steps, as for the users
-        if (p.passo == 0 || peggiore_oltre_errore(quota_range(q, qlo, qhi), quota_range(p.q, p.qlo, p.qhi)))
+        // the earliest of equally bad steps, as for the users; of two against the pump the
+        // larger flow, by the same error
+        const double s = quota_range(q, qlo, qhi);
+        const double s0 = quota_range(p.q, p.qlo, p.qhi);
+        if (p.passo == 0 || (s < 0 && s0 < 0 ? peggiore_oltre_errore(-s0, -s) : peggiore_oltre_errore(s, s0)))
             p = {passo, q, qlo, qhi};
     }
 }
@@ -204,12 +228,12 @@ void segnala_passi_pompe(const std::string& nome_passo) {
         const passo_pompa& p = peggiori_passi_pompe[i];
         if (p.passo > 0)
             segnala_verifica_fallita(
-                riga_fuori_range(nome_passo + str_intero(p.passo, 3) + ": ", i, p.q, p.qlo, p.qhi, false));
+                riga_verifica_slot(nome_passo + str_intero(p.passo, 3) + ": ", i, p.q, p.qlo, p.qhi, false));
     }
     azzera_passi_pompe();
 }
 
-void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
+void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta, const std::string& prefisso) {
     if (num_pompe_presenti() == 0) return;
     riga_separatore_tabulato();
     const bool aria = rete_aeraulica();
@@ -296,7 +320,10 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         scrivi_riga_tabulato(std::string(aria ? "prevalenza[Pa]:" : "prevalenza[mH2O]:") + testo_h);
     }
 
-    scrivi_riga_tabulato("potenza idraulica[W]=" + str_reale(punto.potenza, 6, 1));
+    // a flow against the pump (a negative flow) does no work there: no power is given for it
+    const bool contro = q < 0;
+    scrivi_riga_tabulato("potenza idraulica[W]=" +
+                         (contro ? std::string("  ----") : str_reale(punto.potenza, 6, 1)));
 
     if (aria) {
         scrivi_riga_tabulato("portata minima:" + testo_valore_breve(qlo) +
@@ -311,8 +338,8 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     scrivi_riga_tabulato("prevalenza minima:" + testo_valore_breve(hhi) +
                          " prevalenza massima:" + testo_valore_breve(hlo) + (aria ? " Pa" : " mH2O"));
 
-    const double eta = punto.rendimento;
-    const double assorbita = punto.assorbita;
+    const double eta = contro ? 0.0 : punto.rendimento;
+    const double assorbita = contro ? 0.0 : punto.assorbita;
     if (!aria && eta > 0) {
         const double eta_max = rendimento_massimo_pompa(codice);
         double rapporto = eta_max > 0 ? eta * 100 / eta_max : 100.0;
@@ -333,7 +360,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     }
 
     const auto fuori_range = [&](double portata, bool di_progetto) {
-        return riga_fuori_range("", slot, portata, qlo, qhi, di_progetto);
+        return riga_verifica_slot(prefisso, slot, portata, qlo, qhi, di_progetto);
     };
     // Nominal flows are never judged here: the other kinds' are an estimate the iteration
     // replaces; heating's are design flows, judged at the real point against the curve at the
@@ -345,22 +372,32 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         return qp < qlo || qp > qhi;
     }();
     const bool fuori = q < qlo || q > qhi;
+    const std::string non_rientrano = "Le portate non rientrano nel range " + macchina + "!";
     if (fuori) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
-        scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
+        if (contro)
+            scrivi_riga_tabulato(inizio + "contro il verso " + della_macchina());
+        else
+            scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
         if (nominale == 1 && portate_nominali_stimate())
             scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina + ": fa fede il punto reale");
         else if (nominale == 1)
             scrivi_riga_tabulato("Portata di progetto fuori range " + macchina + ": verifica al punto reale");
         else
-            scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        if (nominale == 0 && conta && !progetto_fuori) segnala_verifica_fallita(fuori_range(q, false));
+            scrivi_riga_tabulato(non_rientrano);
+        // one failed check per pump: a flow against it before the design flow's
+        if (nominale == 0 && conta && (contro || !progetto_fuori))
+            segnala_verifica_fallita(fuori_range(q, false));
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
+    } else if (progetto_fuori) {
+        // the real flow is in the range, the design flow judged below is not
+        scrivi_riga_tabulato(non_rientrano);
     } else {
         scrivi_riga_tabulato("Le portate rientrano nel range " + macchina);
     }
-    if (progetto_fuori && conta) segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
+    if (progetto_fuori && conta && !contro)
+        segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
 
     dati_generali.portata_pompe[slot] = q;
     dati_generali.prevalenza_pompe[slot] = h;

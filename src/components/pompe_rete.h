@@ -39,15 +39,17 @@ void azzera_pompe_rete();
 bool ore_funzionamento_nel_modulo(int tipo);
 // The "Esame dati" report of every loaded slot on a branch; nominale 1 the nominal working
 // point, 0 the real one. Returns true. `conta` false: a flow off the range is written but not
-// counted again (a calculation by zones has counted each zone's, verifica_range_pompe).
-bool rapporto_pompe(int nominale, bool conta = true);
+// counted again (a calculation by zones has counted each zone's, verifica_range_pompe). The
+// failed-check lines start with `prefisso` (the case of a two-case run: "+favorite: ").
+bool rapporto_pompe(int nominale, bool conta = true, const std::string& prefisso = {});
 // Each loaded slot on a branch whose flow lies off the range of what runs (range_pompa_slot;
-// a fan's [qmin, qmax]) is a failed check, its line after `prefisso` (a zone's); a branch
-// without flow (outside the zone) is not judged.
+// a fan's [qmin, qmax]) or runs against it (a negative flow, named so) is a failed check, its
+// line after `prefisso` (a zone's); a branch without flow (outside the zone) is not judged.
 void verifica_range_pompe(const std::string& prefisso);
 // The same check over a run of steps (variable levels, hours of demand): registra_passo_pompe
-// after each settled step keeps, for each slot, the step whose flow lies farthest off its range
-// (the earliest of equal ones); segnala_passi_pompe then writes one failed check per slot so
+// after each settled step keeps, for each slot, the step whose flow lies farthest off its range,
+// a flow against the pump farther than any and the larger the farther (the earliest of equal
+// ones); segnala_passi_pompe then writes one failed check per slot so
 // kept, after nome_passo and the step's number ("passo  3: "), and forgets the steps.
 void azzera_passi_pompe();
 void registra_passo_pompe(int passo);
@@ -55,12 +57,14 @@ void segnala_passi_pompe(const std::string& nome_passo);
 // The report of one slot: curve equations, working point, power, range, efficiency (with the
 // yearly hours and energy where ore_funzionamento_nel_modulo), range check, and the slot's
 // results in dati_generali (portata_pompe .. potenza_pompe). The speed law applies only for a
-// slot speed strictly between 0 and 100. A flow off the range is a failed check only at the
-// real point (nominale 0); in heating the design flow of the pump's branch is judged there too,
+// slot speed strictly between 0 and 100. A flow off the range (a negative one named as against
+// the pump, with no power) is a failed check, after `prefisso`, only at the real point
+// (nominale 0); in heating the design flow of the pump's branch is judged there too,
 // against the same range, and one failed check names the pump once. A pump's heads, read in
 // metres of the pumped liquid, are shown and stored as the pressure they make, in metres of
 // water column.
-void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta = true);
+void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta = true,
+                      const std::string& prefisso = {});
 // The working point of slot `slot` at the flow its branch carries now (m3/h; a fire network's
 // L/min converted): the head the calculation reads there, in metres of water column (a fan's
 // pressure, Pa), its hydraulic power, the efficiency in % (0 without an efficiency curve) and

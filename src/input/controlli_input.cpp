@@ -31,6 +31,7 @@
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
+#include "input/parti_nodi.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -584,7 +585,7 @@ bool nodo_adatto_utenza(int modo, std::int32_t nodo) {
 }
 
 bool rete_calcolata_ad_albero() {
-    return rete_gas() || rete_idrosanitaria() || rete_scarichi() || dati_generali.tipo_rete == 10;
+    return rete_gas() || rete_idrosanitaria() || rete_scarichi() || rete_aeraulica();
 }
 
 // The first loop of the drawing by its branches, empty for a tree: a branch whose two ends
@@ -595,20 +596,12 @@ std::vector<std::int32_t> prima_maglia_disegno(std::int32_t escluso) {
     const auto indice = [](std::int32_t n) { return static_cast<std::size_t>(n); };
     // the branches taken so far, by node
     std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> vicini(indice(num_nodi) + 1);
-    std::vector<std::int32_t> capo(indice(num_nodi) + 1, 0);
-    for (std::int32_t n = 1; n <= num_nodi; ++n) capo[indice(n)] = n;
-    const auto radice = [&](std::int32_t n) {
-        while (capo[indice(n)] != n) n = capo[indice(n)] = capo[indice(capo[indice(n)])];
-        return n;
-    };
+    parti_nodi parti(num_nodi);
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const std::int32_t a = rami[b].nodo_iniz;
         const std::int32_t c = rami[b].nodo_fin;
         if (b == escluso || !valido(a) || !valido(c)) continue;
-        const std::int32_t ra = radice(a);
-        const std::int32_t rc = radice(c);
-        if (ra != rc) {
-            capo[indice(std::max(ra, rc))] = std::min(ra, rc);
+        if (parti.unisci(a, c)) {
             vicini[indice(a)].emplace_back(c, b);
             vicini[indice(c)].emplace_back(a, b);
             continue;
@@ -636,13 +629,7 @@ std::vector<std::int32_t> prima_maglia_disegno(std::int32_t escluso) {
 // Two branches at the node joined by the branches away from it.
 bool nodo_su_maglia(std::int32_t nodo) {
     if (nodo < 1 || nodo > num_nodi) return false;
-    const auto indice = [](std::int32_t n) { return static_cast<std::size_t>(n); };
-    std::vector<std::int32_t> capo(indice(num_nodi) + 1, 0);
-    for (std::int32_t n = 1; n <= num_nodi; ++n) capo[indice(n)] = n;
-    const auto radice = [&](std::int32_t n) {
-        while (capo[indice(n)] != n) n = capo[indice(n)] = capo[indice(capo[indice(n)])];
-        return n;
-    };
+    parti_nodi parti(num_nodi);
     const auto valido = [](std::int32_t n) { return n >= 1 && n <= num_nodi; };
     std::vector<std::int32_t> vicini;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
@@ -653,13 +640,11 @@ bool nodo_su_maglia(std::int32_t nodo) {
             vicini.push_back(a == nodo ? c : a);
             continue;
         }
-        const std::int32_t ra = radice(a);
-        const std::int32_t rc = radice(c);
-        if (ra != rc) capo[indice(std::max(ra, rc))] = std::min(ra, rc);
+        parti.unisci(a, c);
     }
     for (std::size_t i = 0; i < vicini.size(); ++i)
         for (std::size_t j = i + 1; j < vicini.size(); ++j)
-            if (radice(vicini[i]) == radice(vicini[j])) return true;
+            if (parti.radice(vicini[i]) == parti.radice(vicini[j])) return true;
     return false;
 }
 

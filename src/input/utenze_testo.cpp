@@ -143,7 +143,9 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
 bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo, bool propria = false) {
     if (nodo_adatto_utenza(1, nodo)) return true;
     if (propria && utenza_lasciata_alla_rete(nodo)) {
-        verifica_nodo(1, nodo);
+        // a node on a loop: the loop's refusal is the one line about it (an air network's
+        // bypass loop is calculated, its nodes keep the advice)
+        if (rete_aeraulica() || !nodo_su_maglia(nodo)) verifica_nodo(1, nodo);
         return true;
     }
     --num_utenze_testo;

@@ -125,6 +125,86 @@ TEST_F(RetiAdAlbero, MagliaRifiutataNominandoISuoiRami) {
     }
 }
 
+// The drainage ring above in a file headed as another kind: the US= texts make it drainage in
+// the analysis, after the ring check, so the ring's load was lost in the sizing and the ring
+// named nowhere. Whatever the header, it is refused as in a drainage file; the tree itself is
+// still sized.
+TEST_F(RetiAdAlbero, MagliaDiScaricoRifiutataQualunqueIntestazione) {
+    const aggiunte anello{"fognature_2.rete", 20, 34, {"ramo=0,400,300,400"}, {"testo=150,412,30"}};
+    const std::string attesa = "rete di scarico con maglia, rami 8 9 12 13 17 ...: calcolo non eseguito";
+    for (const char* testa : {"GENERICO", "GAS"}) {
+        SCOPED_TRACE(testa);
+        const auto intestata = [&](const std::string& t) {
+            return sostituisci(t, "SCARICHI\n", std::string(testa) + "\n");
+        };
+        const auto righe = calcola_testo(intestata(con_aggiunte(anello)));
+        const auto rosse = test::righe_rosse_scritte();
+        ASSERT_FALSE(rosse.empty());
+        EXPECT_EQ(rosse.back(), "@" + attesa);
+        EXPECT_EQ(che_contengono(rosse, "con maglia").size(), 1u);
+        // the texts that made it drainage are named above the refusal
+        EXPECT_EQ(che_contengono(rosse, " calcolata come fognature").size(), 1u);
+        EXPECT_EQ(che_contengono(righe, "si calcola ad albero").size(), 1u);
+        EXPECT_EQ(che_contengono(righe, "Computi"), std::vector<std::string>{});
+        EXPECT_EQ(che_contengono(righe, "unità di scarico"), std::vector<std::string>{});
+        const auto albero = calcola_testo(intestata(leggi_esempio("fognature_2.rete")));
+        EXPECT_EQ(che_contengono(albero, "con maglia"), std::vector<std::string>{});
+        EXPECT_EQ(che_contengono(albero, "Esame utenze scarichi").size(), 1u);
+    }
+}
+
+// A looped drawing with a stray drainage user text (US=) is judged as the kind the analysis
+// settles on: a generic network with tanks or a pump is calculated, the text named as out of
+// its kind; an air network's ring is the air one's; a gas network the text turns into drainage
+// is refused as a drainage ring. A guess made before the analysis refused them all as drainage.
+TEST_F(RetiAdAlbero, TestoDiScaricoSparsoNelTipoDecisoDallAnalisi) {
+    const auto fissa = [](const char* nome) {
+        std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / nome, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string us = "testo=5000,5000,US=2";
+    struct caso {
+        const char* nome;
+        std::string testo;
+        std::string rossa;  // a red line expected
+        bool calcolata;     // the iteration ran
+    };
+    const caso casi[] = {
+        {"generica con serbatoi", fissa("serbatoi_maglie_us.rete"),
+         "@[ 19] US=2: comando di rete fognature in rete generica", true},
+        {"acquedotto con pompa", fissa("acquedotto_pompa_us.rete"),
+         "@[ 23] US=2: comando di rete fognature in rete generica", true},
+        {"aria",
+         con_aggiunte({"esempio_aeraulica.rete", 14, 31, {"ramo=200,300,500,350"}, {"testo=350,340,4", us}}),
+         "@rete aeraulica con maglia, rami 2 3 4 15: calcolo non eseguito", false},
+        {"gas",
+         con_aggiunte(
+             {"esempio_gas_bassa_pressione.rete", 13, 31, {"ramo=600,450,600,300"}, {"testo=612,375,3", us}}),
+         "@rete di scarico con maglia, rami 3 5 6 8 9 14: calcolo non eseguito", false},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_FALSE(c.testo.empty());
+        const auto righe = calcola_testo(c.testo);
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(che_contengono(rosse, c.rossa).size(), 1u);
+        EXPECT_EQ(che_contengono(rosse, "con maglia").size(), c.calcolata ? 0u : 1u);
+        EXPECT_EQ(che_contengono(righe, "Iterazioni del calcolo iterativo").empty(), !c.calcolata);
+    }
+}
+
+// A gas ring through two users' nodes: each node's advice that users go on terminal nodes came
+// above the ring's refusal. The refusal is the one line about the ring.
+TEST_F(RetiAdAlbero, MagliaGasSenzaAvvisiSuiSuoiNodi) {
+    const aggiunte anello{
+        "esempio_gas_bassa_pressione.rete", 13, 31, {"ramo=600,450,600,300"}, {"testo=612,375,3"}};
+    const auto righe = calcola_testo(con_aggiunte(anello));
+    const auto rosse = test::righe_rosse_scritte();
+    ASSERT_FALSE(rosse.empty());
+    EXPECT_EQ(rosse.back(), "@gas bassa pressione con maglia, rami 3 5 6 8 9 14: calcolo non eseguito");
+    EXPECT_EQ(che_contengono(righe, "andrebbero collocati"), std::vector<std::string>{});
+}
+
 // The examples themselves are trees: calculated with no red line.
 TEST_F(RetiAdAlbero, EsempiAdAlberoCalcolati) {
     for (const char* nome : {"fognature_2.rete", "esempio_aeraulica.rete", "esempio_idro.rete"}) {

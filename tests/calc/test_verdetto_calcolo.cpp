@@ -101,6 +101,15 @@ protected:
     test::cartella_temporanea cartella_;
 };
 
+// A fire pump driven past its curve's end in the least favoured users' case of a run of both
+// cases: its failed check named no case, while every user's line names its own.
+TEST_F(Verdetto, PompaFuoriCurvaNelCasoMenoFavoriti) {
+    const auto righe = calcola(std::filesystem::path(IDRAVEN_FIXTURES) / "antincendio_pompa_due_casi.rete");
+    EXPECT_EQ(nominate(righe, "-favorite: pompa 1 cod.51:"), 1);
+    EXPECT_EQ(nominate(righe, "pompa"), 0);
+    EXPECT_EQ(nominate(righe, "+favorite: pompa"), 0);
+}
+
 // Fire outlets below the minimum pressure: each one named with its pressure, counted in the
 // error report, and the verdict is not OK (the table used to count them and end "OK").
 TEST_F(Verdetto, IdrantiSottoLaPressioneMinima) {

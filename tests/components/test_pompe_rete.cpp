@@ -38,6 +38,17 @@ protected:
         dati_generali.codici_pompe[1] = 1;
         dati_generali.rami_pompe[1] = 1;
     }
+    // The report of slot 1 on branch 1 at flow q, its design flow `progetto`, in a fresh listing
+    // and with no failed check counted before it.
+    static void esamina(std::uint8_t tipo, double q, double progetto, int nominale) {
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        dati_generali.tipo_rete = tipo;
+        rami[1].portata = q;
+        rami[1].portata_nominale_salvata = progetto;
+        carica_pompe_impianto();
+        rapporto_pompe(nominale);
+    }
     static bool c_e(const std::string& testo) {
         for (int i = 0; i <= num_righe_tabulato; ++i)
             if (righe_tabulato[i].str() == testo) return true;
@@ -184,18 +195,66 @@ TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.q << " nominale " << c.nominale << " tipo " << int(c.tipo));
-        num_righe_tabulato = 0;
-        verifiche_fallite = 0;
-        dati_generali.tipo_rete = c.tipo;
-        rami[1].portata = c.q;
-        rami[1].portata_nominale_salvata = c.progetto;
-        carica_pompe_impianto();
-        rapporto_pompe(c.nominale);
+        esamina(c.tipo, c.q, c.progetto, c.nominale);
         EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
         if (*c.riga) {
             EXPECT_TRUE(c_e(c.riga));
         }
     }
+}
+
+// The range's summary line agrees with the failed check under it, and a flow driven against the
+// pump is a failed check of its own with no power. Heating at 20 m3/h with a design flow of 2
+// printed "Le portate rientrano nel range pompa" above its red line; a pump at -18 m3/h was
+// "prima di inizio curva" with a power of -1 kW.
+TEST_F(PompeRete, RiepilogoRangeEPortataControVerso) {
+    const char* rientrano = "Le portate rientrano nel range pompa";
+    const char* non_rientrano = "Le portate non rientrano nel range pompa!";
+    const char* contro = "@pompa 1 cod.1: Q=-18.000 mc/h contro il verso della pompa";
+    struct caso {
+        double q;
+        std::uint8_t tipo;
+        double progetto;
+        const char* riepilogo;
+        const char* rossa;  // empty: none
+    };
+    const caso casi[] = {
+        {20, 3, 2, non_rientrano, "@pompa 1 cod.1: Q=2.000 mc/h di progetto prima di inizio curva Q=5.000"},
+        {20, 3, 20, rientrano, ""},
+        {-18, 7, -18, non_rientrano, contro},
+        // one failed check for the pump: the reversed flow, not the design flow too
+        {-18, 3, 2, non_rientrano, contro},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.q << " tipo " << int(c.tipo) << " progetto " << c.progetto);
+        esamina(c.tipo, c.q, c.progetto, 0);
+        EXPECT_TRUE(c_e(c.riepilogo));
+        EXPECT_FALSE(c_e(c.riepilogo == rientrano ? non_rientrano : rientrano));
+        EXPECT_EQ(verifiche_fallite, *c.rossa ? 1 : 0);
+        if (*c.rossa) {
+            EXPECT_TRUE(c_e(c.rossa));
+        }
+        if (c.q < 0) {
+            EXPECT_TRUE(c_e("potenza idraulica[W]=  ----"));
+            EXPECT_FALSE(contiene("inizio curva"));
+            EXPECT_FALSE(contiene("[W]=-"));
+            EXPECT_EQ(dati_generali.potenza_pompe[1], 0);
+            // the calculation holds the head at the range's end, as for any flow off it
+            EXPECT_TRUE(c_e("sarà la minima o massima del range della curva caratteristica"));
+        }
+    }
+}
+
+// In a run of the most and least favoured users each case's pump check names its case.
+TEST_F(PompeRete, VerificaDelCasoFavoritiNominaIlCaso) {
+    num_righe_tabulato = 0;
+    verifiche_fallite = 0;
+    dati_generali.tipo_rete = 88;
+    rami[1].portata = -20;
+    carica_pompe_impianto();
+    rapporto_pompe(0, true, "-favorite: ");
+    EXPECT_EQ(verifiche_fallite, 1);
+    EXPECT_TRUE(c_e("@-favorite: pompa 1 cod.1: Q=-20.000 mc/h contro il verso della pompa"));
 }
 
 // The check of each zone's run: the flow of the zone against the range, named after the zone's
@@ -209,6 +268,8 @@ TEST_F(PompeRete, RangeDiOgniZona) {
     } casi[] = {{60, "@zona  1: pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
                 {2, "@zona  1: pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
                 {20, ""},
+                // a flow against the pump, whatever its size (it was judged as 20 in the range)
+                {-20, "@zona  1: pompa 1 cod.1: Q=-20.000 mc/h contro il verso della pompa"},
                 {0, ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.q);
@@ -240,6 +301,10 @@ TEST_F(PompeRete, RangeSulPassoPeggiore) {
                 {{70.657, 70.680}, "@passo  1: pompa 1 cod.1: Q=70.657 mc/h oltre fine curva Q=50.000"},
                 {{3, 2.998}, "@passo  1: pompa 1 cod.1: Q=3.000 mc/h prima di inizio curva Q=5.000"},
                 {{60, 60.1}, "@passo  2: pompa 1 cod.1: Q=60.100 mc/h oltre fine curva Q=50.000"},
+                // against the pump is worse than any flow the pump drives off its range
+                {{2, -20, 80}, "@passo  2: pompa 1 cod.1: Q=-20.000 mc/h contro il verso della pompa"},
+                {{-20, -60}, "@passo  2: pompa 1 cod.1: Q=-60.000 mc/h contro il verso della pompa"},
+                {{-70.657, -70.680}, "@passo  1: pompa 1 cod.1: Q=-70.657 mc/h contro il verso della pompa"},
                 {{20, 5, 50, 0}, ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);

@@ -56,6 +56,7 @@
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
+#include "input/parti_nodi.h"
 #include "input/valori_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
@@ -444,15 +445,7 @@ bool ingressi_senza_carico() {
 // The connected parts of the network: for each node the smallest node of its part (0 for a
 // node no branch touches).
 std::vector<std::int32_t> parti_rete() {
-    std::vector<std::int32_t> capo(static_cast<std::size_t>(num_nodi) + 1, 0);
-    for (std::int32_t n = 1; n <= num_nodi; ++n) capo[static_cast<std::size_t>(n)] = n;
-    const auto radice = [&capo](std::int32_t n) {
-        while (capo[static_cast<std::size_t>(n)] != n) {
-            capo[static_cast<std::size_t>(n)] = capo[static_cast<std::size_t>(capo[static_cast<std::size_t>(n)])];
-            n = capo[static_cast<std::size_t>(n)];
-        }
-        return n;
-    };
+    parti_nodi parti(num_nodi);
     const auto valido = [](std::int32_t n) { return n >= 1 && n <= num_nodi; };
     std::vector<std::uint8_t> toccato(static_cast<std::size_t>(num_nodi) + 1, 0);
     for (std::int32_t b = 1; b <= num_rami; ++b) {
@@ -460,13 +453,11 @@ std::vector<std::int32_t> parti_rete() {
         const std::int32_t c = rami[b].nodo_fin;
         if (!valido(a) || !valido(c)) continue;
         toccato[static_cast<std::size_t>(a)] = toccato[static_cast<std::size_t>(c)] = 1;
-        const std::int32_t ra = radice(a);
-        const std::int32_t rc = radice(c);
-        if (ra != rc) capo[static_cast<std::size_t>(std::max(ra, rc))] = std::min(ra, rc);
+        parti.unisci(a, c);
     }
     std::vector<std::int32_t> parte(static_cast<std::size_t>(num_nodi) + 1, 0);
     for (std::int32_t n = 1; n <= num_nodi; ++n)
-        if (toccato[static_cast<std::size_t>(n)]) parte[static_cast<std::size_t>(n)] = radice(n);
+        if (toccato[static_cast<std::size_t>(n)]) parte[static_cast<std::size_t>(n)] = parti.radice(n);
     return parte;
 }
 
@@ -503,11 +494,12 @@ std::string nome_rete_ad_albero(bool breve) {
 // calculated, naming its first loop's branches (it used to leave out the users the loop took
 // the end branch of, or carry nothing in the loop, and pass every check). Kinds that search
 // their loops name the first closed path or loop found; the others the drawing's first loop.
-// Drainage is sized by the geometry analysis itself: it is checked before it.
+// Drainage, known once the analysis has read the texts, is checked right after it: the
+// analysis sizes no drainage network with a loop.
 bool rete_ad_albero_con_maglie() {
     if (!rete_calcolata_ad_albero()) return false;
     std::vector<std::int32_t> anello;
-    if (!rete_scarichi() && dati_generali.tipo_rete != 10) {
+    if (!rete_scarichi() && !rete_aeraulica()) {
         for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
             const tpercorso& c = percorsi[p];
             if (c.chiuso != 1) continue;
@@ -518,7 +510,7 @@ bool rete_ad_albero_con_maglie() {
             for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
     }
     // an air network's bypass branch closes the one loop that kind calculates
-    if (anello.empty()) anello = prima_maglia_disegno(dati_generali.tipo_rete == 10 ? ramo_bypass : 0);
+    if (anello.empty()) anello = prima_maglia_disegno(rete_aeraulica() ? ramo_bypass : 0);
     if (anello.empty()) return false;
     std::sort(anello.begin(), anello.end());
     const std::string riga =
@@ -693,10 +685,6 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();
         return;
     }
-    if (rete_scarichi() && rete_ad_albero_con_maglie()) {
-        mostra_risultato();
-        return;
-    }
     mostra_avanzamento("Analisi geometria..");
     avanza_barra_calcolo(10);
     analizza_geometria();
@@ -711,6 +699,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     if (stop_calcolo == 1 && !rete_aeraulica()) {
         registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
         stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
+    // the analysis decides the kind: drainage whatever the header once a text is a drainage user
+    if (rete_scarichi() && rete_ad_albero_con_maglie()) {
         mostra_risultato();
         return;
     }

@@ -84,7 +84,9 @@ void calcola_caso_utenze(std::uint16_t caso) {
         (rete_aeraulica() || rete_generica() || rete_acquedotto() || rete_antincendio()))
         calcola_pressioni_nodi();
     if (rete_antincendio()) report_idranti();
-    if (num_pompe_presenti() > 0) rapporto_pompe(0);
+    // in the cases of the most and least favoured users a pump's failed check names its case
+    if (num_pompe_presenti() > 0)
+        rapporto_pompe(0, true, caso == 3 ? std::string{} : std::string(nome_breve_caso(caso)) + ": ");
 }
 
 void report_casi_favoriti(std::uint16_t caso) {
