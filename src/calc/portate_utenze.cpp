@@ -11,12 +11,35 @@
 
 namespace idraven {
 
-bool utenza_eroga_nel_caso(std::int32_t u) {
+bool utenza_nel_caso(std::int32_t u, bool anche_non_attive) {
     if (u < 1 || u > num_utenze) return false;
     const tutenza& ut = utenze[u];
-    if (ut.stato == 2) return false;
+    if (ut.stato == 2 && !anche_non_attive) return false;
     if (caso_meno_favorito == 1 && ut.stato != 4) return false;
     return caso_piu_favorito != 1 || ut.stato == 3;
+}
+
+bool utenza_eroga_nel_caso(std::int32_t u) { return utenza_nel_caso(u, false); }
+
+namespace {
+// Whether path p can carry a user's share to `nodo`: an open path (in air networks a closed one
+// too) ending there, not one added by the bypass search.
+bool percorso_verso(std::int32_t p, std::int32_t nodo, bool aria) {
+    const tpercorso& pc = percorsi[p];
+    return pc.aggiunto == 0 && (pc.chiuso == 0 || aria) && pc.nodo_finale == nodo;
+}
+}  // namespace
+
+bool utenza_isolata(std::int32_t u) {
+    if (u < 1 || u > num_utenze) return false;
+    const bool aria = rete_aeraulica();
+    bool raggiunta = false;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        if (!percorso_verso(p, utenze[u].nodo, aria)) continue;
+        if (!percorso_con_ramo_bloccato(p)) return false;
+        raggiunta = true;
+    }
+    return raggiunta;
 }
 
 void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {
@@ -51,9 +74,7 @@ void assegna_portate_utenze() {
         if (!utenza_eroga_nel_caso(u)) continue;
         const tutenza& ut = utenze[u];
         auto alimenta = [&](std::int32_t p) {
-            const tpercorso& pc = percorsi[p];
-            return pc.aggiunto == 0 && (pc.chiuso == 0 || aria) && pc.nodo_finale == ut.nodo &&
-                   !percorso_con_ramo_bloccato(p);
+            return percorso_verso(p, ut.nodo, aria) && !percorso_con_ramo_bloccato(p);
         };
         int n = 0;
         for (std::int32_t p = 1; p <= num_percorsi; ++p)

@@ -13,6 +13,12 @@ void assegna_portate_utenze();
 // Whether user u (1..num_utenze) delivers in the case being computed: not an inactive one and,
 // in the cases of the most and least favoured users, one of that case's.
 bool utenza_eroga_nel_caso(std::int32_t u);
+// The same rule, taking the inactive users too when `anche_non_attive` (the outlet tables of
+// the kinds other than fire list them).
+bool utenza_nel_caso(std::int32_t u, bool anche_non_attive);
+// Whether every path that could carry user u's share crosses a blocked branch (and some path
+// reaches it): no water reaches the user.
+bool utenza_isolata(std::int32_t u);
 // Heating networks: each derivation's flow split among the paths ending at its last node.
 void assegna_portate_riscaldamento();
 // attivo := 1 and the counter + 1.

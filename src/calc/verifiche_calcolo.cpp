@@ -17,6 +17,7 @@
 #include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/pressioni_nodi.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
@@ -364,11 +365,11 @@ struct eccessi_quota_fissa {
     }
 };
 
+}  // namespace
+
 bool rete_con_verifica_utenze() {
     return rete_generica() || rete_acquedotto() || rete_irrigatori() || rete_antincendio();
 }
-
-}  // namespace
 
 namespace {
 
@@ -554,11 +555,7 @@ double portata_erogata_totale() {
     double totale = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& ut = utenze[u];
-        if (rete_antincendio()) {
-            if (ut.stato == 2) continue;
-            if (caso_piu_favorito != 0 && ut.stato != 3) continue;
-            if (caso_meno_favorito != 0 && ut.stato != 4) continue;
-        }
+        if (rete_antincendio() && !utenza_eroga_nel_caso(u)) continue;
         if (ut.nodo < 1 || ut.nodo > num_nodi || nodi_visitati[ut.nodo] != 0) continue;
         nodi_visitati[ut.nodo] = 1;
         double q = 0;

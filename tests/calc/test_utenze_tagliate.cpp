@@ -1,0 +1,160 @@
+// Outlets cut off by a blocked branch: every path from the inlets to them crosses it, so they
+// get nothing. Each is named "non servita" and counted, its table flow is 0, and every other
+// flow is that of the network without the branch, as the test tree's Newton solver gives it
+// with the branch closed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/calcolo_cross.h"
+#include "calc/utenze_rete.h"
+#include "calc/verifiche_calcolo.h"
+#include "solutore_newton.h"
+#include "support/esempi_modificati.h"
+
+using namespace idraven;
+
+namespace {
+
+class UtenzeTagliate : public test::calcolo_esempi {
+protected:
+    // The listing of `testo` calculated as a parametric-study case that blocks branch `ramo`.
+    std::vector<std::string> calcola_bloccato(const std::string& testo, int ramo) {
+        studio_corrente = tparametri{};
+        studio_corrente.in_studio = 1;
+        studio_corrente.ramo_bloccato = static_cast<std::int16_t>(ramo);
+        auto righe = calcola(testo);
+        studio_corrente = tparametri{};
+        ramo_bloccato_studio = 0;
+        return righe;
+    }
+
+    // The users every path of which crosses a blocked branch.
+    static std::vector<std::int32_t> utenze_isolate() {
+        std::vector<std::int32_t> r;
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            int arrivano = 0, liberi = 0;
+            for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+                if (percorsi[p].chiuso != 0 || percorsi[p].nodo_finale != utenze[u].nodo) continue;
+                ++arrivano;
+                if (!percorso_con_ramo_bloccato(p)) ++liberi;
+            }
+            if (arrivano > 0 && liberi == 0) r.push_back(u);
+        }
+        return r;
+    }
+
+    // Every branch and outlet flow of the case the model holds against the Newton solver's on
+    // the same network with the blocked branches closed; each outlet cut off is an outlet like
+    // the others there (its own law, non-return), so the solver decides what it gets.
+    static void come_la_soluzione_esatta(const std::vector<std::int32_t>& isolate) {
+        test::problema_rete p = test::problema_dal_modello();
+        // a blocked branch joins nothing: it is moved onto two nodes of its own, one at a fixed head
+        for (std::int32_t b = 1; b <= num_rami; ++b)
+            if (rami[b].bloccato != 0) {
+                auto& r = p.rami[static_cast<std::size_t>(b - 1)];
+                r.da = ++p.num_nodi;
+                r.a = ++p.num_nodi;
+                r.pompa = nullptr;
+                p.carichi_fissi.push_back({r.da, 0});
+            }
+        // the law of an outlet of the same record that the model solves
+        for (const std::int32_t u : isolate) {
+            auto& x = p.utenze[static_cast<std::size_t>(u - 1)];
+            for (std::int32_t v = 1; v <= num_utenze && !x.legge; ++v)
+                if (utenze[v].codice == utenze[u].codice && p.utenze[static_cast<std::size_t>(v - 1)].legge) {
+                    x.legge = p.utenze[static_cast<std::size_t>(v - 1)].legge;
+                    x.non_ritorno = true;
+                }
+            ASSERT_TRUE(static_cast<bool>(x.legge)) << u;
+        }
+        // the outlets of the other case draw nothing in this one
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            auto& x = p.utenze[static_cast<std::size_t>(u - 1)];
+            if (!x.legge) x.domanda = 0;
+        }
+        const test::soluzione_rete s = test::risolvi_newton(p);
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        const double tolleranza = rete_antincendio() ? 0.001 / 0.06 : 0.001;  // 0.001 m3/h
+        for (std::int32_t b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)],
+                        std::max(tolleranza, 0.002 * std::fabs(s.portate_rami[static_cast<std::size_t>(b)])))
+                << "ramo " << b;
+        for (const std::int32_t u : isolate) {
+            EXPECT_NEAR(s.portate_utenze[static_cast<std::size_t>(u)], 0, tolleranza) << u;
+            EXPECT_EQ(utenze[u].portata_utenza, 0) << u;
+        }
+    }
+};
+
+// Six hydrants, two most and two least favoured at the far end of the trunk. Blocking the
+// trunk branch before the far end cuts both least favoured ones off, in the case of the
+// active users and in that of the least favoured ones; blocking the last stub cuts one.
+struct caso_bloccato {
+    const char* modo;
+    int ramo;
+    int isolate;  // least favoured hydrants cut off
+};
+
+class UtenzeTagliateCasi : public UtenzeTagliate, public ::testing::WithParamInterface<caso_bloccato> {};
+
+INSTANTIATE_TEST_SUITE_P(Antincendio, UtenzeTagliateCasi,
+                         ::testing::Values(caso_bloccato{"MODO=3", 7, 2}, caso_bloccato{"MODO=4", 7, 2},
+                                           caso_bloccato{"MODO=4", 13, 1}, caso_bloccato{"MODO=2", 13, 1}));
+
+TEST_P(UtenzeTagliateCasi, NonServiteEContate) {
+    const caso_bloccato c = GetParam();
+    const auto righe =
+        calcola_bloccato(con_sostituzione("esempio_piu_meno_favoriti.rete", "testo=0,-200,MODO=4",
+                                          std::string("testo=0,-200,") + c.modo),
+                         c.ramo);
+    ASSERT_EQ(rami[c.ramo].bloccato, 1);
+    const std::vector<std::int32_t> isolate = utenze_isolate();
+    ASSERT_EQ(static_cast<int>(isolate.size()), c.isolate);
+    std::vector<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
+    for (const std::int32_t u : isolate) {
+        EXPECT_EQ(utenze[u].stato, 4) << u;
+        // named once, after the name of its case where the run has cases
+        const std::string caso = std::string(c.modo) == "MODO=3" ? "" : "-favorite: ";
+        const std::string riga = caso + nome_utenza(u) + " Q=0.000: utenza non servita";
+        EXPECT_EQ(
+            std::count_if(report.begin(), report.end(),
+                          [&](const std::string& x) { return spazi_singoli(x) == spazi_singoli(riga); }),
+            1)
+            << riga;
+    }
+    EXPECT_EQ(utenze_non_servite, c.isolate);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
+    const std::string verdetto = "@Il calcolo converge ma la rete non serve tutte le utenze (" +
+                                 str_intero(c.isolate) + " non servite)";
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), verdetto), 1) << verdetto;
+    if (c.isolate < 2 || std::string(c.modo) == "MODO=3") come_la_soluzione_esatta(isolate);
+}
+
+// A parametric-study case of a generic network blocks the stub of the user at 35 m: that user
+// gets nothing and is counted; the others keep the network's flows without the stub.
+TEST_F(UtenzeTagliate, StudioConRamoBloccato) {
+    const auto righe = calcola_bloccato(esempio("bloccato1.rete"), 6);
+    ASSERT_EQ(rami[6].bloccato, 1);
+    const std::vector<std::int32_t> isolate = utenze_isolate();
+    ASSERT_EQ(isolate.size(), 1u);
+    EXPECT_EQ(utenze[isolate[0]].quota, 35);
+    std::vector<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
+    EXPECT_EQ(
+        std::count(report.begin(), report.end(), nome_utenza(isolate[0]) + " Q=0.000: utenza non servita"),
+        1);
+    EXPECT_EQ(utenze_non_servite, 1);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
+    come_la_soluzione_esatta(isolate);
+}
+
+}  // namespace
