@@ -1,5 +1,8 @@
 #include "calc/portate_utenze.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/modello_rete.h"
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
@@ -30,16 +33,86 @@ bool percorso_verso(std::int32_t p, std::int32_t nodo, bool aria) {
 }
 }  // namespace
 
-bool utenza_isolata(std::int32_t u) {
-    if (u < 1 || u > num_utenze) return false;
+namespace {
+// Union-find over the nodes joined by the branches that are not blocked.
+struct nodi_collegati {
+    std::vector<std::int32_t> padre;
+    explicit nodi_collegati(std::int32_t n) : padre(static_cast<std::size_t>(std::max(n, 0)) + 1) {
+        for (std::size_t i = 0; i < padre.size(); ++i) padre[i] = static_cast<std::int32_t>(i);
+    }
+    bool valido(std::int32_t n) const { return n >= 1 && n < static_cast<std::int32_t>(padre.size()); }
+    std::int32_t radice(std::int32_t n) {
+        while (padre[static_cast<std::size_t>(n)] != n) n = padre[static_cast<std::size_t>(n)] =
+            padre[static_cast<std::size_t>(padre[static_cast<std::size_t>(n)])];
+        return n;
+    }
+    // false when a and b were joined already (the branch closes a loop)
+    bool unisci(std::int32_t a, std::int32_t b) {
+        a = radice(a);
+        b = radice(b);
+        if (a == b) return false;
+        padre[static_cast<std::size_t>(a)] = b;
+        return true;
+    }
+};
+
+bool ramo_aperto(std::int32_t b, const nodi_collegati& g) {
+    return rami[b].bloccato == 0 && g.valido(rami[b].nodo_iniz) && g.valido(rami[b].nodo_fin);
+}
+
+// The nodes of the open branches, and how many loops those branches close.
+nodi_collegati rete_senza_bloccati(std::int32_t& anelli) {
+    nodi_collegati g(max_nodi);
+    anelli = 0;
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        if (ramo_aperto(b, g) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) ++anelli;
+    return g;
+}
+
+bool ramo_bloccato_presente() {
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        if (rami[b].bloccato != 0) return true;
+    return false;
+}
+}  // namespace
+
+std::int32_t ramo_bloccato_utenza(std::int32_t u) {
+    if (u < 1 || u > num_utenze) return 0;
     const bool aria = rete_aeraulica();
-    bool raggiunta = false;
+    std::int32_t bloccato = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (!percorso_verso(p, utenze[u].nodo, aria)) continue;
-        if (!percorso_con_ramo_bloccato(p)) return false;
-        raggiunta = true;
+        const std::int32_t b = primo_ramo_bloccato(p);
+        if (b == 0) return 0;
+        if (bloccato == 0) bloccato = b;
     }
-    return raggiunta;
+    return bloccato;
+}
+
+bool utenza_isolata(std::int32_t u) {
+    if (ramo_bloccato_utenza(u) == 0) return false;
+    // an open route from the start of any open path (an inlet) through the open branches
+    std::int32_t anelli = 0;
+    nodi_collegati g = rete_senza_bloccati(anelli);
+    const std::int32_t nodo = utenze[u].nodo;
+    if (!g.valido(nodo)) return true;
+    const bool aria = rete_aeraulica();
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (pc.aggiunto != 0 || (pc.chiuso != 0 && !aria) || pc.num_rami == 0) continue;
+        if (g.valido(pc.nodo_iniziale) && g.radice(pc.nodo_iniziale) == g.radice(nodo)) return false;
+    }
+    return true;
+}
+
+std::int32_t anelli_senza_equazione() {
+    if (!ramo_bloccato_presente()) return 0;
+    std::int32_t anelli = 0;
+    rete_senza_bloccati(anelli);
+    std::int32_t risolti = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p)
+        if (percorsi[p].chiuso != 0 && percorsi[p].aggiunto == 0 && percorsi[p].attivo != 0) ++risolti;
+    return std::max(anelli - risolti, 0);
 }
 
 void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {

@@ -402,6 +402,22 @@ bool serve_peggio(double s, double s0) {
 
 }  // namespace
 
+void segnala_rami_bloccati_aggirati() {
+    if (!rete_con_verifica_utenze() || calcolo_convergente != 1) return;
+    // the paths are laid through the blocked branch: a user reached only round it, or a loop left
+    // without its equation, has flows the iteration did not solve
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (!utenza_eroga_nel_caso(u)) continue;
+        const std::int32_t b = ramo_bloccato_utenza(u);
+        if (b == 0 || utenza_isolata(u)) continue;
+        segnala_verifica_fallita(nome_utenza(u) + ": percorsi per il ramo bloccato " + str_intero(b) +
+                                 ", Q non attendibili");
+    }
+    if (const std::int32_t n = anelli_senza_equazione(); n > 0)
+        segnala_verifica_fallita("rami bloccati:" + str_intero(n, 3) +
+                                 " anelli senza equazione, risultati non attendibili");
+}
+
 void azzera_passi_utenze() { peggiori_passi.clear(); }
 
 void azzera_utenze_non_servite() {

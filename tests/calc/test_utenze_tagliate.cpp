@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "solutore_newton.h"
+#include "support/rete_disegnata.h"
 #include "support/esempi_modificati.h"
 
 using namespace idraven;
@@ -54,7 +58,8 @@ protected:
     // Every branch and outlet flow of the case the model holds against the Newton solver's on
     // the same network with the blocked branches closed; each outlet cut off is an outlet like
     // the others there (its own law, non-return), so the solver decides what it gets.
-    static void come_la_soluzione_esatta(const std::vector<std::int32_t>& isolate) {
+    // The network the model holds with its blocked branches closed, for the Newton solver.
+    static test::problema_rete problema_senza_bloccati() {
         test::problema_rete p = test::problema_dal_modello();
         // a blocked branch joins nothing: it is moved onto two nodes of its own, one at a fixed head
         for (std::int32_t b = 1; b <= num_rami; ++b)
@@ -65,6 +70,11 @@ protected:
                 r.pompa = nullptr;
                 p.carichi_fissi.push_back({r.da, 0});
             }
+        return p;
+    }
+
+    static void come_la_soluzione_esatta(const std::vector<std::int32_t>& isolate) {
+        test::problema_rete p = problema_senza_bloccati();
         // the law of an outlet of the same record that the model solves
         for (const std::int32_t u : isolate) {
             auto& x = p.utenze[static_cast<std::size_t>(u - 1)];
@@ -155,6 +165,53 @@ TEST_F(UtenzeTagliate, StudioConRamoBloccato) {
     EXPECT_EQ(utenze_non_servite, 1);
     EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
     come_la_soluzione_esatta(isolate);
+}
+
+// Two rings fed from one inlet (branch 13), a user on a stub off each far corner (branches 14
+// and 15). A blocked branch of a ring leaves both users reached round it: neither is "non
+// servita", and the calculation is "OK" only when its flows are those of the Newton solver on
+// the network without the branch. Where the paths laid through the blocked branch leave a user
+// or a loop without its equation, a counted red line says the results are not reliable.
+TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
+    std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "due_anelli_due_utenze.rete");
+    std::stringstream testo;
+    testo << f.rdbuf();
+    int non_attendibili = 0;
+    for (const char* utenza : {"QH=2,80", "QH=13,80"})
+        for (int ramo = 1; ramo <= 12; ++ramo) {
+            SCOPED_TRACE(std::string(utenza) + " ramo " + std::to_string(ramo));
+            const auto righe = calcola_bloccato(test::sostituisci(testo.str(), "QH=2,80", utenza), ramo);
+            ASSERT_EQ(rami[ramo].bloccato, 1);
+            ASSERT_EQ(calcolo_convergente, 1);
+            for (int j = 1; j <= num_log_errori; ++j)
+                EXPECT_EQ(log_errori[j].str().find("utenza non servita"), std::string::npos) << log_errori[j].str();
+            const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
+            ASSERT_TRUE(s.convergente) << s.messaggio;
+            double scarto = 0;
+            for (std::int32_t b = 1; b <= num_rami; ++b)
+                scarto = std::max(scarto, std::fabs(rami[b].portata - s.portate_rami[static_cast<std::size_t>(b)]));
+            const bool ok = std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK") == 1;
+            const bool segnalato = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+                return r.starts_with("@") && r.find("non attendibili") != std::string::npos;
+            });
+            if (ok) {
+                EXPECT_LT(scarto, 0.001);
+            }
+            if (scarto > 0.01) {
+                EXPECT_TRUE(segnalato);
+            }
+            if (segnalato) ++non_attendibili;
+            EXPECT_FALSE(ok && segnalato);
+        }
+    // the branch before the first user's stub: it is named, not called unserved
+    calcola_bloccato(testo.str(), 1);
+    std::vector<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.push_back(spazi_singoli(log_errori[j].str()));
+    EXPECT_EQ(std::count(report.begin(), report.end(),
+                         spazi_singoli(nome_utenza(1) + ": percorsi per il ramo bloccato 1, Q non attendibili")),
+              1);
+    EXPECT_EQ(utenze_non_servite, 0);
+    EXPECT_GT(non_attendibili, 0);
 }
 
 }  // namespace
