@@ -46,7 +46,6 @@
 #include "components/dimensionamento_rami.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
-#include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
@@ -57,6 +56,7 @@
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
+#include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
@@ -349,42 +349,10 @@ void mostra_risultato() {
 // touches nothing, ...) has nothing to calculate: its sizing and tables would be figures of
 // an empty network. The calculation ends with a red line and the error report that names
 // the cause. Air networks build their paths later, from their own analysis.
-// The outlet records without their law (a hydrant's or sprinkler's K of 0, an irrigator with no
-// pressure-flow law) named by the outlet texts the calculation refused, each once.
-std::vector<long long> erogatori_senza_legge_rifiutati() {
-    std::vector<long long> codici;
-    const bool fuoco = rete_antincendio();
-    if (!fuoco && !rete_irrigatori()) return codici;
-    const auto senza_legge = [fuoco](long long c) {
-        if (fuoco) return idrante_in_archivio(c) && !(idranti[static_cast<std::size_t>(c)].k > 0);
-        if (!irrigatore_in_archivio(c)) return false;
-        const tirrigatore& e = irrigatori[static_cast<std::size_t>(c)];
-        return !(e.aq > 0 && e.bq > 0);
-    };
-    using k = parola_chiave;
-    const std::vector<std::string_view> chiavi =
-        fuoco ? std::vector<std::string_view>{chiave_di(k::IDR), chiave_di(k::SPR)}
-              : std::vector<std::string_view>{chiave_di(k::IRR)};
-    for (std::uint16_t n = 1; n <= num_testi; ++n) {
-        if (testi_ignorati[n] == 0) continue;
-        const std::string t = testi[n].str();
-        for (const std::string_view chiave : chiavi) {
-            if (!t.starts_with(chiave)) continue;
-            long long c = 0;
-            const char* inizio = t.data() + chiave.size();
-            if (std::from_chars(inizio, t.data() + t.size(), c).ec != std::errc{}) continue;
-            if (senza_legge(c) && std::find(codici.begin(), codici.end(), c) == codici.end())
-                codici.push_back(c);
-        }
-    }
-    return codici;
-}
-
 bool rete_senza_percorsi() {
     if (num_percorsi > 0 || rete_aeraulica()) return false;
     // outlets refused for a record without its law leave no user: that record is the cause
-    const std::vector<long long> senza_legge = erogatori_senza_legge_rifiutati();
-    for (const long long c : senza_legge) {
+    for (const std::uint16_t c : erogatori_senza_legge) {
         const std::string riga =
             rete_antincendio()
                 ? "erogatore " + str_intero(c) + " con K=0 in archivio: calcolo non eseguito"
@@ -392,7 +360,7 @@ bool rete_senza_percorsi() {
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
-    if (senza_legge.empty())
+    if (erogatori_senza_legge.empty())
         scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
     stampa_errori_calcolo();
     return true;
