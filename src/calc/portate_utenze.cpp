@@ -42,8 +42,9 @@ struct nodi_collegati {
     }
     bool valido(std::int32_t n) const { return n >= 1 && n < static_cast<std::int32_t>(padre.size()); }
     std::int32_t radice(std::int32_t n) {
-        while (padre[static_cast<std::size_t>(n)] != n) n = padre[static_cast<std::size_t>(n)] =
-            padre[static_cast<std::size_t>(padre[static_cast<std::size_t>(n)])];
+        while (padre[static_cast<std::size_t>(n)] != n)
+            n = padre[static_cast<std::size_t>(n)] =
+                padre[static_cast<std::size_t>(padre[static_cast<std::size_t>(n)])];
         return n;
     }
     // false when a and b were joined already (the branch closes a loop)

@@ -288,6 +288,21 @@ TEST_F(ControlloQuote, SollevataDaUnAltroPercorsoConUnIngresso) {
 // A tank at 130 m over an inlet at 106 m feeds the ring; the other tank is replaced by a user at
 // `quota` asking 5 m3/h. The tank's paths are shown as a tank's and counted by nothing; a user
 // below the tank is lifted by it, one above it is not (its paths are short).
+// A pump lifts the inlet's water to a tank at 130 m; a user at 110 m hangs on another branch of
+// the inlet, with no pump. The tank cannot feed it back through the pump: the user's path is
+// short, not excused by the tank.
+TEST_F(ControlloQuote, SerbatoioRiempitoDaUnaPompaNonServeLUtenza) {
+    const auto righe =
+        calcola(leggi(std::filesystem::path(IDRAVEN_FIXTURES) / "serbatoio_riempito_da_pompa.rete"));
+    const auto tabella = tabella_quote(righe);
+    ASSERT_EQ(tabella.size(), 2u);
+    for (const riga_quote& x : tabella)
+        EXPECT_EQ(x.verifica, x.h_fin == 130 ? "ok" : "insufficiente") << x.h_fin;
+    EXPECT_TRUE(contiene(righe, "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+    EXPECT_FALSE(contiene(righe, "HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA"));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+}
+
 TEST_F(ControlloQuote, SerbatoioSopraLIngresso) {
     for (const double quota : {110.0, 135.0}) {
         std::string testo = leggi(test::cartella_eseguibile() / "esempi" / "anello_senza_uscite.rete");

@@ -535,8 +535,9 @@ TEST_F(DatiRifiutati, ErogatoreConKNulloNominato) {
         std::vector<std::string> report;
         for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
         EXPECT_EQ(std::count(report.begin(), report.end(), riga), 1);
-        EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
-                                [](const std::string& r) { return r.find("nessun percorso") != std::string::npos; }),
+        EXPECT_EQ(std::count_if(
+                      righe.begin(), righe.end(),
+                      [](const std::string& r) { return r.find("nessun percorso") != std::string::npos; }),
                   0);
     }
 }

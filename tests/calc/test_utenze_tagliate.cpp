@@ -20,8 +20,8 @@
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "solutore_newton.h"
-#include "support/rete_disegnata.h"
 #include "support/esempi_modificati.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
 
@@ -184,12 +184,14 @@ TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
             ASSERT_EQ(rami[ramo].bloccato, 1);
             ASSERT_EQ(calcolo_convergente, 1);
             for (int j = 1; j <= num_log_errori; ++j)
-                EXPECT_EQ(log_errori[j].str().find("utenza non servita"), std::string::npos) << log_errori[j].str();
+                EXPECT_EQ(log_errori[j].str().find("utenza non servita"), std::string::npos)
+                    << log_errori[j].str();
             const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
             ASSERT_TRUE(s.convergente) << s.messaggio;
             double scarto = 0;
             for (std::int32_t b = 1; b <= num_rami; ++b)
-                scarto = std::max(scarto, std::fabs(rami[b].portata - s.portate_rami[static_cast<std::size_t>(b)]));
+                scarto = std::max(scarto,
+                                  std::fabs(rami[b].portata - s.portate_rami[static_cast<std::size_t>(b)]));
             const bool ok = std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK") == 1;
             const bool segnalato = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
                 return r.starts_with("@") && r.find("non attendibili") != std::string::npos;
@@ -207,9 +209,10 @@ TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
     calcola_bloccato(testo.str(), 1);
     std::vector<std::string> report;
     for (int j = 1; j <= num_log_errori; ++j) report.push_back(spazi_singoli(log_errori[j].str()));
-    EXPECT_EQ(std::count(report.begin(), report.end(),
-                         spazi_singoli(nome_utenza(1) + ": percorsi per il ramo bloccato 1, Q non attendibili")),
-              1);
+    EXPECT_EQ(
+        std::count(report.begin(), report.end(),
+                   spazi_singoli(nome_utenza(1) + ": percorsi per il ramo bloccato 1, Q non attendibili")),
+        1);
     EXPECT_EQ(utenze_non_servite, 0);
     EXPECT_GT(non_attendibili, 0);
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -234,8 +233,8 @@ void controlla_quote_pompe() {
     // a path the iteration solves gives to each end node: a node lifted from one inlet is served
     // whatever another, lower inlet (or a path through a blocked branch) could give it
     const auto elencato = [](std::int32_t k) { return percorsi[k].chiuso != 1 && percorsi[k].attivo != 0; };
-    // the highest tank level reached from each inlet node
-    std::map<std::int32_t, double> livello_serbatoi;
+    // the paths of the tanks the iteration reaches
+    std::vector<std::int32_t> percorsi_serbatoi;
     const auto serbatoio_finale = [](const tpercorso& p) {
         return p.utenza >= 1 && p.utenza <= num_utenze && utenza_serbatoio(p.utenza);
     };
@@ -278,9 +277,32 @@ void controlla_quote_pompe() {
         }
         // a tank the iteration reaches holds its level: a head for the nodes below it that are
         // fed from the same inlet
-        if (serbatoio_finale(p) && percorso_risolto(k))
-            livello_serbatoi[p.nodo_iniziale] = std::max(livello_serbatoi[p.nodo_iniziale], p.quota_finale);
+        if (serbatoio_finale(p) && percorso_risolto(k)) percorsi_serbatoi.push_back(k);
     }
+    // whether a tank of the same inlet, above the end of path k, feeds it: the route from the
+    // tank to that end (the branches of one of the two paths only) holds no pump, which would
+    // stand against the water coming back from the tank
+    const auto servito_da_serbatoio = [&](std::int32_t k) {
+        const tpercorso& p = percorsi[k];
+        const auto rami_di = [](const tpercorso& x) {
+            const int n = std::clamp<int>(x.num_rami, 0, max_rami_percorso);
+            return std::vector<std::int32_t>(x.rami.begin() + 1, x.rami.begin() + 1 + n);
+        };
+        const std::vector<std::int32_t> propri = rami_di(p);
+        for (const std::int32_t t : percorsi_serbatoi) {
+            const tpercorso& s = percorsi[t];
+            if (s.nodo_iniziale != p.nodo_iniziale || !(s.quota_finale > p.quota_finale + prevalenza_nulla))
+                continue;
+            const std::vector<std::int32_t> del_serbatoio = rami_di(s);
+            const auto fuori = [](const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) {
+                return std::any_of(a.begin(), a.end(), [&b](std::int32_t r) {
+                    return std::find(b.begin(), b.end(), r) == b.end() && prevalenza_minima_ramo(r) != 0;
+                });
+            };
+            if (!fuori(propri, del_serbatoio) && !fuori(del_serbatoio, propri)) return true;
+        }
+        return false;
+    };
     std::vector<std::string> righe;
     int insufficienti = 0, da_altro_ingresso = 0, da_altro_percorso = 0, serbatoi = 0, da_serbatoio = 0;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
@@ -289,7 +311,6 @@ void controlla_quote_pompe() {
         const std::size_t i = static_cast<std::size_t>(k);
         const bool bloccato = !percorso_risolto(k);
         const std::size_t n_fin = indice_nodo(p.nodo_finale);
-        const auto serbatoio = livello_serbatoi.find(p.nodo_iniziale);
         const char* verifica = "ok";
         if (bloccato || !(h_tot[i] > prevalenza_nulla)) {
             if (n_fin != 0 && sollevato[n_fin] != 0) {
@@ -302,8 +323,7 @@ void controlla_quote_pompe() {
                 // a tank above the inlet's head feeds the network: its level is not a head it asks
                 verifica = "serbatoio";
                 ++serbatoi;
-            } else if (!bloccato && serbatoio != livello_serbatoi.end() &&
-                       serbatoio->second > p.quota_finale + prevalenza_nulla) {
+            } else if (!bloccato && servito_da_serbatoio(k)) {
                 verifica = "da serbatoio";
                 ++da_serbatoio;
             } else {
