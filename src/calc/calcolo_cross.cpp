@@ -17,9 +17,11 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifica_idraulica.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
@@ -1104,6 +1106,10 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     }
     conserva_fattore(sistema);
     const bool finale_ok = valutazione_finale(risolti);
+    // an outlet cut off by a blocked branch is in no equation: it gets nothing, not the flow it asks
+    if (rete_con_verifica_utenze())
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            if (utenza_eroga_nel_caso(u) && utenza_isolata(u)) utenze[u].portata_utenza = 0;
 
     calcolo_convergente = arrivato && finale_ok && stop_calcolo != 1 ? 1 : 0;
     iterazioni_cross = it;

@@ -61,7 +61,8 @@ double altezza_statica_percorso(std::int32_t p);
 // iteration limit (at most 599: the history holds 600 iterations). At most limite + 1
 // iterations run. On return the branch flows and losses, the path sums (hw, h_pompe,
 // h_utenza, dq: the last correction), the end users' flows and the node heads (Pa,
-// pressioni_nodi) all belong to the final flows.
+// pressioni_nodi) all belong to the final flows; an outlet of the case every path to which
+// crosses a blocked branch (utenza_isolata) has flow 0.
 void calcolo_cross(std::uint8_t stampa, std::uint8_t ignorato, std::uint16_t limite);
 
 // Absolute loss (Pa) of the branch at its flow, as the iteration counts it; 0 for network

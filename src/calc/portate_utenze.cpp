@@ -1,5 +1,8 @@
 #include "calc/portate_utenze.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/modello_rete.h"
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
@@ -11,12 +14,106 @@
 
 namespace idraven {
 
-bool utenza_eroga_nel_caso(std::int32_t u) {
+bool utenza_nel_caso(std::int32_t u, bool anche_non_attive) {
     if (u < 1 || u > num_utenze) return false;
     const tutenza& ut = utenze[u];
-    if (ut.stato == 2) return false;
+    if (ut.stato == 2 && !anche_non_attive) return false;
     if (caso_meno_favorito == 1 && ut.stato != 4) return false;
     return caso_piu_favorito != 1 || ut.stato == 3;
+}
+
+bool utenza_eroga_nel_caso(std::int32_t u) { return utenza_nel_caso(u, false); }
+
+namespace {
+// Whether path p can carry a user's share to `nodo`: an open path (in air networks a closed one
+// too) ending there, not one added by the bypass search.
+bool percorso_verso(std::int32_t p, std::int32_t nodo, bool aria) {
+    const tpercorso& pc = percorsi[p];
+    return pc.aggiunto == 0 && (pc.chiuso == 0 || aria) && pc.nodo_finale == nodo;
+}
+}  // namespace
+
+namespace {
+// Union-find over the nodes joined by the branches that are not blocked.
+struct nodi_collegati {
+    std::vector<std::int32_t> padre;
+    explicit nodi_collegati(std::int32_t n) : padre(static_cast<std::size_t>(std::max(n, 0)) + 1) {
+        for (std::size_t i = 0; i < padre.size(); ++i) padre[i] = static_cast<std::int32_t>(i);
+    }
+    bool valido(std::int32_t n) const { return n >= 1 && n < static_cast<std::int32_t>(padre.size()); }
+    std::int32_t radice(std::int32_t n) {
+        while (padre[static_cast<std::size_t>(n)] != n)
+            n = padre[static_cast<std::size_t>(n)] =
+                padre[static_cast<std::size_t>(padre[static_cast<std::size_t>(n)])];
+        return n;
+    }
+    // false when a and b were joined already (the branch closes a loop)
+    bool unisci(std::int32_t a, std::int32_t b) {
+        a = radice(a);
+        b = radice(b);
+        if (a == b) return false;
+        padre[static_cast<std::size_t>(a)] = b;
+        return true;
+    }
+};
+
+bool ramo_aperto(std::int32_t b, const nodi_collegati& g) {
+    return rami[b].bloccato == 0 && g.valido(rami[b].nodo_iniz) && g.valido(rami[b].nodo_fin);
+}
+
+// The nodes of the open branches, and how many loops those branches close.
+nodi_collegati rete_senza_bloccati(std::int32_t& anelli) {
+    nodi_collegati g(max_nodi);
+    anelli = 0;
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        if (ramo_aperto(b, g) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) ++anelli;
+    return g;
+}
+
+bool ramo_bloccato_presente() {
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        if (rami[b].bloccato != 0) return true;
+    return false;
+}
+}  // namespace
+
+std::int32_t ramo_bloccato_utenza(std::int32_t u) {
+    if (u < 1 || u > num_utenze) return 0;
+    const bool aria = rete_aeraulica();
+    std::int32_t bloccato = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        if (!percorso_verso(p, utenze[u].nodo, aria)) continue;
+        const std::int32_t b = primo_ramo_bloccato(p);
+        if (b == 0) return 0;
+        if (bloccato == 0) bloccato = b;
+    }
+    return bloccato;
+}
+
+bool utenza_isolata(std::int32_t u) {
+    if (ramo_bloccato_utenza(u) == 0) return false;
+    // an open route from the start of any open path (an inlet) through the open branches
+    std::int32_t anelli = 0;
+    nodi_collegati g = rete_senza_bloccati(anelli);
+    const std::int32_t nodo = utenze[u].nodo;
+    if (!g.valido(nodo)) return true;
+    const bool aria = rete_aeraulica();
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (pc.aggiunto != 0 || (pc.chiuso != 0 && !aria) || pc.num_rami == 0) continue;
+        if (g.valido(pc.nodo_iniziale) && g.radice(pc.nodo_iniziale) == g.radice(nodo)) return false;
+    }
+    return true;
+}
+
+std::int32_t anelli_senza_equazione() {
+    if (!ramo_bloccato_presente()) return 0;
+    std::int32_t anelli = 0;
+    rete_senza_bloccati(anelli);
+    std::int32_t risolti = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p)
+        if (percorsi[p].chiuso != 0 && percorsi[p].aggiunto == 0 && percorsi[p].attivo != 0) ++risolti;
+    return std::max(anelli - risolti, 0);
 }
 
 void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {
@@ -51,9 +148,7 @@ void assegna_portate_utenze() {
         if (!utenza_eroga_nel_caso(u)) continue;
         const tutenza& ut = utenze[u];
         auto alimenta = [&](std::int32_t p) {
-            const tpercorso& pc = percorsi[p];
-            return pc.aggiunto == 0 && (pc.chiuso == 0 || aria) && pc.nodo_finale == ut.nodo &&
-                   !percorso_con_ramo_bloccato(p);
+            return percorso_verso(p, ut.nodo, aria) && !percorso_con_ramo_bloccato(p);
         };
         int n = 0;
         for (std::int32_t p = 1; p <= num_percorsi; ++p)

@@ -13,6 +13,18 @@ void assegna_portate_utenze();
 // Whether user u (1..num_utenze) delivers in the case being computed: not an inactive one and,
 // in the cases of the most and least favoured users, one of that case's.
 bool utenza_eroga_nel_caso(std::int32_t u);
+// The same rule, taking the inactive users too when `anche_non_attive` (the outlet tables of
+// the kinds other than fire list them).
+bool utenza_nel_caso(std::int32_t u, bool anche_non_attive);
+// The first blocked branch on the paths that could carry user u's share when every one of them
+// crosses a blocked branch (and some path reaches it); 0 otherwise.
+std::int32_t ramo_bloccato_utenza(std::int32_t u);
+// Whether no open route joins user u, whose every path crosses a blocked branch, to the start of
+// an open path: no water reaches the user. One still joined is reached round the blocked branch.
+bool utenza_isolata(std::int32_t u);
+// The loops left by the branches that are not blocked that no solved closed path stands for:
+// above 0 the iteration lacks their equations.
+std::int32_t anelli_senza_equazione();
 // Heating networks: each derivation's flow split among the paths ending at its last node.
 void assegna_portate_riscaldamento();
 // attivo := 1 and the counter + 1.

@@ -17,6 +17,7 @@
 #include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/pressioni_nodi.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
@@ -357,11 +358,11 @@ struct eccessi_quota_fissa {
     }
 };
 
+}  // namespace
+
 bool rete_con_verifica_utenze() {
     return rete_generica() || rete_acquedotto() || rete_irrigatori() || rete_antincendio();
 }
-
-}  // namespace
 
 namespace {
 
@@ -393,6 +394,22 @@ bool serve_peggio(double s, double s0) {
 }
 
 }  // namespace
+
+void segnala_rami_bloccati_aggirati() {
+    if (!rete_con_verifica_utenze() || calcolo_convergente != 1) return;
+    // the paths are laid through the blocked branch: a user reached only round it, or a loop left
+    // without its equation, has flows the iteration did not solve
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (!utenza_eroga_nel_caso(u)) continue;
+        const std::int32_t b = ramo_bloccato_utenza(u);
+        if (b == 0 || utenza_isolata(u)) continue;
+        segnala_verifica_fallita(nome_utenza(u) + ": percorsi per il ramo bloccato " + str_intero(b) +
+                                 ", Q non attendibili");
+    }
+    if (const std::int32_t n = anelli_senza_equazione(); n > 0)
+        segnala_verifica_fallita("rami bloccati:" + str_intero(n, 3) +
+                                 " anelli senza equazione, risultati non attendibili");
+}
 
 void azzera_passi_utenze() { peggiori_passi.clear(); }
 
@@ -547,11 +564,7 @@ double portata_erogata_totale() {
     double totale = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& ut = utenze[u];
-        if (rete_antincendio()) {
-            if (ut.stato == 2) continue;
-            if (caso_piu_favorito != 0 && ut.stato != 3) continue;
-            if (caso_meno_favorito != 0 && ut.stato != 4) continue;
-        }
+        if (rete_antincendio() && !utenza_eroga_nel_caso(u)) continue;
         if (ut.nodo < 1 || ut.nodo > num_nodi || nodi_visitati[ut.nodo] != 0) continue;
         nodi_visitati[ut.nodo] = 1;
         double q = 0;

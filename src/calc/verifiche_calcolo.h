@@ -51,6 +51,11 @@ void verifica_velocita_nominali();
 // (zona_corrente > 0) none of which settled, or one that did not converge, it checks nothing
 // more and returns the count it has.
 int segnala_utenze_non_servite();
+// A counted red line for each user reached only round a blocked branch and for the loops a
+// blocked branch leaves without their equation: results the iteration did not solve.
+void segnala_rami_bloccati_aggirati();
+// The kinds whose users the check above judges: their outlets draw what the head brings them.
+bool rete_con_verifica_utenze();
 // Records, for each user the check above judges, the current (settled) flows of a run named by
 // `prefisso` ("zona  z: ", "passo  n: ", "ora  h: ", "" for the design run) when they serve it
 // worse than any run recorded before by more than the iteration's error on the flows (else the

@@ -39,9 +39,11 @@ void scrivi_intestazione_in_attesa();
 vettore<tutenza_testo, max_utenze_testo> utenze_testo;
 std::int32_t num_utenze_testo = 0;
 std::uint16_t avvisi_utenze = 0;
+std::vector<std::uint16_t> erogatori_senza_legge;
 
 void azzera_utenze_testo() {
     num_utenze_testo = 0;
+    erogatori_senza_legge.clear();
     for (auto& u : utenze_testo) {
         u.nodo = 0;
         u.codice = 0;
@@ -206,6 +208,10 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
                                        ? "erogatore " + std::to_string(k) + " senza coefficiente K"
                                        : "irrigatore " + std::to_string(k) + " senza legge pressione-portata";
         segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
+        const auto registrato = static_cast<std::uint16_t>(k);
+        if (std::find(erogatori_senza_legge.begin(), erogatori_senza_legge.end(), registrato) ==
+            erogatori_senza_legge.end())
+            erogatori_senza_legge.push_back(registrato);
         return false;
     }
     codice = static_cast<std::uint16_t>(c);

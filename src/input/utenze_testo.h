@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/vettore.h"
 
@@ -43,6 +44,9 @@ extern std::int32_t num_utenze_testo;
 // in the verdict, they do not stop the calculation as another refused user does. Reset with
 // the error log.
 extern std::uint16_t avvisi_utenze;
+// The outlet records (hydrant, sprinkler or irrigator codes) whose texts were refused for a record
+// without its law, each once. Reset with the entries.
+extern std::vector<std::uint16_t> erogatori_senza_legge;
 
 // Every entry back to node 0, code 0, kind 0, state 1, flow 0 and elevation 0.
 void azzera_utenze_testo();

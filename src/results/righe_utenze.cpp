@@ -13,6 +13,7 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "calc/verifiche_calcolo.h"
@@ -252,9 +253,8 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
     if (!utente_valido(i)) return;
     const tutenza& u = utenze[i];
     const bool antincendio = rete_antincendio();
-    if (antincendio && u.stato == 2) return;
-    if (caso_piu_favorito != 0 && u.stato != 3) return;
-    if (caso_meno_favorito != 0 && u.stato != 4) return;
+    // outside fire networks an inactive outlet is listed too
+    if (!utenza_nel_caso(i, !antincendio)) return;
     if (zona_corrente != 0 && zona_corrente != u.zona) return;
     const std::int32_t nodo = nodo_da_elencare(u);
     if (nodo == 0) return;

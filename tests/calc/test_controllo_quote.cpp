@@ -270,6 +270,75 @@ TEST_F(ControlloQuote, TratteDiFognaturaConLaLoroSezione) {
     EXPECT_EQ(r->find(testo<15>(nome_tubo(3)).str().substr(0, 6)), std::string::npos) << *r;
 }
 
+// One inlet at 20 m, a pump on one side of a ring: the user at 40 m is lifted by the path through
+// the pump, not by the other one. No other inlet exists to name: the row says another path.
+TEST_F(ControlloQuote, SollevataDaUnAltroPercorsoConUnIngresso) {
+    const auto righe =
+        calcola(leggi(std::filesystem::path(IDRAVEN_FIXTURES) / "anello_pompa_un_ingresso.rete"));
+    std::vector<std::string> verifiche;
+    for (const riga_quote& x : tabella_quote(righe))
+        if (x.h_fin == 40) verifiche.push_back(x.verifica);
+    EXPECT_EQ(verifiche, (std::vector<std::string>{"ok", "altro perc."}));
+    EXPECT_TRUE(contiene(righe, "altro perc.=il nodo finale ha Htot>0 da un altro percorso"));
+    EXPECT_TRUE(contiene(righe, "TUTTI I PERCORSI IDRAULICI, ESCLUSI I   1 SERVITI DA UN ALTRO PERCORSO,"));
+    EXPECT_EQ(che_iniziano(righe, "altro ingr."), std::vector<std::string>{});
+    EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+}
+
+// A tank at 130 m over an inlet at 106 m feeds the ring; the other tank is replaced by a user at
+// `quota` asking 5 m3/h. The tank's paths are shown as a tank's and counted by nothing; a user
+// below the tank is lifted by it, one above it is not (its paths are short).
+// A pump lifts the inlet's water to a tank at 130 m; a user at 110 m hangs on another branch of
+// the inlet, with no pump. The tank cannot feed it back through the pump: the user's path is
+// short, not excused by the tank.
+TEST_F(ControlloQuote, SerbatoioRiempitoDaUnaPompaNonServeLUtenza) {
+    const auto righe =
+        calcola(leggi(std::filesystem::path(IDRAVEN_FIXTURES) / "serbatoio_riempito_da_pompa.rete"));
+    const auto tabella = tabella_quote(righe);
+    ASSERT_EQ(tabella.size(), 2u);
+    for (const riga_quote& x : tabella)
+        EXPECT_EQ(x.verifica, x.h_fin == 130 ? "ok" : "insufficiente") << x.h_fin;
+    EXPECT_TRUE(contiene(righe, "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+    EXPECT_FALSE(contiene(righe, "HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA"));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+}
+
+TEST_F(ControlloQuote, SerbatoioSopraLIngresso) {
+    for (const double quota : {110.0, 135.0}) {
+        std::string testo = leggi(test::cartella_eseguibile() / "esempi" / "anello_senza_uscite.rete");
+        testo = test::sostituisci(testo, "SER=13,82,0", "SER=13,130,0");
+        testo = test::sostituisci(testo, "SER=16,76,0", "QH=5," + str_reale(quota, 1, 0));
+        const auto righe = calcola(testo);
+        const auto tabella = tabella_quote(righe);
+        ASSERT_EQ(tabella.size(), 4u) << quota;
+        int sotto = 0;
+        for (const riga_quote& x : tabella) {
+            if (x.h_fin == 130) {
+                EXPECT_EQ(x.verifica, "serbatoio") << quota;
+            } else {
+                EXPECT_EQ(x.h_fin, quota);
+                EXPECT_EQ(x.verifica, quota < 130 ? "da serbatoio" : "insufficiente") << quota;
+                ++sotto;
+            }
+        }
+        EXPECT_EQ(sotto, 2);
+        EXPECT_TRUE(contiene(righe, "serbatoio=il serbatoio è più alto dell'ingresso: alimenta la rete"));
+        if (quota < 130) {
+            EXPECT_TRUE(contiene(
+                righe, "TUTTI I PERCORSI IDRAULICI, ESCLUSI I   4 DI SERBATOI O SERVITI DA ALTRA FONTE,"));
+            EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+            EXPECT_EQ(verifiche_fallite, 0);
+            EXPECT_EQ(utenze_non_servite, 0);
+            EXPECT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
+        } else {
+            // the user above the tank gets nothing: counted once, its two short paths beside it
+            EXPECT_TRUE(contiene(righe, "VI SONO    2 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+            EXPECT_EQ(utenze_non_servite, 1);
+            EXPECT_EQ(verifiche_fallite, 0);
+        }
+    }
+}
+
 // A parametric-study case blocks the branch of the one tank (55 m) that lifts a user at 54.5 m:
 // the paths through it are not solved, so they lift nothing; the user's paths from the lower
 // tanks are short, and the table does not say every path has its head. The user gets nothing:
@@ -335,26 +404,21 @@ std::vector<std::string> righe_verdetto(const std::vector<std::string>& righe) {
 
 // A user above every inlet is one fault: it is counted once, as "non servita", and its paths,
 // short by the same cause, keep their "insufficiente" rows and are named beside it, not counted
-// again. A tank above the inlet is no user the users' check judges (it feeds the network): its
-// short paths are the failed checks. The flows are those of the test tree's solver of the same
-// network.
+// again. The flows are those of the test tree's solver of the same network.
 TEST_F(ControlloQuote, UtenzaSopraOgniIngressoContataUnaVolta) {
     struct caso {
         const char* nome;
         std::string testo;
-        double quota;     // the level of the user above the inlet
-        bool non_servita;  // counted as a user not served, else by its paths
+        double quota;  // the level of the user above the inlet
     };
     const auto esempio = [](const char* nome) {
         return leggi(test::cartella_eseguibile() / "esempi" / nome);
     };
     const caso casi[] = {
         {"anello, utenza senza legge sopra l'ingresso a 58 m",
-         test::sostituisci(esempio("anello_centrale.rete"), "QH=18,43.8", "QH=20,63"), 63, true},
+         test::sostituisci(esempio("anello_centrale.rete"), "QH=18,43.8", "QH=20,63"), 63},
         {"anello, erogatore sopra l'ingresso",
-         test::sostituisci(esempio("anello_centrale.rete"), "QH=22,41.6", "QH=22,60,1"), 60, true},
-        {"serbatoio sopra l'ingresso a 106 m",
-         test::sostituisci(esempio("anello_senza_uscite.rete"), "SER=13,82,0", "SER=13,110,0"), 110, false},
+         test::sostituisci(esempio("anello_centrale.rete"), "QH=22,41.6", "QH=22,60,1"), 60},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -369,35 +433,24 @@ TEST_F(ControlloQuote, UtenzaSopraOgniIngressoContataUnaVolta) {
         const int n_corti = static_cast<int>(corti.size());
         EXPECT_TRUE(contiene(righe, "VI SONO " + str_intero(n_corti, 4) +
                                         " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
-        // each short path named once: black beside the unserved user, else red and counted
-        const auto nominati = che_iniziano(righe, c.non_servita ? "percorso" : "@percorso");
+        // each short path named once, black beside the unserved user
+        const auto nominati = che_iniziano(righe, "percorso");
         std::size_t trovati = 0;
         for (const int k : corti)
             for (const auto& r : nominati)
-                trovati +=
-                    r.starts_with((c.non_servita ? "percorso" : "@percorso") + str_intero(k, 4) +
-                                  " nodo finale") &&
-                    r.ends_with(c.non_servita ? " m: utenza non servita" : " m: prevalenza insufficiente");
+                trovati += r.starts_with("percorso" + str_intero(k, 4) + " nodo finale") &&
+                           r.ends_with(" m: utenza non servita");
         EXPECT_EQ(trovati, corti.size());
         const auto report = report_errori();
-        if (c.non_servita) {
-            // one fault, one count
-            EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
-            EXPECT_EQ(utenze_non_servite, 1);
-            EXPECT_EQ(verifiche_fallite, 0);
-            ASSERT_EQ(report.size(), 1u);
-            EXPECT_TRUE(report[0].ends_with(": utenza non servita")) << report[0];
-            EXPECT_EQ(righe_verdetto(righe),
-                      std::vector<std::string>{
-                          "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
-        } else {
-            EXPECT_EQ(utenze_non_servite, 0);
-            EXPECT_EQ(verifiche_fallite, n_corti);
-            EXPECT_EQ(report.size(), corti.size());
-            EXPECT_EQ(righe_verdetto(righe),
-                      std::vector<std::string>{"@Il calcolo converge ma " + std::to_string(n_corti) +
-                                               " verifiche non superate: vedi report errori"});
-        }
+        // one fault, one count
+        EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+        EXPECT_EQ(utenze_non_servite, 1);
+        EXPECT_EQ(verifiche_fallite, 0);
+        ASSERT_EQ(report.size(), 1u);
+        EXPECT_TRUE(report[0].ends_with(": utenza non servita")) << report[0];
+        EXPECT_EQ(righe_verdetto(righe),
+                  std::vector<std::string>{
+                      "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"});
 
         const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
         ASSERT_TRUE(s.convergente) << s.messaggio;
@@ -500,11 +553,10 @@ TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
     }
 }
 
-// A user 1 m above the inlet, fed in part by a tank above both: its paths run to the inlet and
-// are short, yet the tank's water reaches it. One fault, one count: the users' check counts it
-// "servita in parte" and its short paths are named beside it, in black, not counted again. The
-// tank's own short paths (it is no user the users' check judges) are the other failed checks.
-// The flows are those of the test tree's solver of the same network.
+// A user 1 m above the inlet, fed in part by a tank above both: its paths run to the inlet, yet
+// the tank's level lifts it ("da serbatoio"), and the tank above the inlet feeds the network
+// ("serbatoio"): no path is a failed check. The users' check counts the user once, "servita in
+// parte". The flows are those of the test tree's solver of the same network.
 TEST_F(ControlloQuote, UtenzaServitaInParteContataUnaVolta) {
     std::string testo = leggi(test::cartella_eseguibile() / "esempi" / "anello_senza_uscite.rete");
     testo = test::sostituisci(testo, "SER=13,82,0", "SER=13,110,0");
@@ -528,32 +580,28 @@ TEST_F(ControlloQuote, UtenzaServitaInParteContataUnaVolta) {
     ASSERT_GT(q, 0.02);
     ASSERT_LT(q, 0.99 * 0.2);
 
-    std::vector<int> corti_utenza;
-    int corti_serbatoio = 0;
+    int utenza = 0, serbatoio = 0;
     for (const riga_quote& x : tabella_quote(righe)) {
-        EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
-        if (x.h_fin == 107)
-            corti_utenza.push_back(x.percorso);
-        else if (x.h_fin == 110)
-            ++corti_serbatoio;
+        if (x.h_fin == 107) {
+            EXPECT_EQ(x.verifica, "da serbatoio") << x.percorso;
+            ++utenza;
+        } else if (x.h_fin == 110) {
+            EXPECT_EQ(x.verifica, "serbatoio") << x.percorso;
+            ++serbatoio;
+        }
     }
-    ASSERT_FALSE(corti_utenza.empty());
-    ASSERT_GT(corti_serbatoio, 0);
+    ASSERT_GT(utenza, 0);
+    ASSERT_GT(serbatoio, 0);
     const auto parziali = che_iniziano(righe, "@utenza");
     ASSERT_EQ(parziali.size(), 1u);
     EXPECT_TRUE(parziali[0].ends_with("%): servita in parte")) << parziali[0];
-    for (const int k : corti_utenza) {
-        const std::string inizio = "percorso" + str_intero(k, 4) + " nodo finale";
-        EXPECT_EQ(che_iniziano(righe, "@" + inizio), std::vector<std::string>{}) << k;
-        const auto nominati = che_iniziano(righe, inizio);
-        ASSERT_EQ(nominati.size(), 1u) << k;
-        EXPECT_TRUE(nominati[0].ends_with(" Htot=-1.000 m: utenza servita in parte")) << nominati[0];
-    }
+    EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+    EXPECT_EQ(che_iniziano(righe, "percorso"), std::vector<std::string>{});
     EXPECT_EQ(utenze_non_servite, 0);
-    EXPECT_EQ(verifiche_fallite, corti_serbatoio + 1);
-    EXPECT_EQ(righe_verdetto(righe),
-              std::vector<std::string>{"@Il calcolo converge ma " + std::to_string(corti_serbatoio + 1) +
-                                       " verifiche non superate: vedi report errori"});
+    EXPECT_EQ(verifiche_fallite, 1);
+    EXPECT_EQ(
+        righe_verdetto(righe),
+        std::vector<std::string>{"@Il calcolo converge ma 1 verifiche non superate: vedi report errori"});
 }
 
 // A branch blocked on the way to a least favoured hydrant: in the case of the most favoured ones

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "base/tabulato.h"
 #include "base/visore.h"
 #include "calc/driver/calcola_rete.h"
+#include "components/erogatori.h"
 #include "support/esempi_modificati.h"
 #include "support/rete_disegnata.h"
 
@@ -513,3 +515,31 @@ TEST_F(DatiRifiutati, ValvolaRifiutataNonControllataNellArchivio) {
         << testing::PrintToString(test::righe_rosse_scritte());
     EXPECT_TRUE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
 }
+
+namespace {
+
+// Every outlet of a fire network names a record whose K is 0, one outlet command each ("IDR=")
+// or one for every derivation ("TIDR="): the texts are refused and no user is left. The stop
+// names that record, once and counted, not a network without paths.
+TEST_F(DatiRifiutati, ErogatoreConKNulloNominato) {
+    std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "idranti_tidr.rete");
+    std::stringstream tidr;
+    tidr << f.rdbuf();
+    for (const std::string& testo : {esempio("esempio_piu_meno_favoriti.rete"), tidr.str()}) {
+        const double k = idranti[10].k;
+        idranti[10].k = 0;
+        const auto righe = calcola(testo);
+        idranti[10].k = k;
+        const std::string riga = "erogatore 10 con K=0 in archivio: calcolo non eseguito";
+        EXPECT_EQ(std::count(righe.begin(), righe.end(), "@" + riga), 1);
+        std::vector<std::string> report;
+        for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
+        EXPECT_EQ(std::count(report.begin(), report.end(), riga), 1);
+        EXPECT_EQ(std::count_if(
+                      righe.begin(), righe.end(),
+                      [](const std::string& r) { return r.find("nessun percorso") != std::string::npos; }),
+                  0);
+    }
+}
+
+}  // namespace

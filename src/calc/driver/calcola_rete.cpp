@@ -57,6 +57,7 @@
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
 #include "input/parti_nodi.h"
+#include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
@@ -324,6 +325,7 @@ void rapporti_per_tipo() {
         riga_separatore_tabulato();
     }
     stampa_portate_negative();
+    segnala_rami_bloccati_aggirati();
     segnala_utenze_non_servite();
     segnala_verifiche_differite();
     if (rete_piscina()) {
@@ -350,7 +352,17 @@ void mostra_risultato() {
 // the cause. Air networks build their paths later, from their own analysis.
 bool rete_senza_percorsi() {
     if (num_percorsi > 0 || rete_aeraulica()) return false;
-    scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
+    // outlets refused for a record without its law leave no user: that record is the cause
+    for (const std::uint16_t c : erogatori_senza_legge) {
+        const std::string riga =
+            rete_antincendio()
+                ? "erogatore " + str_intero(c) + " con K=0 in archivio: calcolo non eseguito"
+                : "irrigatore " + str_intero(c) + " senza legge in archivio: calcolo non eseguito";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+    }
+    if (erogatori_senza_legge.empty())
+        scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
     stampa_errori_calcolo();
     return true;
 }

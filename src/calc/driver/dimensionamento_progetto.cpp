@@ -233,9 +233,18 @@ void controlla_quote_pompe() {
     // a path the iteration solves gives to each end node: a node lifted from one inlet is served
     // whatever another, lower inlet (or a path through a blocked branch) could give it
     const auto elencato = [](std::int32_t k) { return percorsi[k].chiuso != 1 && percorsi[k].attivo != 0; };
+    // the paths of the tanks the iteration reaches
+    std::vector<std::int32_t> percorsi_serbatoi;
+    const auto serbatoio_finale = [](const tpercorso& p) {
+        return p.utenza >= 1 && p.utenza <= num_utenze && utenza_serbatoio(p.utenza);
+    };
     std::vector<double> h_tot(static_cast<std::size_t>(std::max<std::int32_t>(num_percorsi, 0)) + 1, 0.0);
     std::vector<double> h_pompa(h_tot.size(), 0.0);
     std::vector<std::uint8_t> sollevato(static_cast<std::size_t>(max_nodi) + 1, 0);
+    // the inlet node of the first path that lifts each node, and whether paths from another
+    // inlet lift it too
+    std::vector<std::int32_t> ingresso_sollevante(sollevato.size(), 0);
+    std::vector<std::uint8_t> sollevato_da_piu(sollevato.size(), 0);
     auto indice_nodo = [](std::int32_t nodo) {
         return nodo >= 1 && nodo <= max_nodi ? static_cast<std::size_t>(nodo) : std::size_t{0};
     };
@@ -258,21 +267,65 @@ void controlla_quote_pompe() {
         const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
         for (int j = 1; j <= n; ++j) h_pompa[i] += prevalenza_minima_ramo(p.rami[j]);
         h_tot[i] = h_pompa[i] - p.quota_finale + p.quota_iniziale;
-        if (h_tot[i] > prevalenza_nulla && percorso_risolto(k) && indice_nodo(p.nodo_finale) != 0)
-            sollevato[indice_nodo(p.nodo_finale)] = 1;
+        const std::size_t n_fin = indice_nodo(p.nodo_finale);
+        if (h_tot[i] > prevalenza_nulla && percorso_risolto(k) && n_fin != 0) {
+            if (sollevato[n_fin] == 0)
+                ingresso_sollevante[n_fin] = p.nodo_iniziale;
+            else if (ingresso_sollevante[n_fin] != p.nodo_iniziale)
+                sollevato_da_piu[n_fin] = 1;
+            sollevato[n_fin] = 1;
+        }
+        // a tank the iteration reaches holds its level: a head for the nodes below it that are
+        // fed from the same inlet
+        if (serbatoio_finale(p) && percorso_risolto(k)) percorsi_serbatoi.push_back(k);
     }
+    // whether a tank of the same inlet, above the end of path k, feeds it: the route from the
+    // tank to that end (the branches of one of the two paths only) holds no pump, which would
+    // stand against the water coming back from the tank
+    const auto servito_da_serbatoio = [&](std::int32_t k) {
+        const tpercorso& p = percorsi[k];
+        const auto rami_di = [](const tpercorso& x) {
+            const int n = std::clamp<int>(x.num_rami, 0, max_rami_percorso);
+            return std::vector<std::int32_t>(x.rami.begin() + 1, x.rami.begin() + 1 + n);
+        };
+        const std::vector<std::int32_t> propri = rami_di(p);
+        for (const std::int32_t t : percorsi_serbatoi) {
+            const tpercorso& s = percorsi[t];
+            if (s.nodo_iniziale != p.nodo_iniziale || !(s.quota_finale > p.quota_finale + prevalenza_nulla))
+                continue;
+            const std::vector<std::int32_t> del_serbatoio = rami_di(s);
+            const auto fuori = [](const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) {
+                return std::any_of(a.begin(), a.end(), [&b](std::int32_t r) {
+                    return std::find(b.begin(), b.end(), r) == b.end() && prevalenza_minima_ramo(r) != 0;
+                });
+            };
+            if (!fuori(propri, del_serbatoio) && !fuori(del_serbatoio, propri)) return true;
+        }
+        return false;
+    };
     std::vector<std::string> righe;
-    int insufficienti = 0, da_altro_ingresso = 0;
+    int insufficienti = 0, da_altro_ingresso = 0, da_altro_percorso = 0, serbatoi = 0, da_serbatoio = 0;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
         if (!elencato(k)) continue;
         const tpercorso& p = percorsi[k];
         const std::size_t i = static_cast<std::size_t>(k);
         const bool bloccato = !percorso_risolto(k);
+        const std::size_t n_fin = indice_nodo(p.nodo_finale);
         const char* verifica = "ok";
         if (bloccato || !(h_tot[i] > prevalenza_nulla)) {
-            if (indice_nodo(p.nodo_finale) != 0 && sollevato[indice_nodo(p.nodo_finale)] != 0) {
-                verifica = "altro ingr.";
-                ++da_altro_ingresso;
+            if (n_fin != 0 && sollevato[n_fin] != 0) {
+                // with one inlet the node is lifted by another of its paths
+                const bool altro =
+                    sollevato_da_piu[n_fin] != 0 || ingresso_sollevante[n_fin] != p.nodo_iniziale;
+                verifica = altro ? "altro ingr." : "altro perc.";
+                ++(altro ? da_altro_ingresso : da_altro_percorso);
+            } else if (!bloccato && serbatoio_finale(p)) {
+                // a tank above the inlet's head feeds the network: its level is not a head it asks
+                verifica = "serbatoio";
+                ++serbatoi;
+            } else if (!bloccato && servito_da_serbatoio(k)) {
+                verifica = "da serbatoio";
+                ++da_serbatoio;
             } else {
                 verifica = "insufficiente";
                 ++insufficienti;
@@ -301,6 +354,12 @@ void controlla_quote_pompe() {
     scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
     if (da_altro_ingresso > 0)
         scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
+    if (da_altro_percorso > 0)
+        scrivi_riga_tabulato("altro perc.=il nodo finale ha Htot>0 da un altro percorso");
+    if (serbatoi > 0)
+        scrivi_riga_tabulato("serbatoio=il serbatoio è più alto dell'ingresso: alimenta la rete");
+    if (da_serbatoio > 0)
+        scrivi_riga_tabulato("da serbatoio=il nodo finale è più basso di un serbatoio dello stesso ingresso");
     // the table checks the water of this case: the paths that carry none are named by count
     if (non_attivi == 1)
         scrivi_riga_tabulato("escluso   1 percorso non attivo: la sua utenza non eroga in questo calcolo");
@@ -316,9 +375,12 @@ void controlla_quote_pompe() {
     if (insufficienti > 0) {
         scrivi_riga_tabulato("VI SONO " + str_intero(insufficienti, 4) +
                              " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
-    } else if (da_altro_ingresso > 0) {
-        scrivi_riga_tabulato("TUTTI I PERCORSI IDRAULICI, ESCLUSI I" + str_intero(da_altro_ingresso, 4) +
-                             " SERVITI DA UN ALTRO INGRESSO,");
+    } else if (const int esclusi = da_altro_ingresso + da_altro_percorso + serbatoi + da_serbatoio;
+               esclusi > 0) {
+        const char* motivo = " DI SERBATOI O SERVITI DA ALTRA FONTE,";
+        if (esclusi == da_altro_ingresso) motivo = " SERVITI DA UN ALTRO INGRESSO,";
+        if (esclusi == da_altro_percorso) motivo = " SERVITI DA UN ALTRO PERCORSO,";
+        scrivi_riga_tabulato("TUTTI I PERCORSI IDRAULICI, ESCLUSI I" + str_intero(esclusi, 4) + motivo);
         scrivi_riga_tabulato("HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
         riga_separatore_tabulato();
     } else {

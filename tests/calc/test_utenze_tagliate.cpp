@@ -1,0 +1,220 @@
+// Outlets cut off by a blocked branch: every path from the inlets to them crosses it, so they
+// get nothing. Each is named "non servita" and counted, its table flow is 0, and every other
+// flow is that of the network without the branch, as the test tree's Newton solver gives it
+// with the branch closed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/calcolo_cross.h"
+#include "calc/utenze_rete.h"
+#include "calc/verifiche_calcolo.h"
+#include "solutore_newton.h"
+#include "support/esempi_modificati.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+class UtenzeTagliate : public test::calcolo_esempi {
+protected:
+    // The listing of `testo` calculated as a parametric-study case that blocks branch `ramo`.
+    std::vector<std::string> calcola_bloccato(const std::string& testo, int ramo) {
+        studio_corrente = tparametri{};
+        studio_corrente.in_studio = 1;
+        studio_corrente.ramo_bloccato = static_cast<std::int16_t>(ramo);
+        auto righe = calcola(testo);
+        studio_corrente = tparametri{};
+        ramo_bloccato_studio = 0;
+        return righe;
+    }
+
+    // The users every path of which crosses a blocked branch.
+    static std::vector<std::int32_t> utenze_isolate() {
+        std::vector<std::int32_t> r;
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            int arrivano = 0, liberi = 0;
+            for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+                if (percorsi[p].chiuso != 0 || percorsi[p].nodo_finale != utenze[u].nodo) continue;
+                ++arrivano;
+                if (!percorso_con_ramo_bloccato(p)) ++liberi;
+            }
+            if (arrivano > 0 && liberi == 0) r.push_back(u);
+        }
+        return r;
+    }
+
+    // Every branch and outlet flow of the case the model holds against the Newton solver's on
+    // the same network with the blocked branches closed; each outlet cut off is an outlet like
+    // the others there (its own law, non-return), so the solver decides what it gets.
+    // The network the model holds with its blocked branches closed, for the Newton solver.
+    static test::problema_rete problema_senza_bloccati() {
+        test::problema_rete p = test::problema_dal_modello();
+        // a blocked branch joins nothing: it is moved onto two nodes of its own, one at a fixed head
+        for (std::int32_t b = 1; b <= num_rami; ++b)
+            if (rami[b].bloccato != 0) {
+                auto& r = p.rami[static_cast<std::size_t>(b - 1)];
+                r.da = ++p.num_nodi;
+                r.a = ++p.num_nodi;
+                r.pompa = nullptr;
+                p.carichi_fissi.push_back({r.da, 0});
+            }
+        return p;
+    }
+
+    static void come_la_soluzione_esatta(const std::vector<std::int32_t>& isolate) {
+        test::problema_rete p = problema_senza_bloccati();
+        // the law of an outlet of the same record that the model solves
+        for (const std::int32_t u : isolate) {
+            auto& x = p.utenze[static_cast<std::size_t>(u - 1)];
+            for (std::int32_t v = 1; v <= num_utenze && !x.legge; ++v)
+                if (utenze[v].codice == utenze[u].codice && p.utenze[static_cast<std::size_t>(v - 1)].legge) {
+                    x.legge = p.utenze[static_cast<std::size_t>(v - 1)].legge;
+                    x.non_ritorno = true;
+                }
+            ASSERT_TRUE(static_cast<bool>(x.legge)) << u;
+        }
+        // the outlets of the other case draw nothing in this one
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            auto& x = p.utenze[static_cast<std::size_t>(u - 1)];
+            if (!x.legge) x.domanda = 0;
+        }
+        const test::soluzione_rete s = test::risolvi_newton(p);
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        const double tolleranza = rete_antincendio() ? 0.001 / 0.06 : 0.001;  // 0.001 m3/h
+        for (std::int32_t b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)],
+                        std::max(tolleranza, 0.002 * std::fabs(s.portate_rami[static_cast<std::size_t>(b)])))
+                << "ramo " << b;
+        for (const std::int32_t u : isolate) {
+            EXPECT_NEAR(s.portate_utenze[static_cast<std::size_t>(u)], 0, tolleranza) << u;
+            EXPECT_EQ(utenze[u].portata_utenza, 0) << u;
+        }
+    }
+};
+
+// Six hydrants, two most and two least favoured at the far end of the trunk. Blocking the
+// trunk branch before the far end cuts both least favoured ones off, in the case of the
+// active users and in that of the least favoured ones; blocking the last stub cuts one.
+struct caso_bloccato {
+    const char* modo;
+    int ramo;
+    int isolate;  // least favoured hydrants cut off
+};
+
+class UtenzeTagliateCasi : public UtenzeTagliate, public ::testing::WithParamInterface<caso_bloccato> {};
+
+INSTANTIATE_TEST_SUITE_P(Antincendio, UtenzeTagliateCasi,
+                         ::testing::Values(caso_bloccato{"MODO=3", 7, 2}, caso_bloccato{"MODO=4", 7, 2},
+                                           caso_bloccato{"MODO=4", 13, 1}, caso_bloccato{"MODO=2", 13, 1}));
+
+TEST_P(UtenzeTagliateCasi, NonServiteEContate) {
+    const caso_bloccato c = GetParam();
+    const auto righe =
+        calcola_bloccato(con_sostituzione("esempio_piu_meno_favoriti.rete", "testo=0,-200,MODO=4",
+                                          std::string("testo=0,-200,") + c.modo),
+                         c.ramo);
+    ASSERT_EQ(rami[c.ramo].bloccato, 1);
+    const std::vector<std::int32_t> isolate = utenze_isolate();
+    ASSERT_EQ(static_cast<int>(isolate.size()), c.isolate);
+    std::vector<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
+    for (const std::int32_t u : isolate) {
+        EXPECT_EQ(utenze[u].stato, 4) << u;
+        // named once, after the name of its case where the run has cases
+        const std::string caso = std::string(c.modo) == "MODO=3" ? "" : "-favorite: ";
+        const std::string riga = caso + nome_utenza(u) + " Q=0.000: utenza non servita";
+        EXPECT_EQ(
+            std::count_if(report.begin(), report.end(),
+                          [&](const std::string& x) { return spazi_singoli(x) == spazi_singoli(riga); }),
+            1)
+            << riga;
+    }
+    EXPECT_EQ(utenze_non_servite, c.isolate);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
+    const std::string verdetto = "@Il calcolo converge ma la rete non serve tutte le utenze (" +
+                                 str_intero(c.isolate) + " non servite)";
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), verdetto), 1) << verdetto;
+    if (c.isolate < 2 || std::string(c.modo) == "MODO=3") come_la_soluzione_esatta(isolate);
+}
+
+// A parametric-study case of a generic network blocks the stub of the user at 35 m: that user
+// gets nothing and is counted; the others keep the network's flows without the stub.
+TEST_F(UtenzeTagliate, StudioConRamoBloccato) {
+    const auto righe = calcola_bloccato(esempio("bloccato1.rete"), 6);
+    ASSERT_EQ(rami[6].bloccato, 1);
+    const std::vector<std::int32_t> isolate = utenze_isolate();
+    ASSERT_EQ(isolate.size(), 1u);
+    EXPECT_EQ(utenze[isolate[0]].quota, 35);
+    std::vector<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
+    EXPECT_EQ(
+        std::count(report.begin(), report.end(), nome_utenza(isolate[0]) + " Q=0.000: utenza non servita"),
+        1);
+    EXPECT_EQ(utenze_non_servite, 1);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
+    come_la_soluzione_esatta(isolate);
+}
+
+// Two rings fed from one inlet (branch 13), a user on a stub off each far corner (branches 14
+// and 15). A blocked branch of a ring leaves both users reached round it: neither is "non
+// servita", and the calculation is "OK" only when its flows are those of the Newton solver on
+// the network without the branch. Where the paths laid through the blocked branch leave a user
+// or a loop without its equation, a counted red line says the results are not reliable.
+TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
+    std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "due_anelli_due_utenze.rete");
+    std::stringstream testo;
+    testo << f.rdbuf();
+    int non_attendibili = 0;
+    for (const char* utenza : {"QH=2,80", "QH=13,80"})
+        for (int ramo = 1; ramo <= 12; ++ramo) {
+            SCOPED_TRACE(std::string(utenza) + " ramo " + std::to_string(ramo));
+            const auto righe = calcola_bloccato(test::sostituisci(testo.str(), "QH=2,80", utenza), ramo);
+            ASSERT_EQ(rami[ramo].bloccato, 1);
+            ASSERT_EQ(calcolo_convergente, 1);
+            for (int j = 1; j <= num_log_errori; ++j)
+                EXPECT_EQ(log_errori[j].str().find("utenza non servita"), std::string::npos)
+                    << log_errori[j].str();
+            const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
+            ASSERT_TRUE(s.convergente) << s.messaggio;
+            double scarto = 0;
+            for (std::int32_t b = 1; b <= num_rami; ++b)
+                scarto = std::max(scarto,
+                                  std::fabs(rami[b].portata - s.portate_rami[static_cast<std::size_t>(b)]));
+            const bool ok = std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK") == 1;
+            const bool segnalato = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+                return r.starts_with("@") && r.find("non attendibili") != std::string::npos;
+            });
+            if (ok) {
+                EXPECT_LT(scarto, 0.001);
+            }
+            if (scarto > 0.01) {
+                EXPECT_TRUE(segnalato);
+            }
+            if (segnalato) ++non_attendibili;
+            EXPECT_FALSE(ok && segnalato);
+        }
+    // the branch before the first user's stub: it is named, not called unserved
+    calcola_bloccato(testo.str(), 1);
+    std::vector<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.push_back(spazi_singoli(log_errori[j].str()));
+    EXPECT_EQ(
+        std::count(report.begin(), report.end(),
+                   spazi_singoli(nome_utenza(1) + ": percorsi per il ramo bloccato 1, Q non attendibili")),
+        1);
+    EXPECT_EQ(utenze_non_servite, 0);
+    EXPECT_GT(non_attendibili, 0);
+}
+
+}  // namespace
