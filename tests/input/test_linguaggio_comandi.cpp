@@ -391,7 +391,7 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"SV=3", false},
         {">SV=3", false},
         {">SV=2.5", false},
-        {"VU=0", true},
+        {"VU=0", false},  // sets no series
         {"VU=3", false},
         {"VU=2.5", false},
         {"FLU=5", true},
@@ -576,11 +576,12 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"HMAX=+2", true},
         {"BYP=2e0", true},
         {"DIM=+40,,8e1", true},
-        // a calculation case 1..4, whole
+        // a calculation case, whole; its range 1..4 is checked where a kind reads it (fire,
+        // irrigation): in sanitary water its reader names it ignored
         {"MODO=4", true},
-        {"MODO=0", false},
+        {"MODO=0", true},
         {"MODO=0.5", false},
-        {"MODO=5", false},
+        {"MODO=5", true},
         // the picture's echoed value is a number
         {"BMP=1", true},
         {"BMP=abc", false},
