@@ -189,8 +189,8 @@ constexpr riga_linguaggio righe[] = {
     solo(nessuno, voce(k::DIM, "DIM", 53)),  // read written "DIM=", below
     // at 0 or below the reader sets no series
     voce(k::VU, "VU=", 54, {sopra_zero(codice_di(archivio_codice::serie_valvole))}),
-    // the case of the outlets (+FAV, -FAV); elsewhere no user has a case and 1, 2, 4 would stop all
-    solo(letto_in::antincendio_irrigazione, voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}})),
+    // the case of the users that deliver; drainage and sewers size without one
+    solo(non_scarichi, voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}})),
     // fittings
     pezzo(k::GOM, "GOM", 56), pezzo(k::CUR, "CUR", 57), pezzo(k::CRO, "CRO", 58),
     pezzo(k::TEE, "TEE", 59), pezzo(k::SAR, "SAR", 60),
@@ -282,8 +282,9 @@ constexpr riga_linguaggio righe[] = {
     // outside temperature, °C: kept with the project, no heating calculation uses it
     senza_effetto_in(riscaldamento, solo(riscaldamento, voce(k::TES, "TES=", 0, {lista(-60, 50)}))),
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
-    // the altitude of the air; elsewhere its slot holds the suction height, the demand switch
-    solo(aria, voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)})),
+    // the altitude of the air; in fire networks the slot of the suction height, which ASP= sets
+    // after it; elsewhere it holds other data (the aqueduct's demand switch)
+    solo(letto_in::aria_antincendio, voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)})),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
     solo(non_scarichi, voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
     solo(aria, voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)})),
@@ -555,8 +556,8 @@ bool nel_tipo(letto_in tipi) {
             return canali || rete_riscaldamento();
         case letto_in::gas_antincendio_compressa:
             return rete_gas() || rete_antincendio() || rete_aria_compressa();
-        case letto_in::antincendio_irrigazione:
-            return rete_antincendio() || rete_irrigatori();
+        case letto_in::aria_antincendio:
+            return canali || rete_antincendio();
         case letto_in::idrosanitaria:
             return rete_idrosanitaria();
         case letto_in::edificio_idrosanitaria:

@@ -95,7 +95,7 @@ enum class letto_in : std::uint8_t {
     riscaldamento,   // heating and fan-coil networks only
     aria_riscaldamento,  // air ducts, heating and fan-coil networks only
     gas_antincendio_compressa,  // gas, fire fighting and compressed air only
-    antincendio_irrigazione,    // fire fighting and irrigation: the kinds whose outlets have a case
+    aria_antincendio,           // air ducts and fire fighting (whose suction height shares the slot)
     idrosanitaria,              // sanitary water only
     edificio_idrosanitaria,     // building drainage and sanitary water
     nessuno,       // no kind: a form the dialogs offer that the calculation does not read

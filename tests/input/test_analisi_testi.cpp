@@ -294,7 +294,6 @@ TEST_F(AnalisiTesti, OgniParolaDiametroConLaStessaRegola) {
 
 TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
     fila_di_rami(2);
-    dati_generali.tipo_rete = 88;  // irrigation: its outlets have a calculation case
     const auto modo = testo("MODO=2");
     analizza_testi_generali();
     EXPECT_EQ(caso_calcolo, 2);

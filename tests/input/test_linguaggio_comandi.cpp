@@ -576,12 +576,11 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"HMAX=+2", true},
         {"BYP=2e0", true},
         {"DIM=+40,,8e1", true},
-        // a calculation case, whole; its range 1..4 is checked where a kind reads it (fire,
-        // irrigation): in sanitary water its reader names it ignored
+        // a calculation case 1..4, whole
         {"MODO=4", true},
-        {"MODO=0", true},
+        {"MODO=0", false},
         {"MODO=0.5", false},
-        {"MODO=5", true},
+        {"MODO=5", false},
         // the picture's echoed value is a number
         {"BMP=1", true},
         {"BMP=abc", false},

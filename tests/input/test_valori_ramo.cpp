@@ -40,15 +40,6 @@ std::vector<std::string> senza_righe_con(std::vector<std::string> righe, const s
     return righe;
 }
 
-// The first line where two listings differ, empty when they are the same.
-std::string prima_differenza(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "(nessuna)", y = i < b.size() ? b[i] : "(nessuna)";
-        if (x != y) return "riga " + std::to_string(i + 1) + ": [" + x + "] invece di [" + y + "]";
-    }
-    return {};
-}
-
 const char* const non_eseguito = "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
 const char* const calcolo_ok = "%Il calcolo iterativo è OK";
 
@@ -127,7 +118,7 @@ TEST_F(ValoriRamo, AltezzaAspirazioneComeEspressione) {
     for (const char* valore : {"X+1.5", "2X-0.5", "1.75X", "-X+5.5", "x+1.5"}) {
         SCOPED_TRACE(valore);
         const auto righe = calcola(con_asp(valore));
-        EXPECT_EQ(prima_differenza(senza_righe_con(righe, "ASP="), senza_righe_con(base, "ASP=")), "");
+        EXPECT_EQ(test::prima_differenza(senza_righe_con(righe, "ASP="), senza_righe_con(base, "ASP=")), "");
         EXPECT_FALSE(contiene(righe, non_eseguito));
     }
     struct rifiuto {
@@ -152,7 +143,7 @@ TEST_F(ValoriRamo, AltezzaAspirazioneComeEspressione) {
 }
 
 // Commands no reader of the kind takes are named and counted, whatever their value: the case
-// of the outlets outside fire and irrigation, the air's altitude outside air ducts, the air's
+// of the users in drainage, the air's altitude outside air ducts and fire networks, the air's
 // balancing by its head in heating. A label that only begins as one stays a label.
 TEST_F(ValoriRamo, ComandiFuoriDalTipoNominati) {
     struct caso {
@@ -160,13 +151,13 @@ TEST_F(ValoriRamo, ComandiFuoriDalTipoNominati) {
         const char* testo;
         const char* rossa;  // the end of its red line, nullptr: none
     } casi[] = {
-        {"fognature_2.rete", "MODO=2", "MODO=2 ignorato: modalità calcolo solo antinc./irrigazione"},
-        {"fognature_2.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica"},
-        {"aaa_risc1.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica"},
+        {"fognature_2.rete", "MODO=2", "MODO=2 ignorato: modalità calcolo non in scarichi e fognature"},
+        {"fognature_2.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica e antincendio"},
+        {"aaa_risc1.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica e antincendio"},
+        {"esempio_acquedotti.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica e antincendio"},
         {"aaa_risc1.rete", "BILANCIO", "BILANCIO ignorato: bilanciamento solo in aeraulica"},
         {"aaa_risc1.rete", "BIL", "BIL ignorato: bilanciamento solo in aeraulica"},
         {"aaa_risc1.rete", "BILANCIAMENTO COLONNE", nullptr},
-        {"ingressipiu.rete", "MODO=3", "MODO=3 ignorato: modalità calcolo solo antinc./irrigazione"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(std::string(c.esempio) + " " + c.testo);
@@ -183,7 +174,7 @@ TEST_F(ValoriRamo, ComandiFuoriDalTipoNominati) {
     }
     // the air ducts still read both
     const auto aria = calcola(con_testo("esempio_aeraulica.rete", "0,-300,ALT=300"));
-    EXPECT_FALSE(rossa_che_finisce("ALT=300 ignorato: altitudine solo in aeraulica"));
+    EXPECT_FALSE(rossa_che_finisce("ALT=300 ignorato: altitudine solo in aeraulica e antincendio"));
     EXPECT_TRUE(std::any_of(aria.begin(), aria.end(), [](const std::string& r) {
         return r.find("Altezza sul livello del mare[m]=300.0") != std::string::npos;
     }));
@@ -235,6 +226,6 @@ TEST_F(ValoriRamo, IdrosanitariaNonUsaPezziDiametriPerdita) {
         const auto figure = [&](const std::vector<std::string>& r) {
             return senza_righe_con(senza_righe_con(r, testo), "(non usato dal calcolo)");
         };
-        EXPECT_EQ(prima_differenza(figure(righe), figure(base)), "");
+        EXPECT_EQ(test::prima_differenza(figure(righe), figure(base)), "");
     }
 }
