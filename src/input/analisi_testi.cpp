@@ -403,8 +403,8 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 return breve ? "solo aeraulica/riscald." : "solo in aeraulica e riscaldamento";
             case letto_in::gas_antincendio_compressa:
                 return breve ? "solo gas/antinc./aria compr." : "solo in gas, antincendio e aria compressa";
-            case letto_in::aria_antincendio:
-                return breve ? "solo aeraulica/antinc." : "solo in aeraulica e antincendio";
+            case letto_in::antincendio:
+                return breve ? "solo antincendio" : "solo in antincendio";
             case letto_in::nessuno:
                 return "non usato dal calcolo";
             default:

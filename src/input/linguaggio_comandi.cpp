@@ -10,6 +10,7 @@
 #include "base/utilita.h"
 #include "base/valori_ammessi.h"
 #include "input/comandi_testo.h"
+#include "input/righe_progetto.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -189,8 +190,8 @@ constexpr riga_linguaggio righe[] = {
     solo(nessuno, voce(k::DIM, "DIM", 53)),  // read written "DIM=", below
     // at 0 or below the reader sets no series
     voce(k::VU, "VU=", 54, {sopra_zero(codice_di(archivio_codice::serie_valvole))}),
-    // the case of the users that deliver; drainage and sewers size without one
-    solo(non_scarichi, voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}})),
+    // the case of the outlets that deliver: only fire networks calculate favoured cases
+    solo(letto_in::antincendio, voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}})),
     // fittings
     pezzo(k::GOM, "GOM", 56), pezzo(k::CUR, "CUR", 57), pezzo(k::CRO, "CRO", 58),
     pezzo(k::TEE, "TEE", 59), pezzo(k::SAR, "SAR", 60),
@@ -282,9 +283,9 @@ constexpr riga_linguaggio righe[] = {
     // outside temperature, °C: kept with the project, no heating calculation uses it
     senza_effetto_in(riscaldamento, solo(riscaldamento, voce(k::TES, "TES=", 0, {lista(-60, 50)}))),
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
-    // the altitude of the air; in fire networks the slot of the suction height, which ASP= sets
-    // after it; elsewhere it holds other data (the aqueduct's demand switch)
-    solo(letto_in::aria_antincendio, voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)})),
+    // the altitude of the air; other kinds keep other data in its slot (the suction height of
+    // fire networks, which ASP= sets, the aqueduct's demand switch)
+    solo(aria, voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)})),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
     solo(non_scarichi, voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
     solo(aria, voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)})),
@@ -556,8 +557,8 @@ bool nel_tipo(letto_in tipi) {
             return canali || rete_riscaldamento();
         case letto_in::gas_antincendio_compressa:
             return rete_gas() || rete_antincendio() || rete_aria_compressa();
-        case letto_in::aria_antincendio:
-            return canali || rete_antincendio();
+        case letto_in::antincendio:
+            return rete_antincendio();
         case letto_in::idrosanitaria:
             return rete_idrosanitaria();
         case letto_in::edificio_idrosanitaria:
@@ -747,7 +748,9 @@ const riga_linguaggio* riga_con_spazi_uguale(std::string_view testo) {
     const std::string t = maiuscolo_testo(std::string(testo));
     const std::size_t uguale = t.find('=');
     if (uguale == std::string::npos) return nullptr;
-    const std::string chiave = senza_spazi(std::string_view(t).substr(0, uguale)) + "=";
+    // blanks of any kind: tabs and no-break spaces lose the command as spaces do
+    const std::string chiave =
+        std::string(senza_spazi_esterni_riga(std::string_view(t).substr(0, uguale))) + "=";
     if (t.starts_with(chiave)) return nullptr;  // no blank before its "="
     for (const riga_linguaggio& r : righe)
         if (r.num_campi > 0 && r.chiave == chiave) return &r;

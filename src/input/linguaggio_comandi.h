@@ -86,19 +86,19 @@ inline constexpr int num_tabelle_colonne = 4;
 // its values are not refused for a range or an archive that only those kinds give them.
 enum class letto_in : std::uint8_t {
     ogni_tipo,
-    scarichi,      // drainage and sewers only
-    edificio,      // building drainage only
-    non_scarichi,  // every kind but drainage and sewers
-    aria,          // air ducts only (not building drainage, whose kind the air readers share)
-    aria_scarichi,  // air ducts and building drainage: the kinds the air readers run in
-    aria_compressa,  // compressed air only
-    riscaldamento,   // heating and fan-coil networks only
-    aria_riscaldamento,  // air ducts, heating and fan-coil networks only
+    scarichi,                   // drainage and sewers only
+    edificio,                   // building drainage only
+    non_scarichi,               // every kind but drainage and sewers
+    aria,                       // air ducts only (not building drainage, whose kind the air readers share)
+    aria_scarichi,              // air ducts and building drainage: the kinds the air readers run in
+    aria_compressa,             // compressed air only
+    riscaldamento,              // heating and fan-coil networks only
+    aria_riscaldamento,         // air ducts, heating and fan-coil networks only
     gas_antincendio_compressa,  // gas, fire fighting and compressed air only
-    aria_antincendio,           // air ducts and fire fighting (whose suction height shares the slot)
+    antincendio,                // fire fighting only
     idrosanitaria,              // sanitary water only
     edificio_idrosanitaria,     // building drainage and sanitary water
-    nessuno,       // no kind: a form the dialogs offer that the calculation does not read
+    nessuno,                    // no kind: a form the dialogs offer that the calculation does not read
 };
 
 struct campo_comando {

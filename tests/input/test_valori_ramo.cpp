@@ -143,7 +143,7 @@ TEST_F(ValoriRamo, AltezzaAspirazioneComeEspressione) {
 }
 
 // Commands no reader of the kind takes are named and counted, whatever their value: the case
-// of the users in drainage, the air's altitude outside air ducts and fire networks, the air's
+// of the users outside fire networks, the air's altitude outside air ducts, the air's
 // balancing by its head in heating. A label that only begins as one stays a label.
 TEST_F(ValoriRamo, ComandiFuoriDalTipoNominati) {
     struct caso {
@@ -151,10 +151,12 @@ TEST_F(ValoriRamo, ComandiFuoriDalTipoNominati) {
         const char* testo;
         const char* rossa;  // the end of its red line, nullptr: none
     } casi[] = {
-        {"fognature_2.rete", "MODO=2", "MODO=2 ignorato: modalità calcolo non in scarichi e fognature"},
-        {"fognature_2.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica e antincendio"},
-        {"aaa_risc1.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica e antincendio"},
-        {"esempio_acquedotti.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica e antincendio"},
+        {"fognature_2.rete", "MODO=2", "MODO=2 ignorato: modalità calcolo solo in antincendio"},
+        {"fognature_2.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica"},
+        {"aaa_risc1.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica"},
+        {"esempio_acquedotti.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica"},
+        // the fire network's slot of the suction height: ASP= sets it, no calculation reads ALT=
+        {"esempio_antincendio_npsh.rete", "ALT=300", "ALT=300 ignorato: altitudine solo in aeraulica"},
         {"aaa_risc1.rete", "BILANCIO", "BILANCIO ignorato: bilanciamento solo in aeraulica"},
         {"aaa_risc1.rete", "BIL", "BIL ignorato: bilanciamento solo in aeraulica"},
         {"aaa_risc1.rete", "BILANCIAMENTO COLONNE", nullptr},
@@ -174,10 +176,33 @@ TEST_F(ValoriRamo, ComandiFuoriDalTipoNominati) {
     }
     // the air ducts still read both
     const auto aria = calcola(con_testo("esempio_aeraulica.rete", "0,-300,ALT=300"));
-    EXPECT_FALSE(rossa_che_finisce("ALT=300 ignorato: altitudine solo in aeraulica e antincendio"));
+    EXPECT_FALSE(rossa_che_finisce("ALT=300 ignorato: altitudine solo in aeraulica"));
     EXPECT_TRUE(std::any_of(aria.begin(), aria.end(), [](const std::string& r) {
         return r.find("Altezza sul livello del mare[m]=300.0") != std::string::npos;
     }));
+}
+
+// The favoured cases are a fire network's: elsewhere MODO= is refused and counted, and the
+// flows are those of the project without it (a case of the most or least favoured outlets
+// would leave every other user dry).
+TEST_F(ValoriRamo, ModalitaCalcoloSoloAntincendio) {
+    for (const char* esempio : {"esempio_acquedotti_senza.rete", "esempio_gas_bassa_pressione.rete",
+                                "esempio_idro.rete", "irrigazione.rete"}) {
+        for (const char* modo : {"MODO=1", "MODO=2"}) {
+            SCOPED_TRACE(std::string(esempio) + " " + modo);
+            calcola(con_testo(esempio, "0,-300,NOTA"));
+            std::vector<double> attese;
+            for (int r = 1; r <= num_rami; ++r) attese.push_back(rami[r].portata);
+            ASSERT_TRUE(std::any_of(attese.begin(), attese.end(), [](double q) { return q > 0; }));
+            const auto righe = calcola(con_testo(esempio, "0,-300," + std::string(modo)));
+            EXPECT_TRUE(
+                rossa_che_finisce(std::string(modo) + " ignorato: modalità calcolo solo in antincendio"))
+                << testing::PrintToString(test::righe_rosse_scritte());
+            EXPECT_FALSE(contiene(righe, calcolo_ok));
+            ASSERT_EQ(static_cast<std::size_t>(num_rami), attese.size());
+            for (int r = 1; r <= num_rami; ++r) EXPECT_EQ(rami[r].portata, attese[r - 1]) << "ramo " << r;
+        }
+    }
 }
 
 // A valve series for every user or downstream at 0 or below sets nothing: refused with a red
@@ -196,6 +221,9 @@ TEST_F(ValoriRamo, ValoriSenzaEffettoESpaziRifiutati) {
         {"ingressipiu.rete", "VU=0", "valore non superiore a 0: VU=0"},
         {"ingressipiu.rete", ">SV=0", "valore non superiore a 0: >SV=0"},
         {"irrigazione.rete", "P =45", "spazi prima di '=' (il comando si scrive P=): P =45"},
+        // a tab or a no-break space is a blank as a space is
+        {"irrigazione.rete", "P\t=45", "spazi prima di '=' (il comando si scrive P=): P\t=45"},
+        {"irrigazione.rete", "P\u00a0=45", "spazi prima di '=' (il comando si scrive P=): P\u00a0=45"},
         {"ingressipiu.rete", "T  =3", "spazi prima di '=' (il comando si scrive T=): T  =3"},
     };
     for (const caso& c : casi) {
