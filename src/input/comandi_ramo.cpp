@@ -413,11 +413,9 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
         assegna_disc_ramo(ramo, c, static_cast<std::int32_t>(n));
         nome = nome_disc_rete(c).str();
     }
-    if (rete_scarichi())  // the note first: the name is cut to keep the echo within the listing
-        risposta_comando = utf8_sinistra("ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" +
-                                             str_intero(n, 3) + " (esclusa dal calcolo scarichi) " + nome,
-                                         65);
-    else if (senza_effetto_nel_tipo(riga_di(pk::DIS)))
+    // where no loss is computed from it the note comes first: the name is cut to keep the echo
+    // within the listing
+    if (rete_scarichi() || senza_effetto_nel_tipo(riga_di(pk::DIS)))
         risposta_comando = utf8_sinistra("ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" +
                                              str_intero(n, 3) + " " +
                                              std::string(nota_senza_effetto()) + " " + nome,
