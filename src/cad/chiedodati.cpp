@@ -474,6 +474,10 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         if (utf8_lunghezza(t) > 10)
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +
                    " troppo lungo (al massimo 10 caratteri)!";
+        // the value as composed, by the field's rule the check of the command applies ("1e-320")
+        if (std::string errore;
+            !campo_ammesso(*comando, limiti, cella(celle[r - 1]), nessun_parametro, errore))
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " non valido (" + errore + ")!";
     }
     riga = 0;
     return {};

@@ -291,11 +291,9 @@ bool valore_parola_chiave_ramo(std::string_view testo, std::string_view chiave, 
     if (!confronta_chiave(testo, chiave, resto)) return false;
     ramo = cerca_ramo_punto(x_testo_corrente, y_testo_corrente);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
-    valore = 0;
-    if (!primo_numero(resto, valore) && !valore_parametrico(resto, valore)) {
-        cursore_valori = 1;
-        leggi_numero_espressione(resto, valore);
-    }
+    // the first value as the check admitted it; what it refuses is never calculated
+    const campo_letto letto = valore_del_ramo(campi_valori(resto).front(), valore_parametro);
+    valore = letto.genere == genere_campo::numero && std::isfinite(letto.valore) ? letto.valore : 0;
     risposta_comando = "ASSEGNO AL RAMO=" + str_intero(ramo, 3);
     return true;
 }
@@ -387,7 +385,9 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 {pk::TAB, "tabella colonna"},     {pk::HMAX, "altezza massima"},
                 {pk::K, "trasmittanza"},          {pk::BYP, "canale bypass"},
                 {pk::CIR, "serie canali"},        {pk::RET, "serie canali"},
-                {pk::BIL, "bilanciamento"},       {pk::PAL, "pressione alimentazione"}};
+                {pk::BIL, "bilanciamento"},       {pk::PAL, "pressione alimentazione"},
+                {pk::BILANCIO, "bilanciamento"},  {pk::MODO, "modalità calcolo"},
+                {pk::ALT, "altitudine"}};
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
     // the kinds that read it, in full and in fewer words where the line would be too wide
     const auto dove = [&](bool breve) -> std::string {
@@ -406,6 +406,8 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 return breve ? "solo aeraulica/riscald." : "solo in aeraulica e riscaldamento";
             case letto_in::gas_antincendio_compressa:
                 return breve ? "solo gas/antinc./aria compr." : "solo in gas, antincendio e aria compressa";
+            case letto_in::antincendio:
+                return breve ? "solo antincendio" : "solo in antincendio";
             case letto_in::nessuno:
                 return "non usato dal calcolo";
             default:
@@ -551,7 +553,7 @@ void esamina_testi_aria(std::string_view testo) {
         dati_generali.ottimizzazione_selezione = 1;
         risposta_comando = "OTTIMIZZAZIONE NEL PROGETTO CANALI";
     }
-    if (inizia_con(t, radice_di(pk::BIL))) {
+    if (inizia_con(t, chiave_di(pk::BILANCIO))) {
         dati_generali.bilanciamento_globale = 1;
         risposta_comando = "Bilanciamento globale utenze";
     }
@@ -684,6 +686,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         consuma(n);
         risposta_comando = (rete_gas_bassa() ? "Perdita ammissibile[Pa]=" : "Perdita ammissibile[Pa/m]=") +
                            str_reale(v, 7, 3);
+        if (senza_effetto_nel_tipo(riga_di(pk::PAM)))
+            risposta_comando += " " + std::string(nota_senza_effetto());
     }
     if (valore_parola_chiave(t, chiave_di(pk::FLU), v)) {
         consuma(n);
@@ -786,8 +790,9 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "zone da elaborare =tutte";
         }
     }
-    if (valore_parola_chiave(t, chiave_di(pk::VU), v) && !valvole_rifiutate(n, t) &&
-        intero_nel_campo(v, t, d.serie_valvole)) {
+    // refused where valves are not calculated whatever the value, as the check lets it through
+    if (inizia_con(t, chiave_di(pk::VU)) && !valvole_rifiutate(n, t) &&
+        valore_parola_chiave(t, chiave_di(pk::VU), v) && intero_nel_campo(v, t, d.serie_valvole)) {
         d.opzione_testi = 1;
         consuma(n);
         risposta_comando = "   tutte LE UTENZE  valvola serie=" + str_reale(v, 10, 1);

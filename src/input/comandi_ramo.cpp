@@ -233,6 +233,8 @@ void esamina_diametro_nominale(const std::string& t, double x, double y) {
     ramo_trovato = static_cast<std::uint16_t>(ramo);
     assegna_tubazione_ramo(ramo, codice);
     risposta_comando = "ramo=" + str_intero(ramo, 3) + " codice tubazione=" + str_intero(codice, 3);
+    if (senza_effetto_nel_tipo(riga_di(static_cast<pk>(static_cast<int>(pk::D20) + indice - 1))))
+        risposta_comando += " " + std::string(nota_senza_effetto());
 }
 
 // A count of fittings: a whole number 0..255; a fractional or out-of-range count is reported
@@ -280,7 +282,7 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
     }
     // the count, the branch and the note whole, within the listing's line
     const std::string resto = " ,numero=" + str_reale(numero, 3, 0) + " ,ramo=" + str_intero(ramo, 3) + " " +
-                              std::string(nota_pezzo_escluso);
+                              std::string(nota_senza_effetto());
     const std::size_t fisso = utf8_lunghezza(resto);
     risposta_comando = utf8_sinistra(t, fisso < 65 ? 65 - fisso : 0) + resto;
 }
@@ -411,9 +413,12 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
         assegna_disc_ramo(ramo, c, static_cast<std::int32_t>(n));
         nome = nome_disc_rete(c).str();
     }
-    if (rete_scarichi())  // the note first: the name is cut to keep the echo within the listing
+    // where no loss is computed from it the note comes first: the name is cut to keep the echo
+    // within the listing
+    if (rete_scarichi() || senza_effetto_nel_tipo(riga_di(pk::DIS)))
         risposta_comando = utf8_sinistra("ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" +
-                                             str_intero(n, 3) + " (esclusa dal calcolo scarichi) " + nome,
+                                             str_intero(n, 3) + " " +
+                                             std::string(nota_senza_effetto()) + " " + nome,
                                          65);
     else
         risposta_comando =
@@ -515,7 +520,8 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
         risposta_comando = "zona da elaborare =" + str_reale(v, 2, 0);
     }
-    if (valore_parola_chiave(t, chiave_di(pk::Z_SV), v) && !valvole_rifiutate(testo_corrente, t)) {
+    if (inizia_con(t, chiave_di(pk::Z_SV)) && !valvole_rifiutate(testo_corrente, t) &&
+        valore_parola_chiave(t, chiave_di(pk::Z_SV), v)) {
         risposta_comando = "serie valvole a valle del ramo=" + str_reale(v, 4, 1);
         comando_a_valle(t, v, 2);
     }

@@ -292,6 +292,9 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
         if (valori_ammessi(*riga, resto, parametro, errore, codice_presente,
                            !letto_nel_tipo(*riga) || rifiutato_dal_lettore(riga->nome)))
             return true;
+    } else if (const riga_linguaggio* spazi = riga_con_spazi_uguale(t)) {
+        // no reader takes a keyword with a blank before its "=": the command would be lost
+        errore = "spazi prima di '=' (il comando si scrive " + std::string(spazi->chiave) + ")";
     } else {
         // a text that is no command: words pass, numbers need only be finite and within
         // valore_massimo

@@ -180,7 +180,7 @@ void stampa_testi_disegno() {
         std::string tipo = categoria_testo_elenco(testi[i].str()).str();
         const riga_linguaggio* pezzo = nullptr;
         const std::string nota = nota_pezzo_nel_tipo(testi[i].str(), pezzo);
-        const riga_linguaggio* riga = riga_con_valori(maiuscole(testi[i].str()));
+        const riga_linguaggio* riga = riga_del_testo(maiuscole(testi[i].str()));
         const bool tutti_i_rami =
             riga != nullptr && (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT);
         if (testi_ignorati[i] == 1)
@@ -190,7 +190,7 @@ void stampa_testi_disegno() {
         else if (tutti_i_rami && lunghezze_tutte_da_testi())
             tipo += " (ogni ramo ha la sua lunghezza)";
         else if (riga != nullptr && senza_effetto_nel_tipo(*riga))
-            tipo += " (non usato dal calcolo)";
+            tipo += " " + std::string(nota_non_usato);
         scrivi_riga_testi(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " + tipo);
     }
     scrivi_note_testi();

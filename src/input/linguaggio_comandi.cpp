@@ -3,12 +3,14 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "base/formato_numeri.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/valori_ammessi.h"
 #include "input/comandi_testo.h"
+#include "input/righe_progetto.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -20,6 +22,10 @@ using g = genere_valore;
 constexpr campo_comando numero(double minimo, double massimo) { return {g::numero, minimo, massimo}; }
 constexpr campo_comando lista(double minimo, double massimo) { return {g::numero_lista, minimo, massimo}; }
 constexpr campo_comando semplice(double minimo, double massimo) { return {g::numero_semplice, minimo, massimo}; }
+// the value of a branch command, an expression of a parameter included
+constexpr campo_comando ramo_valore(double minimo, double massimo) {
+    return {g::espressione, minimo, massimo};
+}
 constexpr campo_comando di_genere(genere_valore genere) { return {genere}; }
 
 constexpr campo_comando qualsiasi = numero(-valore_massimo_comandi, valore_massimo_comandi);
@@ -47,6 +53,7 @@ constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 655
     return {g::codice, 0, massimo, false, archivio};
 }
 constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
+constexpr campo_comando disc = codice_di(archivio_codice::discontinuita);
 // an outlet's entry in its kind's outlet archive (50 entries), read whole
 constexpr campo_comando idrante = sopra_zero({g::codice, 1, 50, false, archivio_codice::idranti});
 constexpr campo_comando irrigatore = sopra_zero({g::codice, 1, 50, false, archivio_codice::irrigatori});
@@ -60,7 +67,7 @@ constexpr campo_comando tee_standard = {g::codice, 1, 6};
 constexpr campo_comando tabella_colonne = {g::codice, 0, num_tabelle_colonne};
 // slope of a drainage branch, %: below 0.01 % no velocity can be computed; 0 takes the
 // project's slope
-constexpr campo_comando pendenza = {g::numero_lista,          0.01,  100,   false,
+constexpr campo_comando pendenza = {g::espressione,          0.01,  100,   false,
                                     archivio_codice::nessuno, false, false, true};
 constexpr campo_comando ambiente = numero(0, 40);          // room temperature, °C
 constexpr campo_comando diametro = di_genere(g::diametro);
@@ -99,6 +106,7 @@ constexpr letto_in aria_scarichi = letto_in::aria_scarichi;
 constexpr letto_in aria_compressa = letto_in::aria_compressa;
 constexpr letto_in riscaldamento = letto_in::riscaldamento;
 constexpr letto_in aria_riscaldamento = letto_in::aria_riscaldamento;
+constexpr letto_in idrosanitaria = letto_in::idrosanitaria;
 constexpr letto_in nessuno = letto_in::nessuno;
 
 // a row whose reader takes it where its calculation leaves it out
@@ -107,10 +115,15 @@ constexpr riga_linguaggio senza_effetto_in(letto_in tipi, riga_linguaggio r) {
     return r;
 }
 
-// a fitting word: placed on the branch in every kind whose reader has it; building drainage,
-// sized by discharge units, computes no loss from it
+// a fitting word: placed on the branch in every kind whose reader has it; building drainage and
+// sanitary water, sized by discharge and load units, compute no loss from it
 constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
-    return senza_effetto_in(letto_in::edificio, voce(nome, chiave, codice));
+    return senza_effetto_in(letto_in::edificio_idrosanitaria, voce(nome, chiave, codice));
+}
+
+// a nominal diameter of a branch: sanitary water sizes its pipes by load units
+constexpr riga_linguaggio diametro_ramo(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
+    return senza_effetto_in(idrosanitaria, voce(nome, chiave, codice));
 }
 
 // a keyword its reader takes at the head of any text
@@ -153,13 +166,14 @@ constexpr riga_linguaggio righe[] = {
     voce(k::SV, "SV=", 21, {codice_di(archivio_codice::serie_valvole, 255)}),
     voce(k::V, "V=", 22, {codice_di(archivio_codice::valvole), numero(0, 255)}),  // valve, count
     voce(k::P, "P=", 23, {codice_di(archivio_codice::pompe), di_genere(g::modo_pompa)}),
-    voce(k::D20, "D20", 24), voce(k::D25, "D25", 25), voce(k::D32, "D32", 26),
-    voce(k::D40, "D40", 27), voce(k::D50, "D50", 28),
-    voce(k::D65, "D65", 29), voce(k::D80, "D80", 30), voce(k::D100, "D100", 31),
-    voce(k::D125, "D125", 32), voce(k::D150, "D150", 33),
-    voce(k::D200, "D200", 34), voce(k::D250, "D250", 35), voce(k::D300, "D300", 36),
-    voce(k::D350, "D350", 37), voce(k::D400, "D400", 38),
-    voce(k::D500, "D500", 39),
+    diametro_ramo(k::D20, "D20", 24), diametro_ramo(k::D25, "D25", 25), diametro_ramo(k::D32, "D32", 26),
+    diametro_ramo(k::D40, "D40", 27), diametro_ramo(k::D50, "D50", 28),
+    diametro_ramo(k::D65, "D65", 29), diametro_ramo(k::D80, "D80", 30), diametro_ramo(k::D100, "D100", 31),
+    diametro_ramo(k::D125, "D125", 32), diametro_ramo(k::D150, "D150", 33),
+    diametro_ramo(k::D200, "D200", 34), diametro_ramo(k::D250, "D250", 35),
+    diametro_ramo(k::D300, "D300", 36),
+    diametro_ramo(k::D350, "D350", 37), diametro_ramo(k::D400, "D400", 38),
+    diametro_ramo(k::D500, "D500", 39),
     voce(k::Z_D, ">D=", 40, {diametro_cifre}),
     voce(k::AN, "AN=", 41, {diametro}),
     voce(k::TAN, "TAN=", 42, {diametro_cifre}),
@@ -174,22 +188,25 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TAC, "TAC=", 51, {tubo}),
     voce(k::TMC, "TMC=", 52, {tubo}),
     solo(nessuno, voce(k::DIM, "DIM", 53)),  // read written "DIM=", below
-    voce(k::VU, "VU=", 54, {codice_di(archivio_codice::serie_valvole)}),
-    voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}}),  // calculation case
+    // at 0 or below the reader sets no series
+    voce(k::VU, "VU=", 54, {sopra_zero(codice_di(archivio_codice::serie_valvole))}),
+    // the case of the outlets that deliver: only fire networks calculate favoured cases
+    solo(letto_in::antincendio, voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}})),
     // fittings
     pezzo(k::GOM, "GOM", 56), pezzo(k::CUR, "CUR", 57), pezzo(k::CRO, "CRO", 58),
     pezzo(k::TEE, "TEE", 59), pezzo(k::SAR, "SAR", 60),
     pezzo(k::RIT, "RIT", 61), pezzo(k::CUL, "CUL", 62),
     // code, count, two sizes
-    voce(k::DISC, "DISC=", 63, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
-    voce(k::DIS, "DIS=", 64, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
+    senza_effetto_in(idrosanitaria, voce(k::DISC, "DISC=", 63, {disc, numero(0, 255), qualsiasi, qualsiasi})),
+    senza_effetto_in(idrosanitaria, voce(k::DIS, "DIS=", 64, {disc, numero(0, 255), qualsiasi, qualsiasi})),
     pezzo(k::RUB, "RUB", 65),
     // offered by the dialogs; the duct fittings are placed by DIS=
     solo(nessuno, voce(k::DST, "DST=", 66, {tee_standard})),
     solo(nessuno, voce(k::PST, "PST=", 67, {tee_standard})),
     solo(aria, voce(k::CIR, "CIR", 68)), solo(aria, voce(k::RET, "RET", 69)),
     // parameters and general data
-    voce(k::PAM, "PAM=", 70, {lista(0, 9999)}),
+    // sanitary water sizes by load units, not by an allowed loss
+    senza_effetto_in(idrosanitaria, voce(k::PAM, "PAM=", 70, {lista(0, 9999)})),
     voce(k::X, "X=", 71, {di_genere(g::numero_o_diametro)}),
     voce(k::Y, "Y=", 72, {di_genere(g::numero_o_diametro)}),
     voce(k::Z, "Z=", 73, {di_genere(g::numero_o_diametro)}),
@@ -233,13 +250,14 @@ constexpr riga_linguaggio righe[] = {
     pezzo(k::CLA, "CLA", 110), pezzo(k::SED, "SED", 111),
     pezzo(k::DFL, "DFL", 112), pezzo(k::RUB2, "RUB", 113),
     voce(k::Z_ST, ">ST=", 114, {codice_di(archivio_codice::serie_progetto)}),
-    voce(k::Z_SV, ">SV=", 115, {codice_di(archivio_codice::serie_valvole)}),
+    // at 0 or below the reader makes no downstream record
+    voce(k::Z_SV, ">SV=", 115, {sopra_zero(codice_di(archivio_codice::serie_valvole))}),
     // composed as TAM=, PTA= and VU=: the calculation reads those forms only
     solo(nessuno, voce(k::TAMB, "TAMB=", 116, {lista(0, 30)})),
     solo(nessuno, voce(k::PTAR, "PTAR=", 117, {lista(0, 100)})),
     solo(nessuno, voce(k::VT, "VT=", 118, {codice_di(archivio_codice::serie_valvole)})),
     voce(k::Z_ZO, ">ZO=", 119, {sopra_zero(lista(0, 32767))}),  // at 0 or below the reader makes no zone
-    voce(k::ASP, "ASP=", 120, {lista(-1000, 10000)}),  // suction height, m
+    voce(k::ASP, "ASP=", 120, {ramo_valore(-1000, 10000)}),  // suction height, m
     voce(k::ANE, "ANE=", 121, {diametro}),
     voce(k::Z_MC, ">MC=", 122, {{g::codice_o_diametro, 0, 65535, false, archivio_codice::tubazioni}}),
     // the pipes of the inlet branches and of the second-level risers are set by no text
@@ -251,7 +269,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     // duct transmittance; building drainage reads it on the branch and leaves it out
-    senza_effetto_in(edificio, solo(aria_scarichi, voce(k::K, "K=", 130, {lista(0, 1000000)}))),
+    senza_effetto_in(edificio, solo(aria_scarichi, voce(k::K, "K=", 130, {ramo_valore(0, 1000000)}))),
     voce(k::Z_T, ">T=", 131, {tubo}),
     solo(aria_compressa, voce(k::QA, "QA=", 132, {sopra_zero(portata)})),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), solo(nessuno, voce(k::BLO, "BLO", 135)),
@@ -265,7 +283,9 @@ constexpr riga_linguaggio righe[] = {
     // outside temperature, °C: kept with the project, no heating calculation uses it
     senza_effetto_in(riscaldamento, solo(riscaldamento, voce(k::TES, "TES=", 0, {lista(-60, 50)}))),
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
-    voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
+    // the altitude of the air; other kinds keep other data in its slot (the suction height of
+    // fire networks, which ASP= sets, the aqueduct's demand switch)
+    solo(aria, voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)})),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
     solo(non_scarichi, voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
     solo(aria, voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)})),
@@ -278,6 +298,8 @@ constexpr riga_linguaggio righe[] = {
     per_prefisso(voce(k::VAR, "VAR", 0)), solo(aria, per_prefisso(voce(k::OPT, "OPT", 0))),
     solo(aria, per_prefisso(voce(k::AUTO, "AUTO", 0))),
     voce(k::BMP, "BMP=", 0, {qualsiasi}),  // the picture last chosen, at the text's point; the value is echoed
+    // the global balancing of air networks, read by its head; heating reads BIL= only
+    solo(aria, per_prefisso(voce(k::BILANCIO, "BIL", 0))),
 };
 // clang-format on
 
@@ -407,9 +429,9 @@ bool tra_le_parole(std::string_view parole, std::string_view parola) {
     return false;
 }
 
-bool numero_ammesso(const campo_comando& campo, std::string_view valore, double (*parametro)(char),
-                    std::string& errore) {
-    const campo_letto v = leggi_campo(valore, parametro);
+// A value read by its field's reader against the field's range.
+bool letto_ammesso(const campo_comando& campo, const campo_letto& v, std::string_view valore,
+                   std::string& errore) {
     if (v.genere == genere_campo::numero) {
         if (!nei_limiti(campo, v.valore, errore)) return false;
         if (campo.intero && v.valore != std::trunc(v.valore)) {
@@ -422,7 +444,50 @@ bool numero_ammesso(const campo_comando& campo, std::string_view valore, double 
     return false;
 }
 
+bool numero_ammesso(const campo_comando& campo, std::string_view valore, double (*parametro)(char),
+                    std::string& errore) {
+    return letto_ammesso(campo, leggi_campo(valore, parametro), valore, errore);
+}
+
+// Whether a value holds a parameter letter X, Y, Z or W and a sign: an expression.
+bool con_espressione(std::string_view v) {
+    return v.find_first_of("XYZW") != std::string_view::npos &&
+           v.find_first_of("+-") != std::string_view::npos;
+}
+
 }  // namespace
+
+campo_letto valore_del_ramo(std::string_view valore, double (*parametro)(char)) {
+    const std::string v = senza_spazi_maiuscolo(valore);
+    const campo_letto letto = leggi_campo(v, parametro);
+    if (letto.genere == genere_campo::numero || !con_espressione(v)) return letto;
+    constexpr campo_letto malformato{genere_campo::malformato, 0};
+    const std::size_t lettera = v.find_first_of("XYZW");
+    // the factor: a number, a sign alone, or nothing
+    const std::string fattore = senza_spazi(std::string_view(v).substr(0, lettera));
+    double f = 1;
+    if (fattore == "-") {
+        f = -1;
+    } else if (!fattore.empty() && fattore != "+") {
+        const campo_letto c = leggi_campo(fattore, senza_parametri);
+        if (c.genere != genere_campo::numero || !std::isfinite(c.valore)) return malformato;
+        f = c.valore;
+    }
+    // one term added or subtracted: an unsigned number
+    const std::string resto = senza_spazi(std::string_view(v).substr(lettera + 1));
+    double termine = 0;
+    if (!resto.empty()) {
+        if (resto.front() != '+' && resto.front() != '-') return malformato;
+        const std::string numero = senza_spazi(std::string_view(resto).substr(1));
+        if (numero.empty() || !((numero.front() >= '0' && numero.front() <= '9') || numero.front() == '.'))
+            return malformato;
+        const campo_letto c = leggi_campo(numero, senza_parametri);
+        if (c.genere != genere_campo::numero || !std::isfinite(c.valore)) return malformato;
+        termine = resto.front() == '+' ? c.valore : -c.valore;
+    }
+    const double q = parametro(v[lettera]);
+    return {genere_campo::numero, (q > 0 ? q : std::numeric_limits<double>::quiet_NaN()) * f + termine};
+}
 
 bool con_virgola_decimale(std::string_view valore) {
     // one comma that, as a point, makes the value a number
@@ -490,6 +555,12 @@ bool nel_tipo(letto_in tipi) {
             return canali || rete_riscaldamento();
         case letto_in::gas_antincendio_compressa:
             return rete_gas() || rete_antincendio() || rete_aria_compressa();
+        case letto_in::antincendio:
+            return rete_antincendio();
+        case letto_in::idrosanitaria:
+            return rete_idrosanitaria();
+        case letto_in::edificio_idrosanitaria:
+            return rete_scarichi() || rete_idrosanitaria();
         case letto_in::nessuno:
             return false;
     }
@@ -500,6 +571,8 @@ bool nel_tipo(letto_in tipi) {
 bool letto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.tipi); }
 
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.senza_effetto); }
+
+std::string_view nota_senza_effetto() { return rete_scarichi() ? nota_pezzo_escluso : nota_non_usato; }
 
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }
 
@@ -626,7 +699,7 @@ std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& 
         return std::string(nota_pezzo_assente);
     }
     if (riga == nullptr) return {};
-    if (senza_effetto_nel_tipo(*riga)) return std::string(nota_pezzo_escluso);
+    if (senza_effetto_nel_tipo(*riga)) return std::string(nota_senza_effetto());
     if (proprio == nullptr) return "(letto come pezzo speciale " + std::string(riga->chiave) + ")";
     return {};
 }
@@ -666,8 +739,19 @@ const riga_linguaggio* riga_del_testo(std::string_view testo) {
     };
     for (const riga_linguaggio& r : righe)
         if (r.per_prefisso && per_testa(r.chiave, letto_nel_tipo(r))) return &r;
-    // the air reader takes the balancing by its root
-    if (per_testa(radice_di(k::BIL), nel_tipo(letto_in::aria))) return &riga_di(k::BIL);
+    return nullptr;
+}
+
+const riga_linguaggio* riga_con_spazi_uguale(std::string_view testo) {
+    const std::string t = maiuscolo_testo(std::string(testo));
+    const std::size_t uguale = t.find('=');
+    if (uguale == std::string::npos) return nullptr;
+    // blanks of any kind: tabs and no-break spaces lose the command as spaces do
+    const std::string chiave =
+        std::string(senza_spazi_esterni_riga(std::string_view(t).substr(0, uguale))) + "=";
+    if (t.starts_with(chiave)) return nullptr;  // no blank before its "="
+    for (const riga_linguaggio& r : righe)
+        if (r.num_campi > 0 && r.chiave == chiave) return &r;
     return nullptr;
 }
 
@@ -742,6 +826,11 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
         case g::numero_semplice:
             // any spelling of a number, as the readers take the first value whole
             return numero_ammesso(campo, v, senza_parametri, errore);
+        case g::espressione:
+            if (letto_ammesso(campo, valore_del_ramo(v, parametro), v, errore)) return true;
+            if (con_espressione(v) && errore == numero_non_valido(v))
+                errore = "espressione non valida (es. 2X+1)";
+            return false;
         case g::diametro:
             return diametro(false);
         case g::diametro_cifre:

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/valori_comandi.h"
+
 namespace idraven {
 
 // What one value of a command may be.
@@ -16,6 +18,7 @@ enum class genere_valore : std::uint8_t {
     numero,             // a number; a parameter letter alone or after a number is its factor
     numero_lista,       // read by the list reader: digits, "-" and "." only, or "2.5X", "X"
     numero_semplice,    // digits, "-" and "." only
+    espressione,        // the value of a branch command, read by valore_del_ramo ("2X+1")
     diametro,           // a nominal-diameter keyword, "D20" .. "D500"
     diametro_cifre,     // the same, or its digits alone ("50")
     codice,             // a code: any spelling of a whole number ("221e0", "+221", "221."), no parameter
@@ -27,7 +30,8 @@ enum class genere_valore : std::uint8_t {
 
 // The name of every row of the table, in its order: the coded keywords have their command
 // code as value ("T=" is T = 19), the written forms without a code follow. ">D=" is Z_D, "@" is
-// QUOTA, "hmax=" is hmax, the second "RUB" RUB2, "DIM=" and "RET=" are DIM_VALORI and RET_VALORI.
+// QUOTA, "hmax=" is hmax, the second "RUB" RUB2, "DIM=" and "RET=" are DIM_VALORI and RET_VALORI,
+// "BIL" read by its head ("BILANCIO") is BILANCIO.
 // The readers of the texts name a keyword by this; its spelling lives in the table only.
 // clang-format off
 enum class parola_chiave : std::uint16_t {
@@ -39,7 +43,7 @@ enum class parola_chiave : std::uint16_t {
     PEN, TPEN, TING, FLU, HMAX, DIR, DER, CAL, SEP, RES, ALL, RAD, SFE, CLA, SED, DFL, RUB2, Z_ST,
     Z_SV, TAMB, PTAR, VT, Z_ZO, ASP, ANE, Z_MC, TINGR, TMON2, BYP, AST, MST, QUOTA, hmax, K, Z_T,
     QA, COM, VAS, BLO, DIM_VALORI, TMON, RET_VALORI, ZONA, QT, TES, HIMP, ALT, PRE, PMIN, CANALI,
-    TOL, O, R, TR, URB, COL, NAT, CITTA, VAR, OPT, AUTO, BMP, ultima = BMP
+    TOL, O, R, TR, URB, COL, NAT, CITTA, VAR, OPT, AUTO, BMP, BILANCIO, ultima = BILANCIO
 };
 // clang-format on
 
@@ -82,16 +86,19 @@ inline constexpr int num_tabelle_colonne = 4;
 // its values are not refused for a range or an archive that only those kinds give them.
 enum class letto_in : std::uint8_t {
     ogni_tipo,
-    scarichi,      // drainage and sewers only
-    edificio,      // building drainage only
-    non_scarichi,  // every kind but drainage and sewers
-    aria,          // air ducts only (not building drainage, whose kind the air readers share)
-    aria_scarichi,  // air ducts and building drainage: the kinds the air readers run in
-    aria_compressa,  // compressed air only
-    riscaldamento,   // heating and fan-coil networks only
-    aria_riscaldamento,  // air ducts, heating and fan-coil networks only
+    scarichi,                   // drainage and sewers only
+    edificio,                   // building drainage only
+    non_scarichi,               // every kind but drainage and sewers
+    aria,                       // air ducts only (not building drainage, whose kind the air readers share)
+    aria_scarichi,              // air ducts and building drainage: the kinds the air readers run in
+    aria_compressa,             // compressed air only
+    riscaldamento,              // heating and fan-coil networks only
+    aria_riscaldamento,         // air ducts, heating and fan-coil networks only
     gas_antincendio_compressa,  // gas, fire fighting and compressed air only
-    nessuno,       // no kind: a form the dialogs offer that the calculation does not read
+    antincendio,                // fire fighting only
+    idrosanitaria,              // sanitary water only
+    edificio_idrosanitaria,     // building drainage and sanitary water
+    nessuno,                    // no kind: a form the dialogs offer that the calculation does not read
 };
 
 struct campo_comando {
@@ -209,10 +216,17 @@ bool comando_del_tipo(const riga_linguaggio& riga);
 std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga);
 // Whether the current kind's calculation leaves out what the command of the row sets.
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
+// The note of a command the current kind reads and leaves out of its calculation, as the texts
+// table and the echo give it: nota_pezzo_escluso in building drainage, else nota_non_usato.
+std::string_view nota_senza_effetto();
+inline constexpr std::string_view nota_non_usato = "(non usato dal calcolo)";
 // The note of a fitting (or a duct's transmittance) the current kind places but does not calculate.
 inline constexpr std::string_view nota_pezzo_escluso = "(escluso dal calcolo scarichi)";
 // The note of a text read as a fitting elsewhere that the current kind reads as nothing.
 inline constexpr std::string_view nota_pezzo_assente = "(assente nel tipo di rete, non letto)";
+// The row of a keyword with values that the text is written as with blanks before its "=" ("P =45",
+// " T=3"): no reader takes it so; nullptr for any other text.
+const riga_linguaggio* riga_con_spazi_uguale(std::string_view testo);
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);
@@ -243,6 +257,14 @@ bool primo_valore_crea(const campo_comando& campo, double valore);
 std::string numero_non_valido(std::string_view valore);
 // Whether a value is a number typed with one decimal comma ("12,5").
 bool con_virgola_decimale(std::string_view valore);
+
+// The value of a branch command as the check and its reader both take it (blanks around it
+// aside): any spelling of a number; a parameter letter alone or after a number, its factor
+// ("2.5X"); or an expression of X, Y, Z or W: a factor (a number or a sign), the letter and one
+// term added or subtracted ("2X+1", "X-3", "-X+0.5"). Any other text holding such a letter and
+// a sign is malformed ("X+1-3", "3-X", "X+Y"), as is what begins as a number and is none. A
+// parameter not above 0 gives a value that is not finite.
+campo_letto valore_del_ramo(std::string_view valore, double (*parametro)(char));
 
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").

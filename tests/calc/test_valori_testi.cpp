@@ -148,7 +148,6 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
         {radiatori, "\n75.00\n", "\n1e8\n",
          "@dato generale temperatura mandata=1e+08 fuori dai limiti 30..99"},
         {cross, "QH=20,35", "QH=3,10,51", "@[  9] valore fuori dai limiti 0..50: QH=3,10,51"},
-        {cross, "QH=20,35", "MODO=5", "@[  9] valore fuori dai limiti 1..4: MODO=5"},
         {cross, "\n350.0\n", "\nNaN\n", "@dato generale alla riga 32 del file non valido: NaN"},
         // a drainage project's supply datum is its default slope
         {"fognature_2.rete", "\n9.900\n0.0000000000000\n", "\n9.900\n2e6\n",
@@ -158,6 +157,13 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
         {cross, "\n2.500\n", "\n5e9\n", "@  fuori dai limiti -1000000000..1000000000"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
+    // the calculation case outside fire networks: not read whatever its value, named and counted
+    const auto righe = calcola_variante(cross, "QH=20,35", "MODO=5");
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_TRUE(std::find(rosse.begin(), rosse.end(),
+                          "@[  9] MODO=5 ignorato: modalità calcolo solo in antincendio") != rosse.end())
+        << testing::PrintToString(rosse);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }
 
 // Temperatures each within its range that together leave a radiator no output (30 °C supply,

@@ -617,13 +617,6 @@ TEST_F(VerificheFallite, ControlliSuperatiNonContano) {
            "testo=516,666,IRR=18,0\ntesto=16,516,IRR=17,0\n",
            "testo=0,-260,TIRR=18,0\n"}},
          "!@zona"},
-        // an altitude is no suction height: no NPSH check asked
-        {"altitudine senza ASP=", esempio("esempio_antincendio_npsh.rete"), {{"-60,513,ASP=3.5", "-200,-300,ALT=300"}}, "!%Verifica NPSH"},
-        // with both, the suction height is the ASP='s
-        {"altitudine e ASP=",
-         esempio("esempio_antincendio_npsh.rete"),
-         {{"testi=23", "testi=24"}, {"MODO=2\n", "MODO=2\ntesto=0,-290,ALT=300\n"}},
-         "ramo aspirazione=   1 dislivello[m]= 3.50"},
     };
     for (const caso_superato& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -295,7 +295,11 @@ TEST_F(AnalisiTesti, OgniParolaDiametroConLaStessaRegola) {
 TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
     fila_di_rami(2);
     const auto modo = testo("MODO=2");
+    // the calculation case is a fire network's: only its reader takes it
+    const auto tipo = dati_generali.tipo_rete;
+    dati_generali.tipo_rete = 8;
     analizza_testi_generali();
+    dati_generali.tipo_rete = tipo;
     EXPECT_EQ(caso_calcolo, 2);
     EXPECT_EQ(caso_piu_favorito, 0);
     EXPECT_EQ(caso_meno_favorito, 1);
@@ -311,7 +315,8 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
         const char* motivo;
     };
     const caso fuori[] = {
-        {"MODO=5", "valore fuori dai limiti 1..4"},
+        {"MODO=1", "modalità calcolo solo in antincendio"},
+        {"MODO=5", "modalità calcolo solo in antincendio"},
         {"ITER=300,60", "valore fuori dai limiti 0..255"},
         {"ITER=3,-5", "valore fuori dai limiti 0..32767"},
         {"BIL=40000", "bilanciamento solo in aeraulica e riscaldamento"},
@@ -332,6 +337,8 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
     EXPECT_EQ(riscontri(), attese);
     EXPECT_EQ(num_log_errori, std::size(fuori));
     EXPECT_EQ(caso_calcolo, 2);
+    EXPECT_EQ(caso_piu_favorito, 0);
+    EXPECT_EQ(caso_meno_favorito, 1);
     EXPECT_EQ(dati_generali.passi_quote_variabili, 0);
     EXPECT_EQ(dati_generali.passo_tempo_quote, 0);
     EXPECT_EQ(dati_generali.bilanciamento_globale, 0);

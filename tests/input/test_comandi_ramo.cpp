@@ -529,7 +529,7 @@ TEST_F(ComandiRamo, RaccordiDegliScarichiSonoDiTubazioni) {
     EXPECT_EQ(rami[2].codici_disc[1], 0);
     const auto r = riscontri();
     ASSERT_GE(r.size(), 3u);
-    EXPECT_EQ(r[0], "ramo=   1 DIS= 22 N=  2 (esclusa dal calcolo scarichi) Gomito 90");
+    EXPECT_EQ(r[0], "ramo=   1 DIS= 22 N=  2 (escluso dal calcolo scarichi) Gomito 90");
     EXPECT_EQ(r[2], "@[  2] codice discontinuità inesistente=DIS=38,1 !");
     num_discontinuita = disc_prima;
     num_accidentalita = accid_prima;

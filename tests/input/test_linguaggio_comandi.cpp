@@ -391,7 +391,7 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"SV=3", false},
         {">SV=3", false},
         {">SV=2.5", false},
-        {"VU=0", true},
+        {"VU=0", false},  // sets no series
         {"VU=3", false},
         {"VU=2.5", false},
         {"FLU=5", true},
@@ -576,11 +576,6 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"HMAX=+2", true},
         {"BYP=2e0", true},
         {"DIM=+40,,8e1", true},
-        // a calculation case 1..4, whole
-        {"MODO=4", true},
-        {"MODO=0", false},
-        {"MODO=0.5", false},
-        {"MODO=5", false},
         // the picture's echoed value is a number
         {"BMP=1", true},
         {"BMP=abc", false},
@@ -615,6 +610,11 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"NOME=Mario", true},
     };
     for (const caso& c : casi) EXPECT_EQ(ammesso(c.testo), c.ammesso) << c.testo;
+    // a calculation case 1..4, whole, where it is read: fire networks
+    dati_generali.tipo_rete = 8;
+    for (const caso& c :
+         {caso{"MODO=4", true}, caso{"MODO=0", false}, caso{"MODO=0.5", false}, caso{"MODO=5", false}})
+        EXPECT_EQ(ammesso(c.testo), c.ammesso) << c.testo;
 }
 
 // A code its archive does not hold is named with that archive, in the kind's own words; the

@@ -23,15 +23,6 @@ bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
 }
 
-// The first line where two listings differ, empty when they are the same.
-std::string prima_differenza(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "(nessuna)", y = i < b.size() ? b[i] : "(nessuna)";
-        if (x != y) return "riga " + std::to_string(i + 1) + ": [" + x + "] invece di [" + y + "]";
-    }
-    return {};
-}
-
 const char* const non_eseguito = "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
 const char* const nbsp = "\u00A0";
 
@@ -103,7 +94,7 @@ TEST_F(TestiSpazi, ComandoConSpaziCalcolatoComeSenza) {
             SCOPED_TRACE(std::string(c.esempio) + " [" + con_spazio + "]");
             const auto righe = senza_dimensione(calcola(
                 con_sostituzione(c.esempio, c.posizione + std::string(c.testo), c.posizione + con_spazio)));
-            EXPECT_EQ(prima_differenza(righe, atteso), "");
+            EXPECT_EQ(test::prima_differenza(righe, atteso), "");
             bool tenuto = false;
             for (int i = 1; i <= num_testi; ++i) tenuto = tenuto || testi[i] == c.testo;
             EXPECT_TRUE(tenuto);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +18,15 @@
 #include "support/rete_disegnata.h"
 
 namespace idraven::test {
+
+// The first line where two listings differ, empty when they are the same.
+inline std::string prima_differenza(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(nessuna)", y = i < b.size() ? b[i] : "(nessuna)";
+        if (x != y) return "riga " + std::to_string(i + 1) + ": [" + x + "] invece di [" + y + "]";
+    }
+    return {};
+}
 
 class calcolo_esempi : public calcolo_orologio_fisso<::testing::Test> {
 protected:
