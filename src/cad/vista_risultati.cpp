@@ -209,7 +209,8 @@ std::map<std::int32_t, std::string> celle_velocita_scarichi() {
         if (ramo == 0 || vel == 0) continue;
         for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k) {
             const std::string b = cella(k, ramo - 1), v = cella(k, vel - 1);
-            if (!b.empty() && b.size() <= 6 && b.find_first_not_of("0123456789") == std::string::npos && !v.empty())
+            if (!b.empty() && b.size() <= 6 && b.find_first_not_of("0123456789") == std::string::npos &&
+                !v.empty())
                 celle[std::stoi(b)] = v;
         }
     }

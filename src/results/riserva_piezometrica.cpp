@@ -84,7 +84,8 @@ int scrivi_etichette_separate(const std::vector<gruppo_etichette>& gruppi) {
             for (const etichetta_grafico& e : g.testi)
                 riquadri.push_back(ingombro_testo_grafico(e.testo, e.x, e.y + k * passo));
             const bool libero = std::none_of(riquadri.begin(), riquadri.end(), [&](const auto& r) {
-                return std::any_of(scritti.begin(), scritti.end(), [&](const auto& s) { return si_coprono(r, s); });
+                return std::any_of(scritti.begin(), scritti.end(),
+                                   [&](const auto& s) { return si_coprono(r, s); });
             });
             if (!libero) continue;
             for (const etichetta_grafico& e : g.testi) scrivi_testo_grafico(e.testo, e.x, e.y + k * passo);
@@ -154,7 +155,8 @@ void disegna_piezometrica() {
     for (std::size_t i = 0; i <= elenco.size(); ++i) {
         const tpunto_reale& q = punti[i];
         const std::int32_t nodo = i < elenco.size() ? elenco[i].da : elenco[i - 1].a;
-        gruppi.push_back({{{"&N=" + str_intero(nodo, 3), q.x, q.y}, {"&" + str_reale(q.y, 5, 1), q.x, q.y + su}}});
+        gruppi.push_back(
+            {{{"&N=" + str_intero(nodo, 3), q.x, q.y}, {"&" + str_reale(q.y, 5, 1), q.x, q.y + su}}});
     }
     for (std::size_t i = 0; i < elenco.size(); ++i)
         gruppi.push_back({{{"#R=" + str_intero(elenco[i].ramo, 4), (punti[i].x + punti[i + 1].x) / 2,

@@ -1598,7 +1598,8 @@ TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
 // with no velocity in the listing, get none.
 TEST_F(VistaComandi, VelocitaDegliScarichiComeNelTabulato) {
     test::cartella_temporanea cartella;
-    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete", cartella.percorso());
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete",
+                                cartella.percorso());
     ASSERT_TRUE(rete_scarichi());
     // the Vel cells of the listing's rows, read from its text
     std::multiset<std::string> attese;

@@ -377,7 +377,8 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     EXPECT_DOUBLE_EQ(dati_portate_ingresso.xmax, 120.0 / 3600);
     EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[1], 0);
     EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[2], 60.0 / 3600);
-    for (int s = 1; s <= 2; ++s) EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[s], dati_grafico_xy.ascisse[s]) << s;
+    for (int s = 1; s <= 2; ++s)
+        EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[s], dati_grafico_xy.ascisse[s]) << s;
     EXPECT_EQ(area_grafico.titolo_x.str(), "t[h]");
     EXPECT_EQ(dati_portate_ingresso.ymin, 0);  // the axis from zero
     // the chart itself says what it shows, so a saved picture does too

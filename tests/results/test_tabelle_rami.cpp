@@ -521,7 +521,8 @@ TEST_F(TabelleRami, Gas) {
     EXPECT_EQ(avanti[8], "   1.500");
     // the pipe's own velocity of 20 standard m3/h (1 bar) at 1.5 bar absolute: 6.3274 m/s
     EXPECT_EQ(velocita_ramo_esercizio(1), velocita_tubo(202, 20) / 1.5);
-    EXPECT_NEAR(velocita_ramo_esercizio(1), 20.0 / 3600 / (std::numbers::pi * 0.0273 * 0.0273 / 4) / 1.5, 1e-4);
+    EXPECT_NEAR(velocita_ramo_esercizio(1), 20.0 / 3600 / (std::numbers::pi * 0.0273 * 0.0273 / 4) / 1.5,
+                1e-4);
     EXPECT_EQ(senza[7], "    ----");
     EXPECT_EQ(r[10], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
     EXPECT_EQ(r[13], "   1     0.000     20.00  DN25");
