@@ -115,8 +115,8 @@ TEST_F(FormUni806, CellaRifiutataNonScriveIlFile) {
          "carico max riga 2: il valore è vuoto (si attende un numero intero da 0 a 32767). "
          "Prospetto non memorizzato."},
         {2, 4, "7.5",
-         "L max[m] riga 2: il valore \"7.5\" non è intero (si attende un numero intero da 0 a 32767 "
-         "o nulla). Prospetto non memorizzato."},
+         "L max[m] riga 2: il valore \"7.5\" non è intero (si attende un numero intero da -32768 a "
+         "32767 o nulla). Prospetto non memorizzato."},
         {1, 2, " ",
          "DN riga 1: il valore è vuoto (si attende una sigla di diametro di al massimo 10 caratteri). "
          "Prospetto non memorizzato."},
