@@ -275,7 +275,8 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati)
     p.testo1 = "3";
     p.testo2 = "1";
     p.testo3 = "0.5";
-    for (const auto& [riga, composto] : di_seguito) {
+    for (const auto& [r, composto] : di_seguito) {
+        const int riga = r;
         SCOPED_TRACE(riga);
         if (riga == 32) p.testo2 = "2";
         ui->svuota();
