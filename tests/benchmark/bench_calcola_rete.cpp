@@ -5,7 +5,8 @@
 //     10 users a riser), each user a single appliance: its flats would load the inlet beyond
 //     the series table from 13 risers on;
 //   - the aqueduct of four districts of 25 loops, and the chains of 1, 2, 4, 8 and 15 districts
-//     of 10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone;
+//     of 10 x 10 nodes (81 loops each) whose Hardy Cross iteration, and its first Newton step,
+//     are also timed alone;
 //   - the shipped supply-air network esempio_aeraulica (14 ducts, a bypass search), whose
 //     calculation begins with the reset of what the last one wrote.
 // The aqueducts leave their far users short (calc/reti_generate.h): their listings hold the
@@ -291,9 +292,20 @@ void BM_calcola_rete_distretti_servite_in_parte(benchmark::State& s) {
 BENCHMARK(BM_calcola_rete_distretti_servite_in_parte)
     ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
-void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
+// The starting flows of a district chain, as the road puts them before its iteration; the
+// iterations of the road are left in iterazioni_cross. False, with the benchmark failed, when
+// the road changed the users.
+struct portate_iniziali {
+    std::vector<double> rami, utenze;
+    void rimetti() const {
+        for (int b = 1; b <= num_rami; ++b) idraven::rami[b].portata = rami[static_cast<std::size_t>(b - 1)];
+        for (int u = 1; u <= num_utenze; ++u)
+            idraven::utenze[u].portata_utenza = utenze[static_cast<std::size_t>(u - 1)];
+    }
+};
+
+bool prepara_distretti(benchmark::State& stato, test::ui_registrata& ui, portate_iniziali& iniziali) {
     avvia();
-    test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
     const fs::path& file = file_distretti(static_cast<int>(stato.range(0)));
     // the users' own flows, as the analysis gives them and before the iteration moves them
@@ -303,24 +315,31 @@ void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
     std::vector<double> richieste;
     for (int u = 1; u <= num_utenze; ++u) richieste.push_back(utenze[u].portata_utenza);
     calcola_intera(file, ui);
-    const double iterazioni_strada = iterazioni_cross;
-    // the starting flows, as the road puts them before its iteration
     if (richieste.size() != static_cast<std::size_t>(num_utenze)) {
         stato.SkipWithError("utenze diverse dopo il calcolo");
-        return;
+        libera_orologio();
+        return false;
     }
-    for (int u = 1; u <= num_utenze; ++u) utenze[u].portata_utenza = richieste[static_cast<std::size_t>(u - 1)];
+    for (int u = 1; u <= num_utenze; ++u)
+        utenze[u].portata_utenza = richieste[static_cast<std::size_t>(u - 1)];
     assegna_portate_utenze();
     assegna_quote_utenze_percorsi();
-    std::vector<double> rami_iniziali, utenze_iniziali;
-    for (int b = 1; b <= num_rami; ++b) rami_iniziali.push_back(rami[b].portata);
-    for (int u = 1; u <= num_utenze; ++u) utenze_iniziali.push_back(utenze[u].portata_utenza);
+    for (int b = 1; b <= num_rami; ++b) iniziali.rami.push_back(rami[b].portata);
+    for (int u = 1; u <= num_utenze; ++u) iniziali.utenze.push_back(utenze[u].portata_utenza);
+    return true;
+}
+
+void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
+    avvia();
+    test::ui_registrata ui;
+    portate_iniziali iniziali;
+    if (!prepara_distretti(stato, ui, iniziali)) return;
+    const double iterazioni_strada = iterazioni_cross;
     modo_batch = 1;
     double iterazioni = 0;
     for (auto _ : stato) {
         stato.PauseTiming();
-        for (int b = 1; b <= num_rami; ++b) rami[b].portata = rami_iniziali[static_cast<std::size_t>(b - 1)];
-        for (int u = 1; u <= num_utenze; ++u) utenze[u].portata_utenza = utenze_iniziali[static_cast<std::size_t>(u - 1)];
+        iniziali.rimetti();
         stato.ResumeTiming();
         calcolo_cross(0, 0, 500);
         iterazioni += iterazioni_cross;
@@ -344,6 +363,32 @@ void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
 }
 BENCHMARK(BM_cross_distretti_servite_in_parte)
     ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
+
+// One Newton step from the starting flows: the run stopped at its first iteration (the
+// residuals, the joint correction, then the closing evaluation of the paths that every run
+// ends with), on the path factor kept from the road's run on the same layout.
+void BM_passo_newton_distretti(benchmark::State& stato) {
+    avvia();
+    test::ui_registrata ui;
+    portate_iniziali iniziali;
+    if (!prepara_distretti(stato, ui, iniziali)) return;
+    modo_batch = 1;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        iniziali.rimetti();
+        stato.ResumeTiming();
+        calcolo_cross(0, 0, 0);
+        benchmark::DoNotOptimize(rami[1].portata);
+        if (iterazioni_cross != 1) {
+            stato.SkipWithError("piu' di un'iterazione");
+            break;
+        }
+    }
+    modo_batch = 0;
+    libera_orologio();
+    conta_rete(stato);
+}
+BENCHMARK(BM_passo_newton_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
