@@ -15,11 +15,11 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "components/rami_al_nodo.h"
 #include "components/canali.h"
 #include "components/conta_bocchette.h"
 #include "components/discontinuita_rami.h"
 #include "components/insiemi_rete.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 
@@ -209,31 +209,54 @@ std::string descrizione_raccordo(int lato, int n) {
     return "";
 }
 
+const parametri_accidentalita& parametri_tipo_accidentalita(int tipo) {
+    using c = caselle_accidentalita;
+    struct riga {
+        int da, a;
+        parametri_accidentalita p;
+    };
+    static const riga tabella[] = {
+        {1, 10, {"V/Vm", "", "V3/V1", "", "", c::nessuna}},
+        {11, 11, {"A/A2", "V/Vm", "A3/A2", "V3/V1", "", c::nessuna}},
+        {12, 12, {"V/Vm", "", "V2/V1", "", "", c::nessuna}},
+        {19, 19, {"R/D", "", "R/D", "", "", c::prima}},
+        {21, 21, {"R/W", "H/W", "R/W", "H/W", "", c::seconda_terza}},
+        {24, 25, {"R/D", "", "R/D", "", "", c::prima}},
+        {29, 31, {"R/D", "", "R/D", "", "", c::prima}},
+        {32, 33, {"R/W", "", "R/W", "", "", c::seconda}},
+        {67, 74, {"m2/m3", "A3/A2", "m2/m3", "A3/A2", "", c::nessuna}},
+        {75, 75, {"A1/A2", "", "A1/A2", "", "", c::prima}},
+        {76, 76, {"angolo", "", "angolo", "", "", c::prima}},
+        {77, 77, {"Aocc", "", "Aocc", "", "%", c::prima}},
+    };
+    static const parametri_accidentalita nessuno{};
+    for (const riga& r : tabella)
+        if (tipo >= r.da && tipo <= r.a) return r.p;
+    return nessuno;
+}
+
 void etichette_accidentalita(int tipo, std::string& etichetta1, std::string& etichetta2) {
-    etichetta1.clear();
-    etichetta2.clear();
-    if (tipo_tabella_una(tipo)) {
-        etichetta1 = "V/Vm";
-    } else if (tipo == 11) {
-        etichetta1 = "A/A2";
-        etichetta2 = "V/Vm";
-    } else if (tipo == 19 || tipo == 24 || tipo == 25 || (tipo >= 29 && tipo <= 31)) {
-        etichetta1 = "R/D";
-    } else if (tipo == 21) {
-        etichetta1 = "R/W";
-        etichetta2 = "H/W";
-    } else if (tipo == 32 || tipo == 33) {
-        etichetta1 = "R/W";
-    } else if (tipo_tee(tipo)) {
-        etichetta1 = "m2/m3";
-        etichetta2 = "A3/A2";
-    } else if (tipo == 75) {
-        etichetta1 = "A1/A2";
-    } else if (tipo == 76) {
-        etichetta1 = "angolo";
-    } else if (tipo == 77) {
-        etichetta1 = "Aocc";
-    }
+    const parametri_accidentalita& p = parametri_tipo_accidentalita(tipo);
+    etichetta1 = p.etichetta1;
+    etichetta2 = p.etichetta2;
+}
+
+std::string suggerimento_accidentalita(int tipo) {
+    const parametri_accidentalita& p = parametri_tipo_accidentalita(tipo);
+    if (p.caselle == caselle_accidentalita::nessuna) return "";
+    std::string t = std::string(" [") + p.etichetta1 + p.unita1;
+    if (*p.etichetta2) t += std::string(",") + p.etichetta2;
+    return t + "]";
+}
+
+std::string testo_parametri(int tipo, double p1, double p2) {
+    if (p1 == 0 && p2 == 0) return "";
+    const parametri_accidentalita& p = parametri_tipo_accidentalita(tipo);
+    auto v = [](double x) { return str_reale(x, 0, std::max(2, decimali_significativi(x, 3))); };
+    std::string t;
+    if (*p.nome1) t = std::string(p.nome1) + "=" + v(p1);
+    if (*p.nome2) t += std::string(" ") + p.nome2 + "=" + v(p2);
+    return t;
 }
 
 // --- K --------------------------------------------------------------------------------
@@ -619,12 +642,10 @@ void riga_archivio_accidentalita(std::uint16_t i, stringa& riga) {
     std::string e1;
     std::string e2;
     etichette_accidentalita(i, e1, e2);
-    if (r.k != 0 || e1.empty()) {
+    if (r.k != 0 || e1.empty())
         s += cella(str_reale(r.k, 5, 2), 6);
-    } else {
-        const bool due = i == 11 || i == 21 || tipo_tee(i);
-        s += cella(" F(" + e1 + (due ? "," + e2 : std::string()) + ")", 15);
-    }
+    else
+        s += cella(" F(" + e1 + (e2.empty() ? std::string() : "," + e2) + ")", 15);
     riga = s;
 }
 
@@ -795,21 +816,6 @@ void stampa_accidentalita() {
 }
 
 namespace {
-
-// The geometric parameters of a fitting kind as "name=value" pairs parted by a blank,
-// values with three significant figures; empty when both are 0.
-std::string testo_parametri(int tipo, double p1, double p2) {
-    if (p1 == 0 && p2 == 0) return "";
-    auto v = [](double x) { return str_reale(x, 0, std::max(2, decimali_significativi(x, 3))); };
-    if (tipo >= 1 && tipo <= 10) return "V3/V1=" + v(p1);
-    if (tipo == 11) return "A3/A2=" + v(p1) + " V3/V1=" + v(p2);
-    if (tipo == 12) return "V2/V1=" + v(p1);
-    if (tipo == 19 || tipo == 24 || tipo == 25 || (tipo >= 29 && tipo <= 33)) return "R/D=" + v(p1);
-    if (tipo == 21) return "R/W=" + v(p1) + " H/W=" + v(p2);
-    if (tipo_tee(tipo)) return "m2/m3=" + v(p1) + " A3/A2=" + v(p2);
-    if (tipo == 76) return "angolo=" + v(p1);
-    return "";
-}
 
 // Whether some listed fitting has parameters: without any, the table has no field for them.
 bool discselez_con_parametri = true;

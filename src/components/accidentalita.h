@@ -15,7 +15,7 @@ namespace idraven {
 
 struct taccidentalita {
     testo<50> nome;
-    double k = 0;  // fixed K
+    double k = 0;           // fixed K
     std::int16_t tipo = 0;  // type code 1..max_accidentalita (the record number), 0 none
     std::int16_t codice2 = 0;
     std::uint8_t opzione = 0;
@@ -57,8 +57,30 @@ std::string nome_accidentalita_codice(int c);  // the first record whose tipo is
 // The standard fittings of the project's ducts: lato 0 the return (1..4), lato 1 the
 // supply (1..6); "" for anything else.
 std::string descrizione_raccordo(int lato, int n);
+// The boxes of the fitting chooser a type's parameters are typed in: the first box, the
+// second, or the second and the third.
+enum class caselle_accidentalita { nessuna, prima, seconda, seconda_terza };
+
+// The parameters a fitting type takes: their labels (archive listing, K tables, chooser
+// hint), their names in the list of the fittings placed on the branches, and the chooser's
+// boxes. A parameter the type does not take has "" for both.
+struct parametri_accidentalita {
+    const char* etichetta1 = "";
+    const char* etichetta2 = "";
+    const char* nome1 = "";
+    const char* nome2 = "";
+    const char* unita1 = "";  // after the first label in the chooser's hint
+    caselle_accidentalita caselle = caselle_accidentalita::nessuna;
+};
+const parametri_accidentalita& parametri_tipo_accidentalita(int tipo);
 // The labels of the parameters of a type ("" when it has none).
 void etichette_accidentalita(int tipo, std::string& etichetta1, std::string& etichetta2);
+// The chooser's hint of a type that takes parameters typed in the chooser (" [R/W,H/W]");
+// "" for any other.
+std::string suggerimento_accidentalita(int tipo);
+// The parameters of a fitting placed on a branch as "name=value" pairs parted by a blank,
+// values with three significant figures; "" when both are 0 or the type takes none.
+std::string testo_parametri(int tipo, double p1, double p2);
 
 // --- K ------------------------------------------------------------------------------
 

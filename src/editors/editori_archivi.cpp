@@ -1,5 +1,6 @@
 #include "editors/editori_archivi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/formato_numeri.h"
@@ -27,8 +28,8 @@ bool teditore_archivio::campo_reale(std::string_view nome, const std::array<std:
     return true;
 }
 
-std::optional<double> teditore_archivio::valore_campo(std::string_view nome, std::string_view testo, double minimo,
-                                                      double massimo, bool intero) {
+std::optional<double> teditore_archivio::valore_campo(std::string_view nome, std::string_view testo,
+                                                      double minimo, double massimo, bool intero) {
     std::string perche;
     const auto v = valore_ammesso(nome, testo, minimo, massimo, perche, intero);
     if (!v) {
@@ -61,6 +62,16 @@ std::string testo_reale_editore(double x, int w, int d, int blank) {
     std::string t = str_reale(x, w, d);
     for (int i = 0; i < blank && !t.empty() && t.front() == ' '; ++i) t.erase(0, 1);
     return t;
+}
+
+std::string testo_reale_mostrato(double x, int w, int d) {
+    if (!std::isfinite(x)) return str_reale(x, w, d);
+    for (int decimali = std::max(d, 0); decimali <= 17; ++decimali) {
+        std::string t = str_reale(x, w, decimali);
+        if (numero_digitato(t) == x) return t;
+    }
+    const std::string t = reale_esatto(x);
+    return std::string(static_cast<std::size_t>(std::max(0, w - static_cast<int>(t.size()))), ' ') + t;
 }
 
 }  // namespace idraven

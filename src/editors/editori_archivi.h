@@ -99,4 +99,8 @@ private:
 // blanks removed.
 std::string testo_reale_editore(double x, int w, int d, int blank = 0);
 
+// A stored real as a cell shows it: Str(x:w:d), or with as many more decimals as the value
+// has, so that the text reads back as the value (0.04 in a 1-decimal column is "0.04").
+std::string testo_reale_mostrato(double x, int w, int d);
+
 }  // namespace idraven

@@ -1,5 +1,6 @@
 #include "editors/griglia_input.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "components/fancoil.h"
 #include "components/pompe.h"
 #include "components/ventilatori.h"
+#include "editors/editori_archivi.h"
 
 namespace idraven {
 
@@ -240,14 +242,16 @@ std::string inizia_griglia_curve(tdati_griglia& g) {
             case macchina_fancoil:
                 g.edit[1] = fancoil_corrente.nome.str();
                 g.edit[2] = fancoil_corrente.attacco.str();
-                g.edit[3] = togli_spazi(str_reale(fancoil_corrente.qnom, 0, 0));
-                g.edit[4] = togli_spazi(str_reale(fancoil_corrente.wnom, 0, 0));
-                g.edit[5] = togli_spazi(str_reale(fancoil_corrente.hnom, 0, 3));
-                g.edit[6] = togli_spazi(str_reale(1000 * fancoil_corrente.acqua, 0, 3));  // litres
+                // the boxes are read back when the curves are stored: every digit is shown
+                g.edit[3] = testo_reale_mostrato(fancoil_corrente.qnom, 0, 0);
+                g.edit[4] = testo_reale_mostrato(fancoil_corrente.wnom, 0, 0);
+                g.edit[5] = testo_reale_mostrato(fancoil_corrente.hnom, 0, 3);
+                g.edit[6] =
+                    testo_reale_mostrato(std::round(1e12 * fancoil_corrente.acqua) / 1e9, 0, 3);  // litres
                 break;
             case macchina_bocchetta:
                 g.edit[1] = bocchetta_corrente.nome.str();
-                g.edit[3] = str_reale(bocchetta_corrente.qnom, 5, 0);
+                g.edit[3] = testo_reale_mostrato(bocchetta_corrente.qnom, 5, 0);
                 break;
             default:
                 break;

@@ -67,33 +67,6 @@ void righe_tutte(elenco_scelta& e, int n, Testo testo) {
 
 std::optional<double> numero_campo(const stringa& campo) { return leggi_reale(campo.str()); }
 
-// The air-duct fitting rows that take parameters: the hint of their row and the boxes read.
-enum class caselle_canale { edit1, edit2, edit2_edit3 };
-struct parametri_riga_canale {
-    int riga;
-    const char* suggerimento;
-    caselle_canale caselle;
-};
-constexpr parametri_riga_canale righe_con_parametri[] = {
-    {19, " [R/D]", caselle_canale::edit1},           {24, " [R/D]", caselle_canale::edit1},
-    {25, " [R/D]", caselle_canale::edit1},           {29, " [R/D]", caselle_canale::edit1},
-    {30, " [R/D]", caselle_canale::edit1},           {31, " [R/D]", caselle_canale::edit1},
-    {32, " [R/W]", caselle_canale::edit2},           {33, " [R/W]", caselle_canale::edit2},
-    {21, " [R/W,H/W]", caselle_canale::edit2_edit3}, {75, " [A1/A2]", caselle_canale::edit1},
-    {76, " [angolo]", caselle_canale::edit1},        {77, " [Aocc%]", caselle_canale::edit1},
-};
-
-const parametri_riga_canale* parametri_canale_riga(int i) {
-    for (const auto& r : righe_con_parametri)
-        if (r.riga == i) return &r;
-    return nullptr;
-}
-
-const char* suggerimento_accidentalita(int i) {
-    const parametri_riga_canale* r = parametri_canale_riga(i);
-    return r ? r->suggerimento : "";
-}
-
 // The lines of a file of the system or archives folder; none when it cannot be read.
 std::vector<std::string> righe_file(const std::filesystem::path& cartella, std::string_view nome) {
     auto righe = leggi_righe_file(risolvi_file_dati(cartella, nome));
@@ -517,18 +490,20 @@ bool parametri_canale(int riga, const parametri_scelta& p) {
         return letto.has_value();
     };
     double v1 = 0, v2 = 0;
-    if (const parametri_riga_canale* r = parametri_canale_riga(riga + 1)) {
-        switch (r->caselle) {
-            case caselle_canale::edit1:
-                if (!valore("R/D[A1/A2][angolo][area%]", p.testo1, 2, v1)) return false;
-                break;
-            case caselle_canale::edit2_edit3:
-                if (!valore("R/W", p.testo2, 2, v1) || !valore("H/W", p.testo3, 3, v2)) return false;
-                break;
-            case caselle_canale::edit2:
-                if (!valore("R/W", p.testo2, 2, v1)) return false;
-                break;
-        }
+    switch (parametri_tipo_accidentalita(riga + 1).caselle) {
+        case caselle_accidentalita::nessuna:
+            break;
+        case caselle_accidentalita::prima:
+            if (!valore(etichette_caselle_canale[0], p.testo1, 2, v1)) return false;
+            break;
+        case caselle_accidentalita::seconda_terza:
+            if (!valore(etichette_caselle_canale[1], p.testo2, 2, v1) ||
+                !valore(etichette_caselle_canale[2], p.testo3, 3, v2))
+                return false;
+            break;
+        case caselle_accidentalita::seconda:
+            if (!valore(etichette_caselle_canale[1], p.testo2, 2, v1)) return false;
+            break;
     }
     parametro_discontinuita_1 = v1;
     parametro_discontinuita_2 = v2;

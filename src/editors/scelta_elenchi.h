@@ -43,6 +43,8 @@ struct parametri_scelta {
     std::string testo1 = "1", testo2 = "0.5", testo3 = "0.5";  // the fitting parameters
 };
 
+// The labels of the three air-duct fitting parameter boxes, which name them in a refusal.
+inline constexpr const char* etichette_caselle_canale[3] = {"R/D[A1/A2][angolo][area%]", "R/W", "H/W"};
 inline constexpr const char* voci_collegamento[4] = {"Singola", "Parallelo", "Serie", "Variabile"};
 inline constexpr const char* didascalia_una_scelta = "clicca sul componente per scegliere";
 inline constexpr const char* didascalia_parametri =

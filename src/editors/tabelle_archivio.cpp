@@ -196,7 +196,7 @@ void riempi_erogatori(celle_griglia& c, int righe, int num, const vettore<tidran
         c[r][0] = numero_riga(r);
         c[r][1] = e.des.str();
         if (e.qnom != 0) {
-            c[r][2] = str_reale(e.qnom, 7, 1);
+            c[r][2] = testo_reale_mostrato(e.qnom, 7, 1);
             c[r][3] = archivio::testo_reale_per_grandezza(7, 2, e.k);  // K as the archive keeps it
         }
     }
@@ -244,7 +244,8 @@ public:
             campo = 0;
             return;
         }
-        if (const auto v = valore_cella(r, col, *t, static_cast<double>(minimo), static_cast<double>(massimo), true))
+        if (const auto v =
+                valore_cella(r, col, *t, static_cast<double>(minimo), static_cast<double>(massimo), true))
             campo = static_cast<T>(static_cast<long long>(*v));
     }
 
@@ -396,12 +397,14 @@ griglia_archivio riempi_griglia(int tipo) {
                 c[r][0] = numero_riga(r);
                 c[r][1] = t.nome.str();
                 if (t.diametro_esterno > 0) {
-                    c[r][2] = str_reale(t.diametro_esterno, 6, 1);
-                    c[r][3] = str_reale(t.diametro_interno, 6, 1);
-                    c[r][4] = str_reale((t.diametro_esterno - t.diametro_interno) / 2, 5, 1);
+                    c[r][2] = testo_reale_mostrato(t.diametro_esterno, 6, 1);
+                    c[r][3] = testo_reale_mostrato(t.diametro_interno, 6, 1);
+                    // the thickness is not stored: the digits of the difference, not its binary tail
+                    c[r][4] = testo_reale_mostrato(
+                        std::round((t.diametro_esterno - t.diametro_interno) / 2 * 1e9) / 1e9, 5, 1);
                     if (t.serie >= 1 && t.serie <= 99 && !t.nome.str().empty())
                         c[r][5] = serie_tubi[t.serie].nome.str();
-                    c[r][6] = str_reale(t.costo, 6, 2);
+                    c[r][6] = testo_reale_mostrato(t.costo, 6, 2);
                 }
             }
             break;
@@ -410,8 +413,8 @@ griglia_archivio riempi_griglia(int tipo) {
                 const tserie_tubi& s = serie_tubi[r];
                 c[r][0] = numero_riga(r);
                 c[r][1] = s.nome.str();
-                c[r][2] = str_reale(s.densita, 7, 1);
-                c[r][3] = str_reale(s.rugosita, 7, 1);
+                c[r][2] = testo_reale_mostrato(s.densita, 7, 1);
+                c[r][3] = testo_reale_mostrato(s.rugosita, 7, 1);
                 c[r][4] = str_intero(s.classe, 3);
             }
             break;
@@ -427,16 +430,16 @@ griglia_archivio riempi_griglia(int tipo) {
                 const tdiametro_pollici& p = tabella_diametri_pollici[r];
                 c[r][0] = numero_riga(r);
                 c[r][1] = p.nome.str();
-                c[r][2] = str_reale(p.diametro_min, 5, 0);
-                c[r][3] = str_reale(p.diametro_max, 5, 0);
+                c[r][2] = testo_reale_mostrato(p.diametro_min, 5, 0);
+                c[r][3] = testo_reale_mostrato(p.diametro_max, 5, 0);
             }
             break;
         case 42:
             for (int r = 1; r <= n; ++r) {
                 c[r][0] = numero_riga(r);
                 for (int k = 1; k <= 3; ++k)
-                    c[r][static_cast<std::size_t>(k)] = str_reale(codici_diametri[r][k], 7, 1);
-                c[r][4] = str_reale(codici_diametri[r][4], 7, 0);
+                    c[r][static_cast<std::size_t>(k)] = testo_reale_mostrato(codici_diametri[r][k], 7, 1);
+                c[r][4] = testo_reale_mostrato(codici_diametri[r][4], 7, 0);
             }
             break;
         case 99:
@@ -469,22 +472,25 @@ griglia_archivio riempi_griglia(int tipo) {
             break;
         case 41:
             for (int j = 1; j <= 12; ++j)
-                c[0][static_cast<std::size_t>(j + 1)] = str_reale(codici_diametri[j][1], 4, 0);
+                c[0][static_cast<std::size_t>(j + 1)] = testo_reale_mostrato(codici_diametri[j][1], 4, 0);
             for (int f = 1; f <= 7; ++f) {
                 c[f][0] = numero_riga(f);
                 c[f][1] = nomi_conc_antincendio[f].str();
                 for (int j = 1; j <= 12; ++j)
-                    c[f][static_cast<std::size_t>(j + 1)] = str_reale(leq_conc_antincendio[f][j], 4, 1);
+                    c[f][static_cast<std::size_t>(j + 1)] =
+                        testo_reale_mostrato(leq_conc_antincendio[f][j], 4, 1);
             }
             break;
         case 43:
             for (int j = 1; j <= 7; ++j)
-                c[0][static_cast<std::size_t>(j + 1)] = str_reale(diametri_conc_ariacompressa[j], 4, 0);
+                c[0][static_cast<std::size_t>(j + 1)] =
+                    testo_reale_mostrato(diametri_conc_ariacompressa[j], 4, 0);
             for (int f = 1; f <= 8; ++f) {
                 c[f][0] = numero_riga(f);
                 c[f][1] = nomi_conc_ariacompressa[f].str();
                 for (int j = 1; j <= 7; ++j)
-                    c[f][static_cast<std::size_t>(j + 1)] = str_reale(k_conc_ariacompressa[f][j], 4, 1);
+                    c[f][static_cast<std::size_t>(j + 1)] =
+                        testo_reale_mostrato(k_conc_ariacompressa[f][j], 4, 1);
             }
             break;
         default:

@@ -629,6 +629,36 @@ TEST_F(Accidentalita, ElencoSenzaParametriSenzaLoroCampo) {
     EXPECT_EQ(colonne_tabella[6], 25);
 }
 
+// Each placed fitting names its parameter with the label of its type, the one the chooser
+// asks it under: a rectangular elbow R/W, the area ratio and the occupied area by theirs.
+TEST_F(Accidentalita, ParametriDeiRaccordiPosatiConLEtichettaDelTipo) {
+    rete_mandata();
+    metti_accidentalita(32, "Curva rettangolare R/W", 0, 1);
+    metti_accidentalita(75, "Restringimento", 0, 1);
+    metti_accidentalita(77, "Ostruzione", 0, 1);
+    const struct {
+        int tipo;
+        double p1;
+        const char* testo;
+        const char* suggerimento;
+    } casi[] = {
+        {19, 1.5, "R/D=1.50", " [R/D]"},
+        {32, 1.5, "R/W=1.50", " [R/W]"},
+        {75, 0.4, "A1/A2=0.400", " [A1/A2]"},
+        {77, 0.3, "Aocc=0.300", " [Aocc%]"},
+    };
+    int slot = 1;
+    for (const auto& c : casi) metti_slot(1, slot++, c.tipo, 1, c.p1, 0);
+    elenca_discselez();
+    const auto r = righe_tabulato_scritte();
+    ASSERT_GE(r.size(), 3u + std::size(casi));
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const std::string testo = std::string(casi[i].testo) + " ";
+        EXPECT_EQ(r[3 + i].substr(19, testo.size()), testo) << casi[i].tipo;
+        EXPECT_EQ(suggerimento_accidentalita(casi[i].tipo), casi[i].suggerimento);
+    }
+}
+
 TEST_F(Accidentalita, DescrizioniDeiRaccordiStandard) {
     EXPECT_EQ(descrizione_raccordo(0, 1), "con derivazione a 90°");
     EXPECT_EQ(descrizione_raccordo(0, 4), "con derivazione a 30°");

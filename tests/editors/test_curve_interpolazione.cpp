@@ -341,6 +341,36 @@ TEST_F(CurveMacchine, FancoilValoriNominaliComeLiLeggeLArchivio) {
     EXPECT_EQ(fancoil_corrente.acqua, 0);
 }
 
+// A stored unit whose nominal values have more decimals than their boxes show is shown whole
+// and stored again unchanged when only its curves are typed.
+TEST_F(CurveMacchine, FancoilValoriNominaliConPiuDecimaliRestanoAlSalvataggio) {
+    apri(macchina_fancoil);
+    carica_prova(g);
+    g.edit[3] = "215.5";
+    g.edit[5] = "0.0895";
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    archivio_fancoil[1] = tfancoil{};
+    ASSERT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
+    fancoil_corrente = archivio_fancoil[1];
+    tipo_macchina = macchina_fancoil;
+    modo_macchina = 2;
+    codice_macchina = 1;
+    tdati_griglia m;
+    inizia_griglia_curve(m);
+    EXPECT_EQ(m.edit[3], "215.5");
+    EXPECT_EQ(m.edit[5], "0.0895");
+    m.cella(2, 2) = "84";
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(m);
+    ASSERT_EQ(errore_input, 0);
+    archivio_fancoil[1] = tfancoil{};
+    ASSERT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
+    EXPECT_EQ(archivio_fancoil[1].qnom, 215.5);
+    EXPECT_EQ(archivio_fancoil[1].hnom, 0.0895);
+}
+
 TEST_F(CurveMacchine, BocchettaDiProvaEScartoSulMisurato) {
     apri(macchina_bocchetta);
     carica_prova(g);

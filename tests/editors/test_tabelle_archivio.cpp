@@ -11,6 +11,7 @@
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
 #include "components/accidentalita.h"
+#include "components/discontinuita.h"
 #include "components/erogatori.h"
 #include "components/tubazioni.h"
 #include "editors/tabelle_archivio.h"
@@ -366,4 +367,49 @@ TEST_F(TabelleArchivio, AccidentalitaMostraTutteLeCifreDiK) {
     ASSERT_TRUE(salva_tabella(g, con_cella(g, 14, 2, "0.1")));
     EXPECT_DOUBLE_EQ(accidentalita[13].k, 0.15);
     EXPECT_DOUBLE_EQ(accidentalita[14].k, 0.1);
+}
+
+// A value with more decimals than its column shows is shown whole, and a save after another
+// cell of its row was typed keeps it, in memory and in the archive file.
+TEST_F(TabelleArchivio, ValoriConPiuDecimaliDellaColonnaMostratiESalvatiInteri) {
+    idranti[1].des = "UNI 25";
+    idranti[1].k = 40;
+    num_idranti = std::max<std::int16_t>(num_idranti, 1);
+    tubi[618].nome = "nuovo";
+    tubi[618].diametro_interno = 44.05;
+    tubi[618].serie = 6;
+    struct caso {
+        int tipo, riga, colonna;
+        double* campo;
+        double valore;
+        const char* mostrato;
+        const char* file;  // "" for a table that is only shown
+        void (*rileggi)(const fs::path&);
+    };
+    const caso casi[] = {
+        {21, 1, 2, &idranti[1].qnom, 12.25, "12.25", "idranti.txt", leggi_idranti},
+        {121, 618, 2, &tubi[618].diametro_esterno, 50.25, "50.25", "tubazioni_nuovo.txt", leggi_tubazioni},
+        {121, 618, 3, &tubi[618].diametro_interno, 44.05, "44.05", "tubazioni_nuovo.txt", leggi_tubazioni},
+        {121, 618, 6, &tubi[618].costo, 3.456, "3.456", "tubazioni_nuovo.txt", leggi_tubazioni},
+        {23, 2, 3, &serie_tubi[2].rugosita, 0.04, "0.04", "serietubi.txt", leggi_serietubi},
+        {31, 2, 2, &tabella_diametri_pollici[2].diametro_min, 12.5, "12.5", "diametri2.txt", leggi_diametri2},
+        {42, 2, 1, &codici_diametri[2][1], 20.75, "20.75", "", nullptr},
+        {41, 1, 2, &leq_conc_antincendio[1][1], 0.04, "0.04", "", nullptr},
+        {43, 1, 2, &k_conc_ariacompressa[1][1], 0.04, "0.04", "", nullptr},
+    };
+    for (const caso& c : casi) {
+        *c.campo = c.valore;
+        griglia_archivio g = riempi_griglia(c.tipo);
+        const std::string& cella =
+            g.celle[static_cast<std::size_t>(c.riga)][static_cast<std::size_t>(c.colonna)];
+        EXPECT_EQ(cella.substr(cella.find_first_not_of(' ')), c.mostrato) << c.tipo << " " << c.colonna;
+        if (!c.rileggi) continue;
+        ASSERT_TRUE(salva_tabella(g, con_cella(g, c.riga, 1, "rinominato"))) << c.tipo;
+        *c.campo = 0;
+        c.rileggi(cartella / "archivi" / c.file);
+        EXPECT_EQ(*c.campo, c.valore) << c.tipo << " " << c.colonna;
+    }
+    // the thickness, not stored, from the two diameters without a binary tail
+    EXPECT_EQ(riempi_griglia(121).celle[618][4], "  3.1");
+    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{});
 }

@@ -60,9 +60,9 @@ TListDlg::TListDlg(QWidget* parent) : QDialog(parent) {
         voce->move(10, 22 + 24 * i);
         voci_RadioGroup1->addButton(voce, i);
     }
-    Label3 = new QLabel("R/D[A1/A2][angolo][area%]", this);
-    Label4 = new QLabel("R/W", this);
-    Label5 = new QLabel("H/W", this);
+    Label3 = new QLabel(etichette_caselle_canale[0], this);
+    Label4 = new QLabel(etichette_caselle_canale[1], this);
+    Label5 = new QLabel(etichette_caselle_canale[2], this);
     Edit1 = new QLineEdit("1", this);
     Edit2 = new QLineEdit("0.5", this);
     Edit3 = new QLineEdit("0.5", this);
@@ -119,8 +119,8 @@ std::optional<int> TListDlg::numero_digitato_casella(std::string& messaggio) con
         massimo = campo.massimo;
     }
     while (nome.endsWith(':')) nome.chop(1);
-    const auto v = valore_ammesso(nome.toStdString(), SpinEdit1->text().toStdString(), minimo, massimo,
-                                  messaggio, true);
+    const auto v =
+        valore_ammesso(nome.toStdString(), SpinEdit1->text().toStdString(), minimo, massimo, messaggio, true);
     if (!v) return std::nullopt;
     return static_cast<int>(*v);
 }
