@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -326,8 +327,41 @@ stringa leggi_testo(const std::string& atteso) {
     return riga;
 }
 
+namespace {
+
+// The number a text reads back as (locale-independent); NaN when it is not a number.
+double riletto(const std::string& testo) {
+    double v = std::numeric_limits<double>::quiet_NaN();
+    std::from_chars(testo.data(), testo.data() + testo.size(), v);
+    return v;
+}
+
+// The value to 12 significant digits: what the text must keep of it. Computed noise past
+// them (0.30000000000000004) is not spelled out.
+double a_12_cifre(double x) {
+    char buf[40];
+    const auto fine = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11).ptr;
+    return riletto(std::string(buf, fine));
+}
+
+// Whether the text reads back as the value (to 12 significant digits).
+bool rilegge_valore(const std::string& testo, double x) {
+    const double r = riletto(testo);
+    return r == x || r == a_12_cifre(x);
+}
+
+}  // namespace
+
 std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, double x) {
-    return utf8_sinistra(testo_reale_per_grandezza(larghezza, decimali, x), 80);
+    std::string testo = testo_reale_per_grandezza(larghezza, decimali, x);
+    // the decimals by size are a minimum: a value they would round (a density of 940.25,
+    // 7850.5) gets the further decimals that keep it
+    if (std::isfinite(x) && std::fabs(x) >= 1e-4) {
+        const std::size_t punto = testo.find('.');
+        int d = punto == std::string::npos ? 0 : static_cast<int>(testo.size() - punto - 1);
+        while (!rilegge_valore(testo, x) && d < 17) testo = togli_spazi(str_reale(x, larghezza, ++d));
+    }
+    return utf8_sinistra(testo, 80);
 }
 
 std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decimali, double x) {
@@ -350,13 +384,10 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
     // 13 decimals can keep too few digits of a tiny coefficient (a curve's x^4 term): when
     // they lose some, the value is written with its exponent, which the reader takes as
     // well; a value the decimals hold whole keeps its decimal form
-    if (x != 0 && std::fabs(x) < 1e-4) {
-        const double riletto = std::strtod(testo.c_str(), nullptr);
-        if (std::fabs(riletto - x) > 1e-12 * std::fabs(x)) {
-            char esponenziale[40];
-            std::snprintf(esponenziale, sizeof esponenziale, "%.10E", x);
-            testo = esponenziale;
-        }
+    if (x != 0 && std::fabs(x) < 1e-4 && !rilegge_valore(testo, x)) {
+        char esponenziale[40];
+        std::snprintf(esponenziale, sizeof esponenziale, "%.10E", x);
+        testo = esponenziale;
     }
     return testo;
 }

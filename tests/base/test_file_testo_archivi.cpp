@@ -59,8 +59,8 @@ TEST_F(FileArchivi, RealeConDecimaliSecondoLaGrandezza) {
     };
     const caso casi[] = {
         {12, 4, 0.0042, "0.0042000000000"},
-        {12, 4, 1234.6, "1235"},
-        {12, 4, 1500.25, "1500"},
+        {12, 4, 1234.6, "1234.6"},
+        {12, 4, 1500.25, "1500.25"},
         {12, 4, 350, "350.0"},
         {8, 2, 100, "100.00"},
         {8, 0, 100, "100"},
@@ -80,6 +80,19 @@ TEST_F(FileArchivi, RealeConDecimaliSecondoLaGrandezza) {
         {12, 4, -0.0000017992424, "-0.0000017992424"},
         {7, 1, 1000, "1000.0"},
         {7, 1, 2.5e6, "2500000"},
+        // the decimals by size are a minimum: what they would round gets the further ones
+        {6, 1, 940.25, "940.25"},
+        {6, 1, 7850.5, "7850.5"},
+        {12, 4, 12.345, "12.345"},
+        {12, 4, 0.12345, "0.12345"},
+        {12, 4, 0.0012345678901234, "0.00123456789012"},
+        {12, 4, -940.25, "-940.2500000000000"},
+        {12, 4, 123456.789, "123456.789"},
+        // past 12 significant digits computed noise is not spelled out
+        {12, 4, 0.1 + 0.2, "0.3000"},
+        {12, 4, 940.25 * (1 + 1e-15), "940.25"},
+        {12, 4, 1.0 / 3.0, "0.333333333333"},
+        {12, 4, 1e-6, "0.0000010000000"},
     };
     std::string atteso;
     for (const auto& c : casi) atteso += std::string(c.atteso) + "\n";
@@ -107,14 +120,14 @@ TEST_F(FileArchivi, OgniPrimitivaRiletta) {
         scrivi_stringa("");
     });
     EXPECT_EQ(scritto,
-              "0.0042000000000\n1235\n-3.2500000000000\n65535\n1234\n200\n1\n0\n"
+              "0.0042000000000\n1234.6\n-3.2500000000000\n65535\n1234\n200\n1\n0\n"
               "Tubo acciaio zincato è\n" +
                   lunga.substr(0, 80) + "\n\n");
 
     file_testo_archivi.assegna(cartella / "f.txt");
     file_testo_archivi.apri_lettura();
     EXPECT_DOUBLE_EQ(leggi_reale(), 0.0042);
-    EXPECT_EQ(leggi_reale(), 1235.0);
+    EXPECT_EQ(leggi_reale(), 1234.6);
     EXPECT_EQ(leggi_reale(), -3.25);
     EXPECT_EQ(leggi_intero(), -1);
     EXPECT_EQ(leggi_intero(), 1234);

@@ -145,11 +145,13 @@ TEST_F(Opzioni, ScritturaERiletturaDelleOpzioni) {
     opzioni[2] = 1234.6;
     opzioni[56] = 15.5;
     opzioni[80] = 0.025;
+    opzioni[71] = 1234.6;
     directory_lavoro = "/home/utente/progetti";
     scrivi_opzioni();
     EXPECT_EQ(parametri_input[16], 15);
     std::string testo = leggi(cartella_archivi / "opzioni.txt");
-    EXPECT_EQ(testo.substr(0, 50), "0.025000000000\n1235\n1.500\n2.000\n2.500\n3.000\n3.500\n");
+    const std::string inizio = "0.025000000000\n1234.6\n1.500\n2.000\n2.500\n3.000\n3.500\n";
+    EXPECT_EQ(testo.substr(0, inizio.size()), inizio);
     EXPECT_NE(testo.find("\n37.50\n/home/utente/progetti\n38.50\n"), std::string::npos);
     EXPECT_EQ(testo.substr(testo.size() - 6), "60.00\n");
 
@@ -157,7 +159,10 @@ TEST_F(Opzioni, ScritturaERiletturaDelleOpzioni) {
     directory_lavoro = "";
     leggi_opzioni(cartella_archivi / "opzioni.txt");
     EXPECT_EQ(opzioni[80], 0.025);
-    EXPECT_EQ(opzioni[2], 1235);
+    EXPECT_EQ(opzioni[71], 1234.6);
+    // a fraction in a whole-number option is refused on reading (the delivered 0), not rounded
+    // into another code
+    EXPECT_EQ(opzioni[2], 0);
     EXPECT_EQ(opzioni[75], 37.5);
     EXPECT_EQ(opzioni[120], 60);
     EXPECT_EQ(directory_lavoro, "/home/utente/progetti");

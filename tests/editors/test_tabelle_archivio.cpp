@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
@@ -11,9 +14,17 @@
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
 #include "components/accidentalita.h"
+#include "components/detentori.h"
+#include "components/diffusori.h"
 #include "components/discontinuita.h"
 #include "components/erogatori.h"
+#include "components/fancoil.h"
+#include "components/fluidi.h"
+#include "components/pompe.h"
+#include "components/radiatori.h"
 #include "components/tubazioni.h"
+#include "components/valvole.h"
+#include "components/ventilatori.h"
 #include "editors/tabelle_archivio.h"
 #include "shell/browser_unit.h"
 #include "support/ambiente_test.h"
@@ -412,4 +423,76 @@ TEST_F(TabelleArchivio, ValoriConPiuDecimaliDellaColonnaMostratiESalvatiInteri) 
     // the thickness, not stored, from the two diameters without a binary tail
     EXPECT_EQ(riempi_griglia(121).celle[618][4], "  3.1");
     EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{});
+}
+
+// A value typed in a grid is written whole and read back as typed; one the archive's decimals
+// already hold is written as before.
+TEST_F(TabelleArchivio, ValoreDigitatoScrittoEdRilettoIntero) {
+    struct caso {
+        int colonna;
+        const char* testo;
+        const char* riga;
+        double valore;
+    };
+    const caso casi[] = {
+        {2, "940.25", "940.25", 940.25},   {2, "7850,5", "7850.5", 7850.5}, {2, "12.345", "12.345", 12.345},
+        {2, "7850", "7850", 7850},         {2, "940.3", "940.3", 940.3},    {3, "0.04", "0.040000000000", 0.04},
+        {3, "1.5", "1.500", 1.5},          {3, "0.0015", "0.0015000000000", 0.0015},
+        {3, "0.123456", "0.123456", 0.123456},
+    };
+    const fs::path serie = cartella / "archivi" / "serietubi.txt";
+    for (const caso& c : casi) {
+        const griglia_archivio g = riempi_griglia(23);
+        ASSERT_TRUE(salva_tabella(g, con_cella(g, 2, c.colonna, c.testo))) << c.testo;
+        // series 2 is the second block of six lines: name, density, roughness, ...
+        const std::string testo = file("serietubi.txt");
+        std::vector<std::string> righe;
+        for (std::size_t i = 0, j; i < testo.size(); i = j + 1) {
+            j = testo.find('\n', i);
+            if (j == std::string::npos) j = testo.size();
+            righe.push_back(testo.substr(i, j - i));
+        }
+        ASSERT_GT(righe.size(), 9u);
+        EXPECT_EQ(righe[static_cast<std::size_t>(6 + c.colonna - 1)], c.riga) << c.testo;
+        leggi_serietubi(serie);
+        EXPECT_EQ(c.colonna == 2 ? serie_tubi[2].densita : serie_tubi[2].rugosita, c.valore) << c.testo;
+    }
+}
+
+// Every archive the program ships, loaded and written back by its writer, is the same text.
+TEST_F(TabelleArchivio, ArchiviDelProgrammaRiscrittiIdentici) {
+    const fs::path a = cartella / "archivi";
+    struct caso {
+        const char* file;
+        std::function<void()> scrivi;
+    };
+    const caso casi[] = {
+        {"fluidi.txt", scrivi_fluidi},
+        {"serietubi.txt", scrivi_serietubi},
+        {"tubazioni_nuovo.txt", scrivi_tubazioni},
+        {"pompe.txt", scrivi_pompe},
+        {"detentori.txt", scrivi_detentori},
+        {"diffusori.txt", scrivi_diffusori},
+        {"discontinuita.txt", scrivi_discontinuita},
+        {"fancoil.txt", scrivi_fancoil},
+        {"valvolame.txt", scrivi_valvolame},
+        {"ventilatori.txt", scrivi_ventilatori},
+        {"accidentalita.txt", [&] { scrivi_accidentalita(a / "accidentalita.txt"); }},
+        {"idranti.txt", [&] { scrivi_idranti(a / "idranti.txt"); }},
+        {"utenze_generiche.txt", [&] { scrivi_utenze_generiche(a / "utenze_generiche.txt"); }},
+        {"irrigatori.txt", [&] { scrivi_irrigatori(a / "irrigatori.txt"); }},
+        {"radiatori.txt", [&] { scrivi_radiatori(a / "radiatori.txt"); }},
+        {"codici_diametri.txt", [&] { scrivi_codici_diametri(a / "codici_diametri.txt"); }},
+        {"diametri2.txt", [&] { scrivi_diametri2(a / "diametri2.txt"); }},
+        {"kantincendio.txt", [&] { scrivi_kantincendio(a / "kantincendio.txt"); }},
+        {"acquedotto.txt", [&] { scrivi_acquedotto(a / "acquedotto.txt"); }},
+        {"domanda_acquedotto.txt", [&] { scrivi_domanda_acquedotto(a / "domanda_acquedotto.txt"); }},
+        {"opzioni.txt", scrivi_opzioni},
+    };
+    ASSERT_EQ(cartella_archivi, a);
+    for (const caso& c : casi) {
+        const std::string prima = file(c.file);
+        c.scrivi();
+        EXPECT_EQ(file(c.file), prima) << c.file;
+    }
 }

@@ -7,11 +7,11 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -161,10 +161,8 @@ TEST_F(DialogoOutput, AttivazioneTestiNessunaSceltaEControlliDxfNascosti) {
                                     "pagina web con annessi schemi grafici selezionati"}));
     EXPECT_EQ(f->scelte_output->checkedId(), -1);
     EXPECT_EQ(f->scelte_etichette->checkedId(), -1);
-    EXPECT_EQ(f->SpinEdit2->value(), 150);
-    EXPECT_EQ(f->SpinEdit2->minimum(), 50);
-    EXPECT_EQ(f->SpinEdit2->maximum(), 200);
-    EXPECT_EQ(f->SpinEdit1->value(), 1);
+    EXPECT_EQ(f->SpinEdit2->text(), "150");
+    EXPECT_EQ(f->SpinEdit1->text(), "1");
     // even in a fire network of case 4 with zones, nothing of the DXF before its item
     for (QWidget* w :
          std::initializer_list<QWidget*>{f->Label2, f->RadioGroup1, f->Label4, f->SpinEdit2, f->RadioButton3,
@@ -236,7 +234,7 @@ TEST_F(DialogoOutput, ControlliDiOgniVoceEDiOgniRete) {
         EXPECT_EQ(!f->RadioButton1->isHidden(), c.casi);
         EXPECT_EQ(!f->RadioButton2->isHidden(), c.casi);
         if (c.zona) {
-            EXPECT_EQ(f->SpinEdit1->maximum(), c.zone);
+            EXPECT_EQ(f->zona_massima, c.zone);
         }
         f->close();
         EXPECT_TRUE(chiuso(f));
@@ -331,7 +329,7 @@ TEST_F(DialogoOutput, ImpostazioniMemorizzate) {
     f->scelte_output->setExclusive(false);
     f->scelte_output->button(2)->setChecked(false);
     f->RadioButton2->setChecked(true);
-    f->SpinEdit2->setValue(75);
+    f->SpinEdit2->setText("75");
     QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
     EXPECT_TRUE(chiuso(f));
     EXPECT_EQ(dxf_piu_favorito, 0);
@@ -358,6 +356,72 @@ TEST_F(DialogoOutput, ImpostazioniMemorizzate) {
         EXPECT_EQ(dxf_rapporto_larghezza, c.atteso_rapporto);
         EXPECT_EQ(zona_scelta, c.attesa_zona);
     }
+}
+
+// A number typed in the width or zone box is taken as typed, or refused naming the box and its
+// range while the form stays open with the text; nothing is stored, nothing is written.
+TEST_F(DialogoOutput, NumeriDigitatiPresiORifiutati) {
+    imposta_rete_antincendio();
+    caso_calcolo = 4;
+    num_zone = 3;
+    struct caso {
+        bool zona;
+        const char* tasti;
+        int atteso;             // 0: refused
+        const char* messaggio;  // of a refusal
+    };
+    const caso casi[] = {
+        {false, "75", 75, ""},
+        {false, " 80 ", 80, ""},
+        {false, "7,5", 0, "rapporto larghezza disegno/larghezza carattere: valore 7,5 fuori dai limiti! "
+                          "numeri interi da 50 a 200"},
+        {false, "1.5", 0, "rapporto larghezza disegno/larghezza carattere: valore 1.5 fuori dai limiti! "
+                          "numeri interi da 50 a 200"},
+        {false, "75,5", 0, "rapporto larghezza disegno/larghezza carattere: valore 75,5 fuori dai limiti! "
+                           "numeri interi da 50 a 200"},
+        {false, "250", 0, "rapporto larghezza disegno/larghezza carattere: valore 250 fuori dai limiti! "
+                          "numeri interi da 50 a 200"},
+        {false, "-80", 0, "rapporto larghezza disegno/larghezza carattere: valore -80 fuori dai limiti! "
+                          "numeri interi da 50 a 200"},
+        {false, "abc", 0, "rapporto larghezza disegno/larghezza carattere: valore non numerico (abc)! "
+                          "numeri interi da 50 a 200"},
+        {false, "", 0, "rapporto larghezza disegno/larghezza carattere: valore mancante! numeri interi da 50 a 200"},
+        {true, "2", 2, ""},
+        {true, "2,5", 0, "Zona: valore 2,5 fuori dai limiti! numeri interi da 1 a 3"},
+        {true, "9", 0, "Zona: valore 9 fuori dai limiti! numeri interi da 1 a 3"},
+        {true, "0", 0, "Zona: valore 0 fuori dai limiti! numeri interi da 1 a 3"},
+        {true, "uno", 0, "Zona: valore non numerico (uno)! numeri interi da 1 a 3"},
+    };
+    for (const caso& c : casi) {
+        dxf_rapporto_larghezza = 120;
+        zona_scelta = 3;
+        ui_->svuota();
+        QPointer<Tdialogo_output> f = apri();
+        scegli(f->scelte_output, 2);
+        // the item taken back, its boxes still shown: only the settings are stored
+        f->scelte_output->setExclusive(false);
+        f->scelte_output->button(2)->setChecked(false);
+        QLineEdit* casella = c.zona ? f->SpinEdit1 : f->SpinEdit2;
+        ASSERT_TRUE(casella->isVisible());
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Delete);
+        QTest::keyClicks(casella, c.tasti);
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        if (c.atteso != 0) {
+            EXPECT_TRUE(chiuso(f)) << c.tasti;
+            EXPECT_EQ(c.zona ? zona_scelta : dxf_rapporto_larghezza, c.atteso) << c.tasti;
+            EXPECT_TRUE(ui_->messaggi("errore").empty()) << c.tasti;
+            continue;
+        }
+        ASSERT_FALSE(chiuso(f)) << c.tasti;
+        EXPECT_EQ(casella->text(), QString::fromUtf8(c.tasti)) << c.tasti;
+        EXPECT_EQ(ui_->messaggi("errore"), std::vector<std::string>{c.messaggio});
+        EXPECT_EQ(dxf_rapporto_larghezza, 120) << c.tasti;
+        EXPECT_EQ(zona_scelta, 3) << c.tasti;
+        f->close();
+    }
+    EXPECT_TRUE(file_in(cartella_.percorso()).empty());
 }
 
 }  // namespace

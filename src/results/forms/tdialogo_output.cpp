@@ -4,19 +4,24 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/schermo.h"
+#include "base/stato_vista.h"
+#include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "results/dialogo_tabulato.h"
@@ -39,6 +44,18 @@ QButtonGroup* voci_gruppo(QGroupBox* box, std::initializer_list<const char*> voc
     return gruppo;
 }
 
+// The whole number typed in a box, named by its label, within minimo..massimo; otherwise
+// nothing and the refusal in messaggio.
+std::optional<int> intero_digitato(const QLabel* etichetta, const QLineEdit* casella, int minimo, int massimo,
+                                   std::string& messaggio) {
+    QString nome = etichetta->text();
+    while (nome.endsWith('=')) nome.chop(1);
+    const auto v = valore_ammesso(nome.toStdString(), casella->text().toStdString(), minimo, massimo, messaggio,
+                                  true);
+    if (!v) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
 }  // namespace
 
 Tdialogo_output::Tdialogo_output(QWidget* parent) : QDialog(parent) {
@@ -58,7 +75,7 @@ Tdialogo_output::Tdialogo_output(QWidget* parent) : QDialog(parent) {
     scelte_etichette = voci_gruppo(RadioGroup1, {"ramo,diametro,lunghezza", "ramo,portata,perdita di carico",
                                                  "ramo,perdita di carico,pressione nodi"});
     Label4 = new QLabel(this);
-    SpinEdit2 = new QSpinBox(this);
+    SpinEdit2 = new QLineEdit(this);
     SpinEdit2->setObjectName("SpinEdit2");
     RadioButton3 = new QRadioButton(this);
     RadioButton1 = new QRadioButton(this);
@@ -66,7 +83,7 @@ Tdialogo_output::Tdialogo_output(QWidget* parent) : QDialog(parent) {
     interruttori = new QButtonGroup(this);
     for (QRadioButton* b : {RadioButton3, RadioButton1, RadioButton2}) interruttori->addButton(b);
     Label3 = new QLabel(this);
-    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1 = new QLineEdit(this);
     SpinEdit1->setObjectName("SpinEdit1");
     BitBtn1 = new QPushButton("&Esci", this);
     SpeedButton1 = new QPushButton("E&segui opzione scelta", this);
@@ -107,8 +124,7 @@ void Tdialogo_output::inizia(int SW, int SH) {
     Label4->setToolTip(
         "esempio:un valore di 100 significa che la largehezza del disegna occupa la larghezza di 100 "
         "caratteri");
-    SpinEdit2->setRange(rapporto_larghezza_minimo, rapporto_larghezza_massimo);
-    SpinEdit2->setValue(rapporto_larghezza_iniziale);
+    SpinEdit2->setText(QString::number(rapporto_larghezza_iniziale));
     RadioButton3->setText("Incornicio i dati");
     RadioButton3->setToolTip("incornicia i dati di uscita");
     RadioButton1->setText("+favorito");
@@ -116,8 +132,8 @@ void Tdialogo_output::inizia(int SW, int SH) {
     RadioButton2->setText("-favorito");
     RadioButton2->setToolTip("Associa allo schema grafico i dati del caso meno favoritio ");
     Label3->setText("Zona=");
-    SpinEdit1->setRange(1, 1);
-    SpinEdit1->setValue(1);
+    zona_massima = 1;
+    SpinEdit1->setText("1");
     Memo1->clear();
     for (const std::string& riga : note_scelta_output()) Memo1->appendPlainText(QString::fromStdString(riga));
 
@@ -178,7 +194,7 @@ void Tdialogo_output::vai_scelta2() {
     RadioButton3->setVisible(c.cornice);
     Label3->setVisible(c.zona);
     SpinEdit1->setVisible(c.zona);
-    if (c.zona) SpinEdit1->setRange(1, c.zona_massima);
+    if (c.zona) zona_massima = c.zona_massima;
     RadioButton1->setVisible(c.casi);
     RadioButton2->setVisible(c.casi);
 }
@@ -190,8 +206,19 @@ void Tdialogo_output::esegui() {
     s.piu_favorito = RadioButton1->isChecked();
     s.meno_favorito = RadioButton2->isChecked();
     s.cornice = RadioButton3->isChecked();
-    s.rapporto_larghezza = SpinEdit2->value();
-    s.zona = SpinEdit1->value();
+    // a box is read as typed; one the chosen item shows is refused naming it, the form left
+    // open, where a hidden one leaves its setting as stored
+    std::string messaggio;
+    s.rapporto_larghezza = dxf_rapporto_larghezza;
+    s.zona = zona_scelta;
+    auto leggi = [&](const QLabel* etichetta, const QLineEdit* casella, int minimo, int massimo, int& valore) {
+        const auto v = intero_digitato(etichetta, casella, minimo, massimo, messaggio);
+        if (v) valore = *v;
+        return v || !casella->isVisibleTo(this);
+    };
+    if (!leggi(Label4, SpinEdit2, rapporto_larghezza_minimo, rapporto_larghezza_massimo, s.rapporto_larghezza) ||
+        !leggi(Label3, SpinEdit1, 1, zona_massima, s.zona))
+        return mostra_errore(messaggio);
     QPointer<Tdialogo_output> form(this);
     esegui_scelta_output(s, [form](const std::string& t) {
         if (form) form->setWindowTitle(QString::fromStdString(t));

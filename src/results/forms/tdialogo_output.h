@@ -8,10 +8,10 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
 namespace idraven {
 
@@ -29,7 +29,9 @@ public:
 
     // Handlers of the controls.
     void vai_scelta2();  // a click on the output choice: the DXF controls of item 2
-    void esegui();       // stores the settings, runs the chosen output, closes the form
+    // stores the settings, runs the chosen output, closes the form; a typed number its box
+    // cannot take is refused naming the box, and the form stays open
+    void esegui();
 
     // The item chosen in a radio group, -1 for none.
     static int voce_scelta(const QButtonGroup* gruppo);
@@ -41,13 +43,14 @@ public:
     QGroupBox* RadioGroup1;          // "scelta"
     QButtonGroup* scelte_etichette;  // items 0..2 of RadioGroup1
     QLabel* Label4;                  // "rapporto larghezza disegno/larghezza carattere"
-    QSpinBox* SpinEdit2;             // 50..200
+    QLineEdit* SpinEdit2;            // 50..200, typed
     QRadioButton* RadioButton3;      // "Incornicio i dati"
     QRadioButton* RadioButton1;      // "+favorito"
     QRadioButton* RadioButton2;      // "-favorito"
     QButtonGroup* interruttori;      // the three switches, at most one on
     QLabel* Label3;                  // "Zona="
-    QSpinBox* SpinEdit1;             // 1..num_zone
+    QLineEdit* SpinEdit1;            // 1..zona_massima, typed
+    int zona_massima = 1;            // the zones of the project
     QPushButton* BitBtn1;            // "&Esci"
     QPushButton* SpeedButton1;       // "E&segui opzione scelta"
     QPlainTextEdit* Memo1;
