@@ -567,9 +567,16 @@ void esamina_utenze_riscaldamento() {
 
 // --- Drainage ------------------------------------------------------------------------------------
 
+namespace {
+// the entries the drainage texts counted in utenze_testo: [prima, ultima]
+std::int32_t prima_voce_scarico = 1;
+std::int32_t ultima_voce_scarico = 0;
+}  // namespace
+
 void esamina_utenze_scarico() {
     intestazione("%Esame utenze scarichi fognari");
     num_utenze = 0;
+    prima_voce_scarico = num_utenze_testo + 1;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         const bool us = inizia_con(t, chiave_di(pk::US));
@@ -596,6 +603,7 @@ void esamina_utenze_scarico() {
         else
             u.fattore_correttivo = valore;
     }
+    ultima_voce_scarico = num_utenze_testo;
 }
 
 // --- Air ----------------------------------------------------------------------------------------
@@ -613,6 +621,23 @@ void esamina_utenze_aria() {
 }
 
 // --- Generic users, families, tanks ---------------------------------------------------------
+
+namespace {
+// The users and the counted entries of the drainage texts, dropped; the later entries move down.
+void scarta_utenze_scarico() {
+    const std::int32_t scartate = ultima_voce_scarico - prima_voce_scarico + 1;
+    if (scartate > 0) {
+        for (std::int32_t i = ultima_voce_scarico + 1; i <= num_utenze_testo; ++i)
+            utenze_testo[i - scartate] = utenze_testo[i];
+        num_utenze_testo -= scartate;
+    }
+    prima_voce_scarico = 1;
+    ultima_voce_scarico = 0;
+    if (num_utenze == 0) return;
+    num_utenze = 0;
+    utenze_cambiate();
+}
+}  // namespace
 
 void esamina_utenze_generiche() {
     intestazione("%Esame utenze generico");
@@ -655,6 +680,9 @@ void esamina_utenze_generiche() {
             }
         }
     }
+    // the drainage users go straight into utenze: where a tank took the drawing back to a
+    // generic network, their texts are named and refused and no user of theirs is solved
+    if (!rete_scarichi() && !rete_fognature()) scarta_utenze_scarico();
 }
 
 // --- Compressed air -------------------------------------------------------------------------

@@ -535,6 +535,8 @@ TEST_F(DatiRifiutati, ErogatoreConKNulloNominato) {
         std::vector<std::string> report;
         for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
         EXPECT_EQ(std::count(report.begin(), report.end(), riga), 1);
+        // the users are refused, not missing from the drawing
+        EXPECT_EQ(std::count(righe.begin(), righe.end(), "@Non sono state definite utenze"), 0);
         EXPECT_EQ(std::count_if(
                       righe.begin(), righe.end(),
                       [](const std::string& r) { return r.find("nessun percorso") != std::string::npos; }),
