@@ -719,9 +719,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();
         return;
     }
-    // outlets refused for a record without its law leave no user: their refusal is the one
-    // line of that fault, not a network without users
-    if (num_utenze > 0 || erogatori_senza_legge.empty()) controlla_rete_disegnata();
+    controlla_rete_disegnata();
     for (int i = 1; i <= max_rami; ++i) rami_visitati[i] = 0;
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
     // see nothing of the calculation
