@@ -768,6 +768,8 @@ void segnala_cambi_tipo(std::int16_t controllato) {
         if (std::find(nominati.begin(), nominati.end(), n) != nominati.end()) continue;
         nominati.push_back(n);
         const bool resta = famiglia_del_tipo(fatto) == finale;
+        // a text refused for a kind that did not stay has its one red line
+        if (!resta && testi_ignorati[n] == 1) continue;
         segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
     }
     segnala_utenze_di_altro_tipo(controllato);
