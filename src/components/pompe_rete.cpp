@@ -11,6 +11,7 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "components/equazioni_curve.h"
+#include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/tolleranza_portate.h"
@@ -139,6 +140,10 @@ std::string riga_fuori_range(const std::string& prefisso, int slot, double porta
         spazi_singoli(prefisso + macchina) + q + progetto + (oltre ? " > fine curva " : " < inizio curva ") + fine);
 }
 
+// A pump's branch without flow (outside a zone; a case whose users are all cut off, which
+// their own check names): its range is not judged.
+bool ramo_senza_portata(std::int32_t ramo) { return std::fabs(rami[ramo].portata) <= portata_trascurabile(); }
+
 // "della pompa" or "del ventilatore".
 std::string della_macchina() { return rete_aeraulica() ? "del ventilatore" : "della pompa"; }
 
@@ -159,12 +164,12 @@ namespace {
 
 // Whether the flow through slot i lies off the range of what runs there (range_pompa_slot; a
 // fan's [qmin, qmax]) or against it (negative), with the flow and the range; a slot without a
-// pump, or whose branch carries no flow (outside a zone), is not judged.
+// pump, or whose branch carries no flow (ramo_senza_portata), is not judged.
 bool slot_fuori_range(int i, double& q, double& qlo, double& qhi) {
     const std::int32_t ramo = dati_generali.rami_pompe[i];
     if (pompe_impianto[i].nome.str() == "nessuna" || ramo < 1 || ramo > num_rami) return false;
     q = rami[ramo].portata;
-    if (q == 0) return false;
+    if (ramo_senza_portata(ramo)) return false;
     if (rete_aeraulica()) {
         qlo = ventilatori_impianto[i].qmin;
         qhi = ventilatori_impianto[i].qmax;
@@ -371,9 +376,12 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta, con
         const double qp = std::fabs(rami[ramo].portata_nominale_salvata);
         return qp < qlo || qp > qhi;
     }();
-    const bool fuori = q < qlo || q > qhi;
+    const bool senza_portata = nominale == 0 && ramo <= num_rami && ramo_senza_portata(ramo);
+    const bool fuori = !senza_portata && (q < qlo || q > qhi);
     const std::string non_rientrano = "Le portate non rientrano nel range " + macchina + "!";
-    if (fuori) {
+    if (senza_portata) {
+        scrivi_riga_tabulato("portata nulla " + della_macchina() + ": range non verificato");
+    } else if (fuori) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
         if (contro)
             scrivi_riga_tabulato(inizio + "contro il verso " + della_macchina());

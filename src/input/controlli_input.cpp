@@ -32,6 +32,7 @@
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
 #include "input/parti_nodi.h"
+#include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -541,10 +542,13 @@ bool controlla_rete_disegnata() {
     riga_separatore_tabulato();
     const bool lunghezze = controlla_lunghezze();
     bool utenze_ok = true;
-    // after an analysis stopped at a capacity the users were not examined: nothing to say
+    // after an analysis stopped at a capacity the users were not examined: nothing to say;
+    // outlets refused for a record without its law are named by their refusal, not missing
     if (num_utenze < 1 && stop_calcolo == 0) {
-        scrivi_riga_rossa("Non sono state definite utenze");
-        registra_errore("Non sono state definite utenze");
+        if (erogatori_senza_legge.empty()) {
+            scrivi_riga_rossa("Non sono state definite utenze");
+            registra_errore("Non sono state definite utenze");
+        }
         utenze_ok = false;
     }
     const bool pompe = verifica_codici_pompe();
@@ -764,6 +768,8 @@ void segnala_cambi_tipo(std::int16_t controllato) {
         if (std::find(nominati.begin(), nominati.end(), n) != nominati.end()) continue;
         nominati.push_back(n);
         const bool resta = famiglia_del_tipo(fatto) == finale;
+        // a text refused for a kind that did not stay has its one red line
+        if (!resta && testi_ignorati[n] == 1) continue;
         segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
     }
     segnala_utenze_di_altro_tipo(controllato);

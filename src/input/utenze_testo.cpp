@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -23,6 +24,7 @@
 #include "input/assegnazioni_rami.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
+#include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
 
@@ -567,16 +569,29 @@ void esamina_utenze_riscaldamento() {
 
 // --- Drainage ------------------------------------------------------------------------------------
 
+namespace {
+// the entries the drainage texts counted in utenze_testo: [prima, ultima]
+std::int32_t prima_voce_scarico = 1;
+std::int32_t ultima_voce_scarico = 0;
+// the drainage texts read, and the kind they make
+std::vector<std::uint16_t> testi_scarico;
+std::uint8_t tipo_scarico = 0;
+}  // namespace
+
 void esamina_utenze_scarico() {
     intestazione("%Esame utenze scarichi fognari");
     num_utenze = 0;
+    prima_voce_scarico = num_utenze_testo + 1;
+    testi_scarico.clear();
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         const bool us = inizia_con(t, chiave_di(pk::US));
         const bool qc = inizia_con(t, chiave_di(pk::QC));
         if (!us && !qc) continue;
         imposta_rete_scarichi();
+        tipo_scarico = dati_generali.tipo_rete;
         consuma(n);
+        testi_scarico.push_back(n);
         double valore = 0;
         std::int32_t nodo = 0;
         if (!valore_parola_chiave_nodo(t, chiave_di(us ? pk::US : pk::QC), valore, nodo, x_testo_corrente,
@@ -596,6 +611,7 @@ void esamina_utenze_scarico() {
         else
             u.fattore_correttivo = valore;
     }
+    ultima_voce_scarico = num_utenze_testo;
 }
 
 // --- Air ----------------------------------------------------------------------------------------
@@ -613,6 +629,34 @@ void esamina_utenze_aria() {
 }
 
 // --- Generic users, families, tanks ---------------------------------------------------------
+
+namespace {
+// The users and the counted entries of the drainage texts, dropped; the later entries move down.
+void scarta_utenze_scarico() {
+    const std::int32_t scartate = ultima_voce_scarico - prima_voce_scarico + 1;
+    if (scartate > 0) {
+        for (std::int32_t i = ultima_voce_scarico + 1; i <= num_utenze_testo; ++i)
+            utenze_testo[i - scartate] = utenze_testo[i];
+        num_utenze_testo -= scartate;
+    }
+    prima_voce_scarico = 1;
+    ultima_voce_scarico = 0;
+    // each text refused with its own line, unless its reader already refused it; the network is
+    // calculated without them
+    const std::string altra = "comando di rete " + nome_breve_tipo_rete(tipo_scarico);
+    const auto prima = num_log_errori;
+    for (const std::uint16_t n : testi_scarico)
+        if (testi_ignorati[n] == 0)
+            segnala_testo_ignorato(n, maiuscolo(stringa(testi[n].str())).str(),
+                                   altra + " in rete " + nome_breve_tipo_rete(dati_generali.tipo_rete),
+                                   altra);
+    avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+    testi_scarico.clear();
+    if (num_utenze == 0) return;
+    num_utenze = 0;
+    utenze_cambiate();
+}
+}  // namespace
 
 void esamina_utenze_generiche() {
     intestazione("%Esame utenze generico");
@@ -655,6 +699,9 @@ void esamina_utenze_generiche() {
             }
         }
     }
+    // the drainage users go straight into utenze: where a tank took the drawing back to a
+    // generic network, their texts are named and refused and no user of theirs is solved
+    if (!rete_scarichi() && !rete_fognature()) scarta_utenze_scarico();
 }
 
 // --- Compressed air -------------------------------------------------------------------------

@@ -171,9 +171,9 @@ TEST_F(RetiAdAlbero, TestoDiScaricoSparsoNelTipoDecisoDallAnalisi) {
     };
     const caso casi[] = {
         {"generica con serbatoi", fissa("serbatoi_maglie_us.rete"),
-         "@[ 19] US=2: comando di rete fognature in rete generica", true},
+         "@[ 19] US=2 ignorato: comando di rete fognature in rete generica", true},
         {"acquedotto con pompa", fissa("acquedotto_pompa_us.rete"),
-         "@[ 23] US=2: comando di rete fognature in rete generica", true},
+         "@[ 23] US=2 ignorato: comando di rete fognature in rete generica", true},
         {"aria",
          con_aggiunte({"esempio_aeraulica.rete", 14, 31, {"ramo=200,300,500,350"}, {"testo=350,340,4", us}}),
          "@rete aeraulica con maglia, rami 2 3 4 15: calcolo non eseguito", false},
@@ -190,6 +190,59 @@ TEST_F(RetiAdAlbero, TestoDiScaricoSparsoNelTipoDecisoDallAnalisi) {
         EXPECT_EQ(che_contengono(rosse, c.rossa).size(), 1u);
         EXPECT_EQ(che_contengono(rosse, "con maglia").size(), c.calcolata ? 0u : 1u);
         EXPECT_EQ(che_contengono(righe, "Iterazioni del calcolo iterativo").empty(), !c.calcolata);
+    }
+}
+
+// Drainage user texts in a drawing a tank makes generic, several in a generic drawing or all of a
+// drainage drawing: each is refused with its own red line, counted, and listed as refused in
+// the texts table; the network is calculated without them.
+TEST_F(RetiAdAlbero, TestiDiScaricoScartatiNominatiUnoPerUno) {
+    const auto fissa = [](const char* nome) {
+        std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / nome, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    std::string tre = sostituisci(fissa("serbatoi_maglie_us.rete"), "testi=19", "testi=21");
+    tre = sostituisci(tre, "testo=5000,5000,US=2\n",
+                      "testo=812,612,US=2\ntesto=12,612,US=3\ntesto=1612,612,US=4\n");
+    struct caso {
+        const char* nome;
+        std::string testo;
+        bool calcolata;  // the iteration ran, and the texts table is written
+    };
+    const caso casi[] = {
+        {"generica con serbatoio, tre testi", tre, true},
+        {"scarichi con serbatoio",
+         con_aggiunte({"fognature_2.rete", 20, 34, {}, {"testo=1016,1016,SER=13,130,0"}}), false},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // the drainage user texts of the drawing
+        std::vector<std::string> testi_us;
+        for (std::size_t p = c.testo.find("\ntesto="); p != std::string::npos;
+             p = c.testo.find("\ntesto=", p + 1)) {
+            const std::string riga = c.testo.substr(p + 1, c.testo.find('\n', p + 1) - p - 1);
+            const auto us = riga.find(",US=");
+            if (us != std::string::npos) testi_us.push_back(riga.substr(us + 1));
+        }
+        ASSERT_GE(testi_us.size(), 3u);
+        const auto righe = calcola_testo(c.testo);
+        const auto rosse = test::righe_rosse_scritte();
+        const auto motivo = " ignorato: comando di rete fognature in rete generica";
+        for (const std::string& t : testi_us)
+            EXPECT_FALSE(che_contengono(rosse, " " + t + motivo).empty()) << t;
+        // one line each, and no second line for the text that made the drawing drainage
+        EXPECT_EQ(che_contengono(rosse, "comando di rete fognature").size(), testi_us.size())
+            << testing::PrintToString(rosse);
+        EXPECT_GE(num_log_errori, static_cast<int>(testi_us.size()));
+        std::size_t rifiutati = 0;
+        for (const std::string& r : righe) {
+            if (r.find("  US=") == std::string::npos || r.find("utenza") == std::string::npos) continue;
+            EXPECT_TRUE(r.ends_with("utenza (ignorato)")) << r;
+            ++rifiutati;
+        }
+        EXPECT_EQ(rifiutati, c.calcolata ? testi_us.size() : 0u);
+        EXPECT_EQ(che_contengono(righe, "Iterazioni del calcolo iterativo").empty(), !c.calcolata);
+        EXPECT_TRUE(che_contengono(righe, "%Il calcolo iterativo è OK").empty());
     }
 }
 

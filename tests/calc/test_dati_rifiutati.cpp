@@ -520,21 +520,37 @@ namespace {
 
 // Every outlet of a fire network names a record whose K is 0, one outlet command each ("IDR=")
 // or one for every derivation ("TIDR="): the texts are refused and no user is left. The stop
-// names that record, once and counted, not a network without paths.
+// names that record, once and counted, not a network without paths; the other checks of the
+// drawing still name their faults (a branch without length).
 TEST_F(DatiRifiutati, ErogatoreConKNulloNominato) {
     std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "idranti_tidr.rete");
     std::stringstream tidr;
     tidr << f.rdbuf();
-    for (const std::string& testo : {esempio("esempio_piu_meno_favoriti.rete"), tidr.str()}) {
+    std::string senza_lunghezza = tidr.str();
+    const std::string lunga = "testo=212,300,30";
+    ASSERT_NE(senza_lunghezza.find(lunga), std::string::npos);
+    senza_lunghezza.replace(senza_lunghezza.find(lunga), lunga.size(), "testo=212,300,0");
+    const struct {
+        std::string testo;
+        std::vector<std::string> altri;  // the other faults in the error report
+    } casi[] = {{esempio("esempio_piu_meno_favoriti.rete"), {}},
+                {tidr.str(), {}},
+                {senza_lunghezza, {"lunghezza non definita nel ramo 2"}}};
+    for (const auto& c : casi) {
         const double k = idranti[10].k;
         idranti[10].k = 0;
-        const auto righe = calcola(testo);
+        const auto righe = calcola(c.testo);
         idranti[10].k = k;
         const std::string riga = "erogatore 10 con K=0 in archivio: calcolo non eseguito";
         EXPECT_EQ(std::count(righe.begin(), righe.end(), "@" + riga), 1);
         std::vector<std::string> report;
         for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());
         EXPECT_EQ(std::count(report.begin(), report.end(), riga), 1);
+        for (const std::string& altro : c.altri)
+            EXPECT_EQ(std::count(report.begin(), report.end(), altro), 1) << testing::PrintToString(report);
+        // the users are refused, not missing from the drawing
+        EXPECT_EQ(std::count(report.begin(), report.end(), "Non sono state definite utenze"), 0);
+        EXPECT_EQ(std::count(righe.begin(), righe.end(), "@Non sono state definite utenze"), 0);
         EXPECT_EQ(std::count_if(
                       righe.begin(), righe.end(),
                       [](const std::string& r) { return r.find("nessun percorso") != std::string::npos; }),

@@ -214,4 +214,28 @@ TEST_F(QuoteSerbatoi, SerbatoioCheAlimentaLaRete) {
     EXPECT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
 }
 
+// A tank makes the drawing a generic network: a drainage user text in it is named and refused,
+// and no user of it is solved. Tank, outlet and every branch keep the flows of the network
+// without that text, the Newton solver's.
+TEST_F(QuoteSerbatoi, TestoDiScaricoConSerbatoioNonCambiaLaRete) {
+    std::string rete = esempio("anello_senza_uscite.rete");
+    for (const auto& [da, a] : {std::pair<std::string, std::string>{"SER=13,82,0", "SER=13,130,0"},
+                                {"SER=16,76,0", "QH=5,110"}}) {
+        const auto i = rete.find(da);
+        ASSERT_NE(i, std::string::npos) << da;
+        rete.replace(i, da.size(), a);
+    }
+    calcola(rete);
+    ASSERT_EQ(num_utenze, 2);
+    const portate senza = portate_calcolate();
+    come_newton();
+
+    const auto righe = calcola(con_testo_in(rete, "5000,5000,US=2"));
+    EXPECT_TRUE(contiene_parte(test::righe_rosse_scritte(), "US=2 ignorato: comando di rete fognature in rete generica"));
+    EXPECT_FALSE(contiene_parte(righe, "esclusa dal calcolo"));
+    ASSERT_EQ(num_utenze, 2);
+    stesse_portate(senza, portate_calcolate());
+    come_newton();
+}
+
 }  // namespace

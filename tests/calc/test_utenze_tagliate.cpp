@@ -142,6 +142,14 @@ TEST_P(UtenzeTagliateCasi, NonServiteEContate) {
             << riga;
     }
     EXPECT_EQ(utenze_non_servite, c.isolate);
+    // a case whose users are all cut off has no flow through the pump: its users name the fault,
+    // no curve line of the pump counts it again
+    if (std::string(c.modo) == "MODO=4" && c.isolate == 2) {
+        EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                                [](const std::string& x) { return x.starts_with("-favorite: pompa"); }),
+                  0)
+            << testing::PrintToString(report);
+    }
     EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
     const std::string verdetto = "@Il calcolo converge ma la rete non serve tutte le utenze (" +
                                  str_intero(c.isolate) + " non servite)";
