@@ -276,6 +276,164 @@ void cerca_percorsi(std::uint8_t traccia) {
     }
 }
 
+namespace {
+
+bool ramo_libero(std::int32_t b) {
+    const tramo& r = rami[b];
+    return r.bloccato == 0 && r.nodo_iniz >= 1 && r.nodo_iniz <= max_nodi && r.nodo_fin >= 1 &&
+           r.nodo_fin <= max_nodi && r.nodo_iniz != r.nodo_fin;
+}
+
+bool contiene_ramo(const tpercorso& pc, std::int32_t b) {
+    for (int k = 1; k <= pc.num_rami; ++k)
+        if (pc.rami[k] == b) return true;
+    return false;
+}
+
+bool con_ramo_bloccato(const tpercorso& pc) {
+    for (int k = 1; k <= pc.num_rami; ++k) {
+        const std::int32_t b = pc.rami[k];
+        if (b >= 1 && b <= num_rami && rami[b].bloccato != 0) return true;
+    }
+    return false;
+}
+
+void sostituisci_rami(tpercorso& pc, const std::vector<std::int32_t>& elenco) {
+    for (int k = 1; k <= pc.num_rami; ++k) pc.rami[k] = 0;
+    pc.num_rami = 0;
+    for (const std::int32_t b : elenco) pc.rami[++pc.num_rami] = b;
+}
+
+// The shortest route over the free branches from `da` to `a`, listed from `da`; empty when
+// none is free or it would not fit a path.
+std::vector<std::int32_t> via_libera(std::int32_t da, std::int32_t a) {
+    if (da < 1 || da > max_nodi || a < 1 || a > max_nodi || da == a) return {};
+    std::vector<std::vector<std::int32_t>> rami_nodo(static_cast<std::size_t>(max_nodi) + 1);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        if (!ramo_libero(b)) continue;
+        rami_nodo[static_cast<std::size_t>(rami[b].nodo_iniz)].push_back(b);
+        rami_nodo[static_cast<std::size_t>(rami[b].nodo_fin)].push_back(b);
+    }
+    std::vector<std::int32_t> arrivo(static_cast<std::size_t>(max_nodi) + 1, -1);
+    arrivo[static_cast<std::size_t>(a)] = 0;
+    std::vector<std::int32_t> coda{a};
+    for (std::size_t i = 0; i < coda.size() && arrivo[static_cast<std::size_t>(da)] < 0; ++i)
+        for (const std::int32_t b : rami_nodo[static_cast<std::size_t>(coda[i])]) {
+            const std::int32_t m = altro_nodo_ramo(b, coda[i]);
+            if (arrivo[static_cast<std::size_t>(m)] >= 0) continue;
+            arrivo[static_cast<std::size_t>(m)] = b;
+            coda.push_back(m);
+        }
+    std::vector<std::int32_t> via;
+    for (std::int32_t n = da; n != a; n = altro_nodo_ramo(arrivo[static_cast<std::size_t>(n)], n)) {
+        if (arrivo[static_cast<std::size_t>(n)] <= 0 || std::ssize(via) >= max_rami_memorizzati) return {};
+        via.push_back(arrivo[static_cast<std::size_t>(n)]);
+    }
+    return via;
+}
+
+// The branches in one of the two paths, not in both.
+std::vector<std::int32_t> differenza_rami(const tpercorso& x, const tpercorso& y) {
+    std::vector<std::int32_t> insieme;
+    for (const tpercorso* pc : {&x, &y})
+        for (int k = 1; k <= pc->num_rami; ++k) {
+            const std::int32_t b = pc->rami[k];
+            const auto it = std::find(insieme.begin(), insieme.end(), b);
+            if (it == insieme.end())
+                insieme.push_back(b);
+            else
+                insieme.erase(it);
+        }
+    return insieme;
+}
+
+// The branches chained one after the other from node `da` to node `a`, each once (a loop, with
+// `da` 0: from the first branch round to its start); empty when they make no simple chain
+// between those nodes, or do not fit a path.
+std::vector<std::int32_t> in_catena(const std::vector<std::int32_t>& insieme, std::int32_t da, std::int32_t a) {
+    if (insieme.empty() || std::ssize(insieme) > max_rami_memorizzati) return {};
+    const bool anello = da == 0;
+    if (anello) da = a = rami[insieme.front()].nodo_iniz;
+    std::vector<std::int32_t> catena;
+    std::vector<bool> usato(insieme.size(), false);
+    std::int32_t n = da;
+    do {
+        std::size_t scelto = insieme.size();
+        for (std::size_t i = 0; i < insieme.size(); ++i) {
+            if (usato[i] || (rami[insieme[i]].nodo_iniz != n && rami[insieme[i]].nodo_fin != n)) continue;
+            if (anello && catena.empty()) {
+                scelto = 0;
+                break;
+            }
+            // a node met by more than two of the branches: no simple chain
+            if (scelto != insieme.size()) return {};
+            scelto = i;
+        }
+        if (scelto == insieme.size()) return {};
+        usato[scelto] = true;
+        catena.push_back(insieme[scelto]);
+        n = altro_nodo_ramo(insieme[scelto], n);
+    } while (n != a && catena.size() < insieme.size());
+    if (n != a || catena.size() != insieme.size()) return {};
+    return catena;
+}
+
+bool stessi_rami_percorso(const tpercorso& x, const tpercorso& y) {
+    if (x.num_rami != y.num_rami) return false;
+    for (int k = 1; k <= x.num_rami; ++k)
+        if (x.rami[k] != y.rami[k]) return false;
+    return true;
+}
+
+// A blocked branch is in no equation of the case. A path through it is joined to a loop
+// through it, which takes it round the branch (the loop is then left out: the network without
+// the branch has one loop less); an open path that no loop takes round it is laid on the
+// shortest free route. A path with no free route is kept as it is: its user is cut off.
+void percorsi_senza_rami_bloccati() {
+    std::vector<bool> togli(static_cast<std::size_t>(num_percorsi) + 1, false);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        if (rami[b].bloccato == 0) continue;
+        std::int32_t perno = 0;
+        for (std::int32_t p = 1; p <= num_percorsi && perno == 0; ++p)
+            if (percorsi[p].chiuso != 0 && !togli[static_cast<std::size_t>(p)] && contiene_ramo(percorsi[p], b))
+                perno = p;
+        if (perno == 0) continue;
+        togli[static_cast<std::size_t>(perno)] = true;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+            tpercorso& pc = percorsi[p];
+            if (togli[static_cast<std::size_t>(p)] || !contiene_ramo(pc, b)) continue;
+            const std::vector<std::int32_t> insieme = differenza_rami(pc, percorsi[perno]);
+            const std::vector<std::int32_t> intorno =
+                pc.chiuso != 0 ? in_catena(insieme, 0, 0) : in_catena(insieme, pc.nodo_finale, pc.nodo_iniziale);
+            if (!intorno.empty())
+                sostituisci_rami(pc, intorno);
+            else if (pc.chiuso != 0)
+                togli[static_cast<std::size_t>(p)] = true;
+        }
+    }
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        tpercorso& pc = percorsi[p];
+        if (pc.chiuso != 0 || togli[static_cast<std::size_t>(p)] || !con_ramo_bloccato(pc)) continue;
+        const std::vector<std::int32_t> via = via_libera(pc.nodo_finale, pc.nodo_iniziale);
+        if (!via.empty()) sostituisci_rami(pc, via);
+    }
+    // the same route laid twice for one user is one equation
+    for (std::int32_t p = 1; p <= num_percorsi; ++p)
+        for (std::int32_t q = 1; q < p && !togli[static_cast<std::size_t>(p)]; ++q)
+            if (!togli[static_cast<std::size_t>(q)] && percorsi[q].chiuso == 0 && percorsi[p].chiuso == 0 &&
+                percorsi[q].nodo_finale == percorsi[p].nodo_finale && stessi_rami_percorso(percorsi[q], percorsi[p]))
+                togli[static_cast<std::size_t>(p)] = true;
+    std::int32_t n = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        if (togli[static_cast<std::size_t>(p)]) continue;
+        if (++n != p) percorsi[n] = percorsi[p];
+    }
+    for (std::int32_t p = n + 1; p <= num_percorsi; ++p) percorsi[p] = tpercorso{};
+    num_percorsi = n;
+}
+
+}  // namespace
+
 void aggiungi_maglie_percorsi(std::uint8_t traccia) {
     for (std::int32_t p = 1; p <= num_percorsi; ++p) percorsi[p].chiuso = 0;
     for (int i = 1; i <= std::min<int>(num_maglie, max_sottoreti); ++i) {
@@ -289,6 +447,7 @@ void aggiungi_maglie_percorsi(std::uint8_t traccia) {
         for (int k = 1; k <= maglia.nr; ++k) aggiungi_ramo_percorso(p, maglia.ramo[k]);
         if (traccia == 1) stampa_percorso(p);
     }
+    percorsi_senza_rami_bloccati();
 }
 
 void attiva_percorsi_nodo(std::int32_t nodo, std::uint8_t disattiva) {

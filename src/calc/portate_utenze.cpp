@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
 #include "calc/flussi_aria.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
+#include "calc/verifiche_calcolo.h"
 #include "calc/zone_calcolo.h"
 
 namespace idraven {
@@ -104,6 +107,16 @@ bool utenza_isolata(std::int32_t u) {
         if (g.valido(pc.nodo_iniziale) && g.radice(pc.nodo_iniziale) == g.radice(nodo)) return false;
     }
     return true;
+}
+
+void segnala_utenze_isolate() {
+    // the kinds that judge each outlet by its flow name these among the unserved ones
+    if (rete_con_verifica_utenze() || rete_aeraulica()) return;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (!utenza_eroga_nel_caso(u) || !utenza_isolata(u)) continue;
+        segnala_verifica_fallita(nome_utenza(u) + ": isolata dal ramo bloccato " +
+                                 str_intero(ramo_bloccato_utenza(u)) + ", non alimentata");
+    }
 }
 
 std::int32_t anelli_senza_equazione() {

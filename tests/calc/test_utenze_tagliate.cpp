@@ -168,53 +168,46 @@ TEST_F(UtenzeTagliate, StudioConRamoBloccato) {
 }
 
 // Two rings fed from one inlet (branch 13), a user on a stub off each far corner (branches 14
-// and 15). A blocked branch of a ring leaves both users reached round it: neither is "non
-// servita", and the calculation is "OK" only when its flows are those of the Newton solver on
-// the network without the branch. Where the paths laid through the blocked branch leave a user
-// or a loop without its equation, a counted red line says the results are not reliable.
+// and 15). Whichever ring branch is blocked, both users are reached round it: neither is "non
+// servita", the blocked branch carries nothing and is in no path, and every flow is that of the
+// Newton solver on the network without the branch, with the calculation "OK".
 TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
     std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "due_anelli_due_utenze.rete");
     std::stringstream testo;
     testo << f.rdbuf();
-    int non_attendibili = 0;
     for (const char* utenza : {"QH=2,80", "QH=13,80"})
         for (int ramo = 1; ramo <= 12; ++ramo) {
             SCOPED_TRACE(std::string(utenza) + " ramo " + std::to_string(ramo));
             const auto righe = calcola_bloccato(test::sostituisci(testo.str(), "QH=2,80", utenza), ramo);
             ASSERT_EQ(rami[ramo].bloccato, 1);
             ASSERT_EQ(calcolo_convergente, 1);
+            // only what the network without the branch fails (a user served in part) is reported
             for (int j = 1; j <= num_log_errori; ++j)
-                EXPECT_EQ(log_errori[j].str().find("utenza non servita"), std::string::npos)
-                    << log_errori[j].str();
+                EXPECT_NE(log_errori[j].str().find("servita in parte"), std::string::npos) << log_errori[j].str();
+            for (std::int32_t p = 1; p <= num_percorsi; ++p) EXPECT_FALSE(percorso_con_ramo_bloccato(p)) << p;
+            EXPECT_EQ(rami[ramo].portata, 0);
             const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
             ASSERT_TRUE(s.convergente) << s.messaggio;
-            double scarto = 0;
             for (std::int32_t b = 1; b <= num_rami; ++b)
-                scarto = std::max(scarto,
-                                  std::fabs(rami[b].portata - s.portate_rami[static_cast<std::size_t>(b)]));
-            const bool ok = std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK") == 1;
-            const bool segnalato = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
-                return r.starts_with("@") && r.find("non attendibili") != std::string::npos;
-            });
-            if (ok) {
-                EXPECT_LT(scarto, 0.001);
-            }
-            if (scarto > 0.01) {
-                EXPECT_TRUE(segnalato);
-            }
-            if (segnalato) ++non_attendibili;
-            EXPECT_FALSE(ok && segnalato);
+                EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
+            for (std::int32_t u = 1; u <= num_utenze; ++u)
+                EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
+                    << "utenza " << u;
+            EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), num_log_errori == 0);
         }
-    // the branch before the first user's stub: it is named, not called unserved
+    // the network drawn without the blocked branch is the same network: the same flows
+    std::string senza = testo.str();
+    for (const auto& [da, a] : {std::pair<const char*, const char*>{"rami=15\ntesti=18", "rami=14\ntesti=17"},
+                                {"ramo=0,0,800,0\n", ""},
+                                {"testo=390,-14,450\n", ""}})
+        senza = test::sostituisci(senza, da, a);
+    calcola(senza);
+    std::vector<double> attese;
+    for (std::int32_t b = 1; b <= num_rami; ++b) attese.push_back(rami[b].portata);
     calcola_bloccato(testo.str(), 1);
-    std::vector<std::string> report;
-    for (int j = 1; j <= num_log_errori; ++j) report.push_back(spazi_singoli(log_errori[j].str()));
-    EXPECT_EQ(
-        std::count(report.begin(), report.end(),
-                   spazi_singoli(nome_utenza(1) + ": percorsi per il ramo bloccato 1, Q non attendibili")),
-        1);
-    EXPECT_EQ(utenze_non_servite, 0);
-    EXPECT_GT(non_attendibili, 0);
+    ASSERT_EQ(num_rami, static_cast<std::int32_t>(attese.size()) + 1);
+    for (std::int32_t b = 2; b <= num_rami; ++b)
+        EXPECT_NEAR(rami[b].portata, attese[static_cast<std::size_t>(b - 2)], 0.001) << "ramo " << b;
 }
 
 }  // namespace
