@@ -210,4 +210,42 @@ TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
         EXPECT_NEAR(rami[b].portata, attese[static_cast<std::size_t>(b - 2)], 0.001) << "ramo " << b;
 }
 
+// Sanitary and low-pressure gas networks judge no outlet by its flow: a user that a blocked
+// branch cuts off is named and counted by a red line of its own, and neither its load nor its
+// largest appliance is laid on the branches it cannot reach; the trunk carries the others'.
+TEST_F(UtenzeTagliate, SanitarioEGasNominanoLeIsolate) {
+    struct caso {
+        const char* esempio;
+        int ramo;
+        std::vector<std::int32_t> isolate;
+    };
+    for (const caso& c : {caso{"esempio_idro.rete", 5, {1}}, caso{"esempio_gas_bassa_pressione.rete", 4, {5, 6}},
+                          caso{"esempio_gas_bassa_pressione.rete", 2, {1, 2, 3, 4, 5, 6}}}) {
+        SCOPED_TRACE(std::string(c.esempio) + " ramo " + std::to_string(c.ramo));
+        const auto righe = calcola_bloccato(esempio(c.esempio), c.ramo);
+        ASSERT_EQ(rami[c.ramo].bloccato, 1);
+        EXPECT_EQ(utenze_isolate(), c.isolate);
+        std::vector<std::string> report;
+        for (int j = 1; j <= num_log_errori; ++j) report.push_back(spazi_singoli(log_errori[j].str()));
+        for (const std::int32_t u : c.isolate) {
+            const std::string riga = spazi_singoli(nome_utenza(u) + ": isolata dal ramo bloccato " +
+                                                   std::to_string(c.ramo) + ", non alimentata");
+            EXPECT_EQ(std::count(report.begin(), report.end(), riga), 1) << riga;
+        }
+        EXPECT_EQ(num_log_errori, static_cast<int>(c.isolate.size()));
+        const std::string verdetto = "@verifiche non superate: " + std::to_string(c.isolate.size()) +
+                                     ", vedi report errori";
+        EXPECT_EQ(std::count(righe.begin(), righe.end(), verdetto), 1) << verdetto;
+        double servite = 0;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            if (std::find(c.isolate.begin(), c.isolate.end(), u) == c.isolate.end())
+                servite += utenze[u].portata_utenza;
+        EXPECT_NEAR(std::fabs(rami[1].portata), servite, 1e-9);
+        EXPECT_EQ(rami[c.ramo].portata, 0);
+        if (std::string(c.esempio) == "esempio_idro.rete") {
+            EXPECT_EQ(rami[c.ramo].unita_carico, 0);
+        }
+    }
+}
+
 }  // namespace
