@@ -8,6 +8,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
@@ -290,14 +291,6 @@ bool contiene_ramo(const tpercorso& pc, std::int32_t b) {
     return false;
 }
 
-bool con_ramo_bloccato(const tpercorso& pc) {
-    for (int k = 1; k <= pc.num_rami; ++k) {
-        const std::int32_t b = pc.rami[k];
-        if (b >= 1 && b <= num_rami && rami[b].bloccato != 0) return true;
-    }
-    return false;
-}
-
 void sostituisci_rami(tpercorso& pc, const std::vector<std::int32_t>& elenco) {
     for (int k = 1; k <= pc.num_rami; ++k) pc.rami[k] = 0;
     pc.num_rami = 0;
@@ -413,7 +406,7 @@ void percorsi_senza_rami_bloccati() {
     }
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         tpercorso& pc = percorsi[p];
-        if (pc.chiuso != 0 || togli[static_cast<std::size_t>(p)] || !con_ramo_bloccato(pc)) continue;
+        if (pc.chiuso != 0 || togli[static_cast<std::size_t>(p)] || !percorso_con_ramo_bloccato(p)) continue;
         const std::vector<std::int32_t> via = via_libera(pc.nodo_finale, pc.nodo_iniziale);
         if (!via.empty()) sostituisci_rami(pc, via);
     }
