@@ -184,6 +184,23 @@ void assegna_portate_utenze() {
 
 void assegna_portate_riscaldamento() {
     for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
+    // a derivation every path of which crosses a blocked branch carries nothing: the users
+    // standing on its nodes draw nothing
+    for (int i = 1; i <= num_derivazioni; ++i) {
+        const trete& d = derivazioni[i];
+        const int ultimo = d.nodi_memorizzati();
+        if (ultimo < 1) continue;
+        bool arriva = false, libero = false;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p)
+            if (percorsi[p].nodo_finale == d.nodo[ultimo]) {
+                arriva = true;
+                libero = libero || !percorso_con_ramo_bloccato(p);
+            }
+        if (!arriva || libero) continue;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            for (int j = 1; j <= ultimo; ++j)
+                if (utenze[u].nodo == d.nodo[j]) utenze[u].portata_utenza = 0;
+    }
     // each derivation's flow: the users standing on its nodes
     somma_portate_derivazioni(0);
     for (int i = 1; i <= num_derivazioni; ++i) {
@@ -191,14 +208,18 @@ void assegna_portate_riscaldamento() {
         const int ultimo = d.nodi_memorizzati();
         if (ultimo < 1) continue;
         const std::int32_t nodo = d.nodo[ultimo];
-        // every path ending here takes an equal share, however many they are
+        // every path ending here takes an equal share, however many they are; none crosses a
+        // blocked branch
+        auto alimenta = [&](std::int32_t p) {
+            return percorsi[p].nodo_finale == nodo && !percorso_con_ramo_bloccato(p);
+        };
         int n = 0;
         for (std::int32_t p = 1; p <= num_percorsi; ++p)
-            if (percorsi[p].nodo_finale == nodo) ++n;
+            if (alimenta(p)) ++n;
         if (n == 0) continue;
         const double q = d.q / n;
         for (std::int32_t p = 1; p <= num_percorsi; ++p)
-            if (percorsi[p].nodo_finale == nodo) aggiungi_portata_percorso(p, q);
+            if (alimenta(p)) aggiungi_portata_percorso(p, q);
     }
 }
 

@@ -248,4 +248,41 @@ TEST_F(UtenzeTagliate, SanitarioEGasNominanoLeIsolate) {
     }
 }
 
+// Heating: a user cut off by a blocked branch draws nothing, the blocked branch carries
+// nothing, and the trunk carries only the users still served (in the one-pipe example the
+// whole series circuit behind the block is cut off, the trunk feeds the other circuit).
+TEST_F(UtenzeTagliate, RiscaldamentoSenzaPortataOltreIlBlocco) {
+    struct caso {
+        const char* esempio;
+        int ramo;
+        std::vector<std::int32_t> isolate;
+        std::vector<std::int32_t> serviti;  // branches that together carry the trunk's flow
+        bool due_tubi;                      // the trunk carries the sum of the users' flows
+    };
+    for (const caso& c : {caso{"esempio_radiatori.rete", 5, {1}, {4, 6, 10, 11, 12}, true},
+                          caso{"esempio_fancoil.rete", 5, {1}, {6, 7, 8, 9, 10}, true},
+                          caso{"esempio_monotubo.rete", 5, {1, 2, 3, 4}, {7}, false}}) {
+        SCOPED_TRACE(std::string(c.esempio) + " ramo " + std::to_string(c.ramo));
+        calcola_bloccato(esempio(c.esempio), c.ramo);
+        ASSERT_EQ(rami[c.ramo].bloccato, 1);
+        EXPECT_EQ(rami[c.ramo].portata, 0);
+        double servite = 0;
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            if (std::find(c.isolate.begin(), c.isolate.end(), u) != c.isolate.end()) {
+                EXPECT_EQ(utenze[u].portata_utenza, 0) << u;
+                continue;
+            }
+            EXPECT_GT(utenze[u].portata_utenza, 0) << u;
+            servite += utenze[u].portata_utenza;
+        }
+        double rami_serviti = 0;
+        for (const std::int32_t b : c.serviti) rami_serviti += std::fabs(rami[b].portata);
+        EXPECT_NEAR(std::fabs(rami[1].portata), rami_serviti, 1e-6);
+        if (c.due_tubi) {
+            EXPECT_NEAR(std::fabs(rami[1].portata), servite, 1e-6);
+        }
+        EXPECT_GE(num_log_errori, 1);
+    }
+}
+
 }  // namespace
