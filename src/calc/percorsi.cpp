@@ -1,6 +1,7 @@
 #include "calc/percorsi.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,69 @@ std::vector<std::int32_t> in_catena(const std::vector<std::int32_t>& insieme, st
     return catena;
 }
 
+// The branches split into the closed rings they make, each a chain round to its start; empty
+// unless every connected part of them is one simple ring.
+std::vector<std::vector<std::int32_t>> anelli_separati(const std::vector<std::int32_t>& insieme) {
+    std::vector<std::vector<std::int32_t>> anelli;
+    std::vector<std::int32_t> resto = insieme;
+    while (!resto.empty()) {
+        // the part joined to the first branch left
+        std::vector<std::int32_t> parte{resto.front()}, nodi{rami[resto.front()].nodo_iniz, rami[resto.front()].nodo_fin};
+        resto.erase(resto.begin());
+        for (bool crescita = true; crescita;) {
+            crescita = false;
+            for (auto it = resto.begin(); it != resto.end();) {
+                const tramo& r = rami[*it];
+                if (std::find(nodi.begin(), nodi.end(), r.nodo_iniz) == nodi.end() &&
+                    std::find(nodi.begin(), nodi.end(), r.nodo_fin) == nodi.end()) {
+                    ++it;
+                    continue;
+                }
+                nodi.push_back(r.nodo_iniz);
+                nodi.push_back(r.nodo_fin);
+                parte.push_back(*it);
+                it = resto.erase(it);
+                crescita = true;
+            }
+        }
+        std::vector<std::int32_t> anello = in_catena(parte, 0, 0);
+        if (anello.empty()) return {};
+        anelli.push_back(std::move(anello));
+    }
+    return anelli;
+}
+
+// Loops as sets of branches, reduced against each other (sum modulo 2): a loop is independent
+// of those taken when it does not reduce to nothing.
+struct base_anelli {
+    std::vector<std::vector<std::int32_t>> righe;  // each sorted, no two with the same largest branch
+
+    static std::vector<std::int32_t> somma(const std::vector<std::int32_t>& x, const std::vector<std::int32_t>& y) {
+        std::vector<std::int32_t> r;
+        std::set_symmetric_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(r));
+        return r;
+    }
+    // true when `anello` is independent of those taken; it is then taken
+    bool aggiungi(std::vector<std::int32_t> anello) {
+        std::sort(anello.begin(), anello.end());
+        while (!anello.empty()) {
+            const auto riga = std::find_if(righe.begin(), righe.end(),
+                                           [&](const auto& x) { return x.back() == anello.back(); });
+            if (riga == righe.end()) break;
+            anello = somma(anello, *riga);
+        }
+        if (anello.empty()) return false;
+        righe.push_back(std::move(anello));
+        return true;
+    }
+};
+
+std::vector<std::int32_t> rami_percorso(const tpercorso& pc) {
+    std::vector<std::int32_t> r;
+    for (int k = 1; k <= pc.num_rami; ++k) r.push_back(pc.rami[k]);
+    return r;
+}
+
 bool stessi_rami_percorso(const tpercorso& x, const tpercorso& y) {
     if (x.num_rami != y.num_rami) return false;
     for (int k = 1; k <= x.num_rami; ++k)
@@ -398,10 +462,33 @@ void percorsi_senza_rami_bloccati() {
             const std::vector<std::int32_t> insieme = differenza_rami(pc, percorsi[perno]);
             const std::vector<std::int32_t> intorno =
                 pc.chiuso != 0 ? in_catena(insieme, 0, 0) : in_catena(insieme, pc.nodo_finale, pc.nodo_iniziale);
-            if (!intorno.empty())
+            if (!intorno.empty()) {
                 sostituisci_rami(pc, intorno);
-            else if (pc.chiuso != 0)
-                togli[static_cast<std::size_t>(p)] = true;
+                continue;
+            }
+            if (pc.chiuso == 0) continue;
+            togli[static_cast<std::size_t>(p)] = true;
+            // two loops sharing two separate branches combine into disjoint rings: each one
+            // independent of the loops kept is a loop of its own
+            const auto separati = anelli_separati(insieme);
+            if (separati.empty()) continue;
+            base_anelli base;
+            for (std::int32_t q = 1; q <= num_percorsi; ++q) {
+                if (q == p || q == perno || togli[static_cast<std::size_t>(q)] || percorsi[q].chiuso == 0) continue;
+                base.aggiungi(contiene_ramo(percorsi[q], b) ? differenza_rami(percorsi[q], percorsi[perno])
+                                                            : rami_percorso(percorsi[q]));
+            }
+            for (const auto& anello : separati) {
+                if (!base.aggiungi(anello)) continue;
+                if (togli[static_cast<std::size_t>(p)]) {
+                    sostituisci_rami(pc, anello);
+                    togli[static_cast<std::size_t>(p)] = false;
+                } else if (num_percorsi < max_percorsi) {
+                    percorsi[++num_percorsi] = pc;
+                    sostituisci_rami(percorsi[num_percorsi], anello);
+                    togli.push_back(false);
+                }
+            }
         }
     }
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {

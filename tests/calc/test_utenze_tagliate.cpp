@@ -17,6 +17,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
+#include "calc/portate_utenze.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "solutore_newton.h"
@@ -245,6 +246,32 @@ TEST_F(UtenzeTagliate, SanitarioEGasNominanoLeIsolate) {
         if (std::string(c.esempio) == "esempio_idro.rete") {
             EXPECT_EQ(rami[c.ramo].unita_carico, 0);
         }
+    }
+}
+
+// Two inner loops each sharing the two diagonals (branches 9 and 10) with the outer ring. With
+// either diagonal blocked, the two loops through it combine into the outer and the inner ring:
+// the case keeps one more loop and every flow is the Newton solver's without the diagonal.
+TEST_F(UtenzeTagliate, DiagonaleBloccataLasciaDueAnelli) {
+    std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "anelli_due_diagonali.rete");
+    std::stringstream testo;
+    testo << f.rdbuf();
+    for (const int ramo : {9, 10}) {
+        SCOPED_TRACE("ramo " + std::to_string(ramo));
+        calcola_bloccato(testo.str(), ramo);
+        ASSERT_EQ(rami[ramo].bloccato, 1);
+        ASSERT_EQ(calcolo_convergente, 1);
+        EXPECT_EQ(anelli_senza_equazione(), 0);
+        for (int j = 1; j <= num_log_errori; ++j)
+            EXPECT_EQ(log_errori[j].str().find("senza equazione"), std::string::npos) << log_errori[j].str();
+        EXPECT_EQ(rami[ramo].portata, 0);
+        const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        for (std::int32_t b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
+                << "utenza " << u;
     }
 }
 
