@@ -11,8 +11,10 @@
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
+#include "components/dimensionamento_rami.h"
 #include "components/rami_al_nodo.h"
 
 namespace idraven {
@@ -280,18 +282,6 @@ void cerca_percorsi(std::uint8_t traccia) {
 
 namespace {
 
-bool ramo_libero(std::int32_t b) {
-    const tramo& r = rami[b];
-    return r.bloccato == 0 && r.nodo_iniz >= 1 && r.nodo_iniz <= max_nodi && r.nodo_fin >= 1 &&
-           r.nodo_fin <= max_nodi && r.nodo_iniz != r.nodo_fin;
-}
-
-bool contiene_ramo(const tpercorso& pc, std::int32_t b) {
-    for (int k = 1; k <= pc.num_rami; ++k)
-        if (pc.rami[k] == b) return true;
-    return false;
-}
-
 void sostituisci_rami(tpercorso& pc, const std::vector<std::int32_t>& elenco) {
     for (int k = 1; k <= pc.num_rami; ++k) pc.rami[k] = 0;
     pc.num_rami = 0;
@@ -452,13 +442,13 @@ void percorsi_senza_rami_bloccati() {
         if (rami[b].bloccato == 0) continue;
         std::int32_t perno = 0;
         for (std::int32_t p = 1; p <= num_percorsi && perno == 0; ++p)
-            if (percorsi[p].chiuso != 0 && !togli[static_cast<std::size_t>(p)] && contiene_ramo(percorsi[p], b))
+            if (percorsi[p].chiuso != 0 && !togli[static_cast<std::size_t>(p)] && ramo_nel_percorso(p, b) != 0)
                 perno = p;
         if (perno == 0) continue;
         togli[static_cast<std::size_t>(perno)] = true;
         for (std::int32_t p = 1; p <= num_percorsi; ++p) {
             tpercorso& pc = percorsi[p];
-            if (togli[static_cast<std::size_t>(p)] || !contiene_ramo(pc, b)) continue;
+            if (togli[static_cast<std::size_t>(p)] || ramo_nel_percorso(p, b) == 0) continue;
             const std::vector<std::int32_t> insieme = differenza_rami(pc, percorsi[perno]);
             const std::vector<std::int32_t> intorno =
                 pc.chiuso != 0 ? in_catena(insieme, 0, 0) : in_catena(insieme, pc.nodo_finale, pc.nodo_iniziale);
@@ -475,7 +465,7 @@ void percorsi_senza_rami_bloccati() {
             base_anelli base;
             for (std::int32_t q = 1; q <= num_percorsi; ++q) {
                 if (q == p || q == perno || togli[static_cast<std::size_t>(q)] || percorsi[q].chiuso == 0) continue;
-                base.aggiungi(contiene_ramo(percorsi[q], b) ? differenza_rami(percorsi[q], percorsi[perno])
+                base.aggiungi(ramo_nel_percorso(q, b) != 0 ? differenza_rami(percorsi[q], percorsi[perno])
                                                             : rami_percorso(percorsi[q]));
             }
             for (const auto& anello : separati) {

@@ -60,16 +60,12 @@ struct nodi_collegati {
     }
 };
 
-bool ramo_aperto(std::int32_t b, const nodi_collegati& g) {
-    return rami[b].bloccato == 0 && g.valido(rami[b].nodo_iniz) && g.valido(rami[b].nodo_fin);
-}
-
 // The nodes of the open branches, and how many loops those branches close.
 nodi_collegati rete_senza_bloccati(std::int32_t& anelli) {
     nodi_collegati g(max_nodi);
     anelli = 0;
     for (std::int32_t b = 1; b <= num_rami; ++b)
-        if (ramo_aperto(b, g) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) ++anelli;
+        if (ramo_libero(b) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) ++anelli;
     return g;
 }
 
@@ -79,6 +75,12 @@ bool ramo_bloccato_presente() {
     return false;
 }
 }  // namespace
+
+bool ramo_libero(std::int32_t b) {
+    if (b < 1 || b > num_rami) return false;
+    const tramo& r = rami[b];
+    return r.bloccato == 0 && r.nodo_iniz >= 1 && r.nodo_iniz <= max_nodi && r.nodo_fin >= 1 && r.nodo_fin <= max_nodi;
+}
 
 std::int32_t ramo_bloccato_utenza(std::int32_t u) {
     if (u < 1 || u > num_utenze) return 0;
