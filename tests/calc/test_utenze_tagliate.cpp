@@ -275,6 +275,33 @@ TEST_F(UtenzeTagliate, DiagonaleBloccataLasciaDueAnelli) {
     }
 }
 
+// The gas loss check judges no path of a user cut off as passed: its row says the user is not
+// served, while every other user's path is judged by its loss.
+TEST_F(UtenzeTagliate, GasPerditaNonVerificaLeIsolate) {
+    const auto righe = calcola_bloccato(esempio("esempio_gas_bassa_pressione.rete"), 4);
+    const std::vector<std::int32_t> isolate = utenze_isolate();
+    ASSERT_EQ(isolate, (std::vector<std::int32_t>{5, 6}));
+    const auto inizio = std::find_if(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.find("VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE") != std::string::npos;
+    });
+    ASSERT_NE(inizio, righe.end());
+    std::vector<std::int32_t> non_servite;
+    int righe_utenza = 0;
+    for (auto it = inizio; it != righe.end() && it->rfind("---", 0) != 0; ++it) {
+        std::istringstream campi(*it);
+        std::string perc, utenza, nodo, perdita, esito;
+        if (!(campi >> perc >> utenza >> nodo >> perdita) || !std::getline(campi, esito)) continue;
+        if (esito.find("ervit") == std::string::npos && esito.find("erificato") == std::string::npos) continue;
+        ++righe_utenza;
+        if (spazi_singoli(esito) == " Non servita" || spazi_singoli(esito) == "Non servita")
+            non_servite.push_back(std::stoi(utenza));
+        else
+            EXPECT_EQ(std::find(isolate.begin(), isolate.end(), std::stoi(utenza)), isolate.end()) << *it;
+    }
+    EXPECT_EQ(righe_utenza, num_utenze);
+    EXPECT_EQ(non_servite, isolate);
+}
+
 // Heating: a user cut off by a blocked branch draws nothing, the blocked branch carries
 // nothing, and the trunk carries only the users still served (in the one-pipe example the
 // whole series circuit behind the block is cut off, the trunk feeds the other circuit).
