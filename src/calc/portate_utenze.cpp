@@ -112,10 +112,11 @@ bool utenza_isolata(std::int32_t u) {
 }
 
 void segnala_utenze_isolate() {
-    // the kinds that judge each outlet by its flow name these among the unserved ones
-    if (rete_con_verifica_utenze() || rete_aeraulica()) return;
+    // the kinds that judge each outlet by its flow name these among the unserved ones; a tank
+    // is judged by no such check
+    const bool giudicate = rete_con_verifica_utenze() || rete_aeraulica();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
-        if (!utenza_eroga_nel_caso(u) || !utenza_isolata(u)) continue;
+        if ((giudicate && !utenza_serbatoio(u)) || !utenza_eroga_nel_caso(u) || !utenza_isolata(u)) continue;
         segnala_verifica_fallita(nome_utenza(u) + ": isolata dal ramo bloccato " +
                                  str_intero(ramo_bloccato_utenza(u)) + ", non alimentata");
     }
@@ -124,11 +125,43 @@ void segnala_utenze_isolate() {
 std::int32_t anelli_senza_equazione() {
     if (!ramo_bloccato_presente()) return 0;
     std::int32_t anelli = 0;
-    rete_senza_bloccati(anelli);
+    nodi_collegati g = rete_senza_bloccati(anelli);
     std::int32_t risolti = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (percorsi[p].chiuso != 0 && percorsi[p].aggiunto == 0 && percorsi[p].attivo != 0) ++risolti;
-    return std::max(anelli - risolti, 0);
+    // the inlets joined to one another need an equation each but one, which only a solved open
+    // path through them gives
+    std::vector<std::int32_t> ingressi;
+    std::vector<bool> con_equazione(static_cast<std::size_t>(max_nodi) + 1, false);
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (pc.chiuso != 0 || pc.aggiunto != 0 || pc.num_rami == 0) continue;
+        if (g.valido(pc.nodo_iniziale)) ingressi.push_back(pc.nodo_iniziale);
+        if (pc.attivo == 0 || percorso_con_ramo_bloccato(p)) continue;
+        for (int k = 1; k <= pc.num_rami; ++k)
+            if (ramo_libero(pc.rami[k])) {
+                con_equazione[static_cast<std::size_t>(rami[pc.rami[k]].nodo_iniz)] = true;
+                con_equazione[static_cast<std::size_t>(rami[pc.rami[k]].nodo_fin)] = true;
+            }
+    }
+    std::sort(ingressi.begin(), ingressi.end());
+    ingressi.erase(std::unique(ingressi.begin(), ingressi.end()), ingressi.end());
+    std::int32_t slegati = 0;
+    for (const std::int32_t i : ingressi) {
+        // counted once per group of joined inlets, at its first
+        if (std::find_if(ingressi.begin(), ingressi.end(), [&](std::int32_t j) {
+                return g.radice(j) == g.radice(i);
+            }) != std::find(ingressi.begin(), ingressi.end(), i))
+            continue;
+        std::int32_t tutti = 0, risolti_gruppo = 0;
+        for (const std::int32_t j : ingressi)
+            if (g.radice(j) == g.radice(i)) {
+                ++tutti;
+                if (con_equazione[static_cast<std::size_t>(j)]) ++risolti_gruppo;
+            }
+        slegati += tutti - std::max<std::int32_t>(risolti_gruppo, 1);
+    }
+    return std::max(anelli - risolti, 0) + slegati;
 }
 
 void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {

@@ -74,6 +74,17 @@ protected:
         return p;
     }
 
+    // Every branch and user flow as the Newton solver's on the network without its blocked branches.
+    static void come_newton_senza_bloccati() {
+        const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        for (std::int32_t b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
+                << "utenza " << u;
+    }
+
     static void come_la_soluzione_esatta(const std::vector<std::int32_t>& isolate) {
         test::problema_rete p = problema_senza_bloccati();
         // the law of an outlet of the same record that the model solves
@@ -187,13 +198,7 @@ TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
                 EXPECT_NE(log_errori[j].str().find("servita in parte"), std::string::npos) << log_errori[j].str();
             for (std::int32_t p = 1; p <= num_percorsi; ++p) EXPECT_FALSE(percorso_con_ramo_bloccato(p)) << p;
             EXPECT_EQ(rami[ramo].portata, 0);
-            const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
-            ASSERT_TRUE(s.convergente) << s.messaggio;
-            for (std::int32_t b = 1; b <= num_rami; ++b)
-                EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
-            for (std::int32_t u = 1; u <= num_utenze; ++u)
-                EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
-                    << "utenza " << u;
+            come_newton_senza_bloccati();
             EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), num_log_errori == 0);
         }
     // the network drawn without the blocked branch is the same network: the same flows
@@ -265,13 +270,7 @@ TEST_F(UtenzeTagliate, DiagonaleBloccataLasciaDueAnelli) {
         for (int j = 1; j <= num_log_errori; ++j)
             EXPECT_EQ(log_errori[j].str().find("senza equazione"), std::string::npos) << log_errori[j].str();
         EXPECT_EQ(rami[ramo].portata, 0);
-        const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
-        ASSERT_TRUE(s.convergente) << s.messaggio;
-        for (std::int32_t b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
-        for (std::int32_t u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
-                << "utenza " << u;
+        come_newton_senza_bloccati();
     }
 }
 
@@ -300,6 +299,37 @@ TEST_F(UtenzeTagliate, GasPerditaNonVerificaLeIsolate) {
     }
     EXPECT_EQ(righe_utenza, num_utenze);
     EXPECT_EQ(non_servite, isolate);
+}
+
+// A ring between two inlets at fixed heads, a tank on a stub (branch 14) the only user. With the
+// stub blocked no path joins the two inlets: the flow between them is in no equation, and a
+// counted red line says so, never "OK". With one inlet turned into a user, the tank cut off by
+// the stub is named, and the rest is the Newton solver's.
+TEST_F(UtenzeTagliate, SerbatoioTagliatoEIngressiSenzaEquazione) {
+    std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "anello_due_ingressi_serbatoio.rete");
+    std::stringstream testo;
+    testo << f.rdbuf();
+    auto righe = calcola_bloccato(testo.str(), 14);
+    ASSERT_EQ(rami[14].bloccato, 1);
+    auto rosse = [] {
+        std::vector<std::string> r;
+        for (int j = 1; j <= num_log_errori; ++j) r.push_back(spazi_singoli(log_errori[j].str()));
+        return r;
+    };
+    const std::string senza = "rami bloccati: 1 anelli senza equazione, risultati non attendibili";
+    const auto prima = rosse();
+    EXPECT_EQ(std::count(prima.begin(), prima.end(), senza), 1);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
+
+    std::string un_ingresso = test::sostituisci(testo.str(), "ramo=1900,1200,1600,1200", "ramo=1600,1200,1900,1200");
+    un_ingresso = test::sostituisci(un_ingresso, "testo=1916,1216,H=100", "testo=1916,1216,QH=5,80");
+    righe = calcola_bloccato(un_ingresso, 14);
+    const auto r = rosse();
+    EXPECT_EQ(std::count(r.begin(), r.end(), senza), 0);
+    EXPECT_EQ(std::count(r.begin(), r.end(), spazi_singoli(nome_utenza(1) + ": isolata dal ramo bloccato 14, non alimentata")),
+              1);
+    EXPECT_EQ(num_log_errori, 1);
+    come_newton_senza_bloccati();
 }
 
 // Heating: a user cut off by a blocked branch draws nothing, the blocked branch carries
