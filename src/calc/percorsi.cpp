@@ -334,7 +334,8 @@ std::vector<std::int32_t> differenza_rami(const tpercorso& x, const tpercorso& y
 // The branches chained one after the other from node `da` to node `a`, each once (a loop, with
 // `da` 0: from the first branch round to its start); empty when they make no simple chain
 // between those nodes, or do not fit a path.
-std::vector<std::int32_t> in_catena(const std::vector<std::int32_t>& insieme, std::int32_t da, std::int32_t a) {
+std::vector<std::int32_t> in_catena(const std::vector<std::int32_t>& insieme, std::int32_t da,
+                                    std::int32_t a) {
     if (insieme.empty() || std::ssize(insieme) > max_rami_memorizzati) return {};
     const bool anello = da == 0;
     if (anello) da = a = rami[insieme.front()].nodo_iniz;
@@ -369,7 +370,8 @@ std::vector<std::vector<std::int32_t>> anelli_separati(const std::vector<std::in
     std::vector<std::int32_t> resto = insieme;
     while (!resto.empty()) {
         // the part joined to the first branch left
-        std::vector<std::int32_t> parte{resto.front()}, nodi{rami[resto.front()].nodo_iniz, rami[resto.front()].nodo_fin};
+        std::vector<std::int32_t> parte{resto.front()},
+            nodi{rami[resto.front()].nodo_iniz, rami[resto.front()].nodo_fin};
         resto.erase(resto.begin());
         for (bool crescita = true; crescita;) {
             crescita = false;
@@ -399,7 +401,8 @@ std::vector<std::vector<std::int32_t>> anelli_separati(const std::vector<std::in
 struct base_anelli {
     std::vector<std::vector<std::int32_t>> righe;  // each sorted, no two with the same largest branch
 
-    static std::vector<std::int32_t> somma(const std::vector<std::int32_t>& x, const std::vector<std::int32_t>& y) {
+    static std::vector<std::int32_t> somma(const std::vector<std::int32_t>& x,
+                                           const std::vector<std::int32_t>& y) {
         std::vector<std::int32_t> r;
         std::set_symmetric_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(r));
         return r;
@@ -442,7 +445,8 @@ void percorsi_senza_rami_bloccati() {
         if (rami[b].bloccato == 0) continue;
         std::int32_t perno = 0;
         for (std::int32_t p = 1; p <= num_percorsi && perno == 0; ++p)
-            if (percorsi[p].chiuso != 0 && !togli[static_cast<std::size_t>(p)] && ramo_nel_percorso(p, b) != 0)
+            if (percorsi[p].chiuso != 0 && !togli[static_cast<std::size_t>(p)] &&
+                ramo_nel_percorso(p, b) != 0)
                 perno = p;
         if (perno == 0) continue;
         togli[static_cast<std::size_t>(perno)] = true;
@@ -451,7 +455,8 @@ void percorsi_senza_rami_bloccati() {
             if (togli[static_cast<std::size_t>(p)] || ramo_nel_percorso(p, b) == 0) continue;
             const std::vector<std::int32_t> insieme = differenza_rami(pc, percorsi[perno]);
             const std::vector<std::int32_t> intorno =
-                pc.chiuso != 0 ? in_catena(insieme, 0, 0) : in_catena(insieme, pc.nodo_finale, pc.nodo_iniziale);
+                pc.chiuso != 0 ? in_catena(insieme, 0, 0)
+                               : in_catena(insieme, pc.nodo_finale, pc.nodo_iniziale);
             if (!intorno.empty()) {
                 sostituisci_rami(pc, intorno);
                 continue;
@@ -464,9 +469,10 @@ void percorsi_senza_rami_bloccati() {
             if (separati.empty()) continue;
             base_anelli base;
             for (std::int32_t q = 1; q <= num_percorsi; ++q) {
-                if (q == p || q == perno || togli[static_cast<std::size_t>(q)] || percorsi[q].chiuso == 0) continue;
+                if (q == p || q == perno || togli[static_cast<std::size_t>(q)] || percorsi[q].chiuso == 0)
+                    continue;
                 base.aggiungi(ramo_nel_percorso(q, b) != 0 ? differenza_rami(percorsi[q], percorsi[perno])
-                                                            : rami_percorso(percorsi[q]));
+                                                           : rami_percorso(percorsi[q]));
             }
             for (const auto& anello : separati) {
                 if (!base.aggiungi(anello)) continue;
@@ -491,7 +497,8 @@ void percorsi_senza_rami_bloccati() {
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         for (std::int32_t q = 1; q < p && !togli[static_cast<std::size_t>(p)]; ++q)
             if (!togli[static_cast<std::size_t>(q)] && percorsi[q].chiuso == 0 && percorsi[p].chiuso == 0 &&
-                percorsi[q].nodo_finale == percorsi[p].nodo_finale && stessi_rami_percorso(percorsi[q], percorsi[p]))
+                percorsi[q].nodo_finale == percorsi[p].nodo_finale &&
+                stessi_rami_percorso(percorsi[q], percorsi[p]))
                 togli[static_cast<std::size_t>(p)] = true;
     std::int32_t n = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {

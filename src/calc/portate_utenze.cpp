@@ -79,7 +79,8 @@ bool ramo_bloccato_presente() {
 bool ramo_libero(std::int32_t b) {
     if (b < 1 || b > num_rami) return false;
     const tramo& r = rami[b];
-    return r.bloccato == 0 && r.nodo_iniz >= 1 && r.nodo_iniz <= max_nodi && r.nodo_fin >= 1 && r.nodo_fin <= max_nodi;
+    return r.bloccato == 0 && r.nodo_iniz >= 1 && r.nodo_iniz <= max_nodi && r.nodo_fin >= 1 &&
+           r.nodo_fin <= max_nodi;
 }
 
 std::int32_t ramo_bloccato_utenza(std::int32_t u) {

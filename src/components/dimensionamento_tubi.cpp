@@ -318,7 +318,9 @@ std::vector<perdita_non_verificata> verifica_perdita_utenze() {
         r.vuoto()
             .vuoto()
             .numero(converti_pressione(perdita), 3)
-            .testo(tagliato ? "Non servita" : verificato ? "Verificato" : "Non verificato");
+            .testo(tagliato     ? "Non servita"
+                   : verificato ? "Verificato"
+                                : "Non verificato");
         righe.push_back(r.str());
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];

@@ -195,11 +195,13 @@ TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
             ASSERT_EQ(calcolo_convergente, 1);
             // only what the network without the branch fails (a user served in part) is reported
             for (int j = 1; j <= num_log_errori; ++j)
-                EXPECT_NE(log_errori[j].str().find("servita in parte"), std::string::npos) << log_errori[j].str();
+                EXPECT_NE(log_errori[j].str().find("servita in parte"), std::string::npos)
+                    << log_errori[j].str();
             for (std::int32_t p = 1; p <= num_percorsi; ++p) EXPECT_FALSE(percorso_con_ramo_bloccato(p)) << p;
             EXPECT_EQ(rami[ramo].portata, 0);
             come_newton_senza_bloccati();
-            EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), num_log_errori == 0);
+            EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"),
+                      num_log_errori == 0);
         }
     // the network drawn without the blocked branch is the same network: the same flows
     std::string senza = testo.str();
@@ -225,8 +227,9 @@ TEST_F(UtenzeTagliate, SanitarioEGasNominanoLeIsolate) {
         int ramo;
         std::vector<std::int32_t> isolate;
     };
-    for (const caso& c : {caso{"esempio_idro.rete", 5, {1}}, caso{"esempio_gas_bassa_pressione.rete", 4, {5, 6}},
-                          caso{"esempio_gas_bassa_pressione.rete", 2, {1, 2, 3, 4, 5, 6}}}) {
+    for (const caso& c :
+         {caso{"esempio_idro.rete", 5, {1}}, caso{"esempio_gas_bassa_pressione.rete", 4, {5, 6}},
+          caso{"esempio_gas_bassa_pressione.rete", 2, {1, 2, 3, 4, 5, 6}}}) {
         SCOPED_TRACE(std::string(c.esempio) + " ramo " + std::to_string(c.ramo));
         const auto righe = calcola_bloccato(esempio(c.esempio), c.ramo);
         ASSERT_EQ(rami[c.ramo].bloccato, 1);
@@ -239,8 +242,8 @@ TEST_F(UtenzeTagliate, SanitarioEGasNominanoLeIsolate) {
             EXPECT_EQ(std::count(report.begin(), report.end(), riga), 1) << riga;
         }
         EXPECT_EQ(num_log_errori, static_cast<int>(c.isolate.size()));
-        const std::string verdetto = "@verifiche non superate: " + std::to_string(c.isolate.size()) +
-                                     ", vedi report errori";
+        const std::string verdetto =
+            "@verifiche non superate: " + std::to_string(c.isolate.size()) + ", vedi report errori";
         EXPECT_EQ(std::count(righe.begin(), righe.end(), verdetto), 1) << verdetto;
         double servite = 0;
         for (std::int32_t u = 1; u <= num_utenze; ++u)
@@ -290,7 +293,8 @@ TEST_F(UtenzeTagliate, GasPerditaNonVerificaLeIsolate) {
         std::istringstream campi(*it);
         std::string perc, utenza, nodo, perdita, esito;
         if (!(campi >> perc >> utenza >> nodo >> perdita) || !std::getline(campi, esito)) continue;
-        if (esito.find("ervit") == std::string::npos && esito.find("erificato") == std::string::npos) continue;
+        if (esito.find("ervit") == std::string::npos && esito.find("erificato") == std::string::npos)
+            continue;
         ++righe_utenza;
         if (spazi_singoli(esito) == " Non servita" || spazi_singoli(esito) == "Non servita")
             non_servite.push_back(std::stoi(utenza));
@@ -321,12 +325,14 @@ TEST_F(UtenzeTagliate, SerbatoioTagliatoEIngressiSenzaEquazione) {
     EXPECT_EQ(std::count(prima.begin(), prima.end(), senza), 1);
     EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), 0);
 
-    std::string un_ingresso = test::sostituisci(testo.str(), "ramo=1900,1200,1600,1200", "ramo=1600,1200,1900,1200");
+    std::string un_ingresso =
+        test::sostituisci(testo.str(), "ramo=1900,1200,1600,1200", "ramo=1600,1200,1900,1200");
     un_ingresso = test::sostituisci(un_ingresso, "testo=1916,1216,H=100", "testo=1916,1216,QH=5,80");
     righe = calcola_bloccato(un_ingresso, 14);
     const auto r = rosse();
     EXPECT_EQ(std::count(r.begin(), r.end(), senza), 0);
-    EXPECT_EQ(std::count(r.begin(), r.end(), spazi_singoli(nome_utenza(1) + ": isolata dal ramo bloccato 14, non alimentata")),
+    EXPECT_EQ(std::count(r.begin(), r.end(),
+                         spazi_singoli(nome_utenza(1) + ": isolata dal ramo bloccato 14, non alimentata")),
               1);
     EXPECT_EQ(num_log_errori, 1);
     come_newton_senza_bloccati();
