@@ -23,6 +23,7 @@
 #include "calc/verifica_idraulica.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/diffusori.h"
+#include "components/dimensionamento_rami.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
@@ -904,15 +905,7 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
                              " h=" + str_reale(prevalenza, 7, 1));
 }
 
-std::int32_t primo_ramo_bloccato(std::int32_t p) {
-    if (p < 1 || p > num_percorsi) return 0;
-    const tpercorso& pc = percorsi[p];
-    for (int k = 1; k <= pc.num_rami; ++k) {
-        const std::int32_t b = pc.rami[k];
-        if (b >= 1 && b <= num_rami && rami[b].bloccato != 0) return b;
-    }
-    return 0;
-}
+std::int32_t primo_ramo_bloccato(std::int32_t p) { return ramo_bloccato_nel_percorso(p); }
 
 bool percorso_con_ramo_bloccato(std::int32_t p) { return primo_ramo_bloccato(p) != 0; }
 

@@ -1,6 +1,7 @@
 #include "calc/percorsi.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,12 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
+#include "components/dimensionamento_rami.h"
 #include "components/rami_al_nodo.h"
 
 namespace idraven {
@@ -276,6 +280,237 @@ void cerca_percorsi(std::uint8_t traccia) {
     }
 }
 
+namespace {
+
+void sostituisci_rami(tpercorso& pc, const std::vector<std::int32_t>& elenco) {
+    for (int k = 1; k <= pc.num_rami; ++k) pc.rami[k] = 0;
+    pc.num_rami = 0;
+    for (const std::int32_t b : elenco) pc.rami[++pc.num_rami] = b;
+}
+
+// The shortest route over the free branches from `da` to `a`, listed from `da`; empty when
+// none is free or it would not fit a path.
+std::vector<std::int32_t> via_libera(std::int32_t da, std::int32_t a) {
+    if (da < 1 || da > max_nodi || a < 1 || a > max_nodi || da == a) return {};
+    std::vector<std::vector<std::int32_t>> rami_nodo(static_cast<std::size_t>(max_nodi) + 1);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        if (!ramo_libero(b)) continue;
+        rami_nodo[static_cast<std::size_t>(rami[b].nodo_iniz)].push_back(b);
+        rami_nodo[static_cast<std::size_t>(rami[b].nodo_fin)].push_back(b);
+    }
+    std::vector<std::int32_t> arrivo(static_cast<std::size_t>(max_nodi) + 1, -1);
+    arrivo[static_cast<std::size_t>(a)] = 0;
+    std::vector<std::int32_t> coda{a};
+    for (std::size_t i = 0; i < coda.size() && arrivo[static_cast<std::size_t>(da)] < 0; ++i)
+        for (const std::int32_t b : rami_nodo[static_cast<std::size_t>(coda[i])]) {
+            const std::int32_t m = altro_nodo_ramo(b, coda[i]);
+            if (arrivo[static_cast<std::size_t>(m)] >= 0) continue;
+            arrivo[static_cast<std::size_t>(m)] = b;
+            coda.push_back(m);
+        }
+    std::vector<std::int32_t> via;
+    for (std::int32_t n = da; n != a; n = altro_nodo_ramo(arrivo[static_cast<std::size_t>(n)], n)) {
+        if (arrivo[static_cast<std::size_t>(n)] <= 0 || std::ssize(via) >= max_rami_memorizzati) return {};
+        via.push_back(arrivo[static_cast<std::size_t>(n)]);
+    }
+    return via;
+}
+
+// The branches in one of the two paths, not in both.
+std::vector<std::int32_t> differenza_rami(const tpercorso& x, const tpercorso& y) {
+    std::vector<std::int32_t> insieme;
+    for (const tpercorso* pc : {&x, &y})
+        for (int k = 1; k <= pc->num_rami; ++k) {
+            const std::int32_t b = pc->rami[k];
+            const auto it = std::find(insieme.begin(), insieme.end(), b);
+            if (it == insieme.end())
+                insieme.push_back(b);
+            else
+                insieme.erase(it);
+        }
+    return insieme;
+}
+
+// The branches chained one after the other from node `da` to node `a`, each once (a loop, with
+// `da` 0: from the first branch round to its start); empty when they make no simple chain
+// between those nodes, or do not fit a path.
+std::vector<std::int32_t> in_catena(const std::vector<std::int32_t>& insieme, std::int32_t da,
+                                    std::int32_t a) {
+    if (insieme.empty() || std::ssize(insieme) > max_rami_memorizzati) return {};
+    const bool anello = da == 0;
+    if (anello) da = a = rami[insieme.front()].nodo_iniz;
+    std::vector<std::int32_t> catena;
+    std::vector<bool> usato(insieme.size(), false);
+    std::int32_t n = da;
+    do {
+        std::size_t scelto = insieme.size();
+        for (std::size_t i = 0; i < insieme.size(); ++i) {
+            if (usato[i] || (rami[insieme[i]].nodo_iniz != n && rami[insieme[i]].nodo_fin != n)) continue;
+            if (anello && catena.empty()) {
+                scelto = 0;
+                break;
+            }
+            // a node met by more than two of the branches: no simple chain
+            if (scelto != insieme.size()) return {};
+            scelto = i;
+        }
+        if (scelto == insieme.size()) return {};
+        usato[scelto] = true;
+        catena.push_back(insieme[scelto]);
+        n = altro_nodo_ramo(insieme[scelto], n);
+    } while (n != a && catena.size() < insieme.size());
+    if (n != a || catena.size() != insieme.size()) return {};
+    return catena;
+}
+
+// The branches split into the closed rings they make, each a chain round to its start; empty
+// unless every connected part of them is one simple ring.
+std::vector<std::vector<std::int32_t>> anelli_separati(const std::vector<std::int32_t>& insieme) {
+    std::vector<std::vector<std::int32_t>> anelli;
+    std::vector<std::int32_t> resto = insieme;
+    while (!resto.empty()) {
+        // the part joined to the first branch left
+        std::vector<std::int32_t> parte{resto.front()},
+            nodi{rami[resto.front()].nodo_iniz, rami[resto.front()].nodo_fin};
+        resto.erase(resto.begin());
+        for (bool crescita = true; crescita;) {
+            crescita = false;
+            for (auto it = resto.begin(); it != resto.end();) {
+                const tramo& r = rami[*it];
+                if (std::find(nodi.begin(), nodi.end(), r.nodo_iniz) == nodi.end() &&
+                    std::find(nodi.begin(), nodi.end(), r.nodo_fin) == nodi.end()) {
+                    ++it;
+                    continue;
+                }
+                nodi.push_back(r.nodo_iniz);
+                nodi.push_back(r.nodo_fin);
+                parte.push_back(*it);
+                it = resto.erase(it);
+                crescita = true;
+            }
+        }
+        std::vector<std::int32_t> anello = in_catena(parte, 0, 0);
+        if (anello.empty()) return {};
+        anelli.push_back(std::move(anello));
+    }
+    return anelli;
+}
+
+// Loops as sets of branches, reduced against each other (sum modulo 2): a loop is independent
+// of those taken when it does not reduce to nothing.
+struct base_anelli {
+    std::vector<std::vector<std::int32_t>> righe;  // each sorted, no two with the same largest branch
+
+    static std::vector<std::int32_t> somma(const std::vector<std::int32_t>& x,
+                                           const std::vector<std::int32_t>& y) {
+        std::vector<std::int32_t> r;
+        std::set_symmetric_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(r));
+        return r;
+    }
+    // true when `anello` is independent of those taken; it is then taken
+    bool aggiungi(std::vector<std::int32_t> anello) {
+        std::sort(anello.begin(), anello.end());
+        while (!anello.empty()) {
+            const auto riga = std::find_if(righe.begin(), righe.end(),
+                                           [&](const auto& x) { return x.back() == anello.back(); });
+            if (riga == righe.end()) break;
+            anello = somma(anello, *riga);
+        }
+        if (anello.empty()) return false;
+        righe.push_back(std::move(anello));
+        return true;
+    }
+};
+
+std::vector<std::int32_t> rami_percorso(const tpercorso& pc) {
+    std::vector<std::int32_t> r;
+    for (int k = 1; k <= pc.num_rami; ++k) r.push_back(pc.rami[k]);
+    return r;
+}
+
+bool stessi_rami_percorso(const tpercorso& x, const tpercorso& y) {
+    if (x.num_rami != y.num_rami) return false;
+    for (int k = 1; k <= x.num_rami; ++k)
+        if (x.rami[k] != y.rami[k]) return false;
+    return true;
+}
+
+// A blocked branch is in no equation of the case. A path through it is joined to a loop
+// through it, which takes it round the branch (the loop is then left out: the network without
+// the branch has one loop less); an open path that no loop takes round it is laid on the
+// shortest free route. A path with no free route is kept as it is: its user is cut off.
+void percorsi_senza_rami_bloccati() {
+    std::vector<bool> togli(static_cast<std::size_t>(num_percorsi) + 1, false);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        if (rami[b].bloccato == 0) continue;
+        std::int32_t perno = 0;
+        for (std::int32_t p = 1; p <= num_percorsi && perno == 0; ++p)
+            if (percorsi[p].chiuso != 0 && !togli[static_cast<std::size_t>(p)] &&
+                ramo_nel_percorso(p, b) != 0)
+                perno = p;
+        if (perno == 0) continue;
+        togli[static_cast<std::size_t>(perno)] = true;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+            tpercorso& pc = percorsi[p];
+            if (togli[static_cast<std::size_t>(p)] || ramo_nel_percorso(p, b) == 0) continue;
+            const std::vector<std::int32_t> insieme = differenza_rami(pc, percorsi[perno]);
+            const std::vector<std::int32_t> intorno =
+                pc.chiuso != 0 ? in_catena(insieme, 0, 0)
+                               : in_catena(insieme, pc.nodo_finale, pc.nodo_iniziale);
+            if (!intorno.empty()) {
+                sostituisci_rami(pc, intorno);
+                continue;
+            }
+            if (pc.chiuso == 0) continue;
+            togli[static_cast<std::size_t>(p)] = true;
+            // two loops sharing two separate branches combine into disjoint rings: each one
+            // independent of the loops kept is a loop of its own
+            const auto separati = anelli_separati(insieme);
+            if (separati.empty()) continue;
+            base_anelli base;
+            for (std::int32_t q = 1; q <= num_percorsi; ++q) {
+                if (q == p || q == perno || togli[static_cast<std::size_t>(q)] || percorsi[q].chiuso == 0)
+                    continue;
+                base.aggiungi(ramo_nel_percorso(q, b) != 0 ? differenza_rami(percorsi[q], percorsi[perno])
+                                                           : rami_percorso(percorsi[q]));
+            }
+            for (const auto& anello : separati) {
+                if (!base.aggiungi(anello)) continue;
+                if (togli[static_cast<std::size_t>(p)]) {
+                    sostituisci_rami(pc, anello);
+                    togli[static_cast<std::size_t>(p)] = false;
+                } else if (num_percorsi < max_percorsi) {
+                    percorsi[++num_percorsi] = pc;
+                    sostituisci_rami(percorsi[num_percorsi], anello);
+                    togli.push_back(false);
+                }
+            }
+        }
+    }
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        tpercorso& pc = percorsi[p];
+        if (pc.chiuso != 0 || togli[static_cast<std::size_t>(p)] || !percorso_con_ramo_bloccato(p)) continue;
+        const std::vector<std::int32_t> via = via_libera(pc.nodo_finale, pc.nodo_iniziale);
+        if (!via.empty()) sostituisci_rami(pc, via);
+    }
+    // the same route laid twice for one user is one equation
+    for (std::int32_t p = 1; p <= num_percorsi; ++p)
+        for (std::int32_t q = 1; q < p && !togli[static_cast<std::size_t>(p)]; ++q)
+            if (!togli[static_cast<std::size_t>(q)] && percorsi[q].chiuso == 0 && percorsi[p].chiuso == 0 &&
+                percorsi[q].nodo_finale == percorsi[p].nodo_finale &&
+                stessi_rami_percorso(percorsi[q], percorsi[p]))
+                togli[static_cast<std::size_t>(p)] = true;
+    std::int32_t n = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        if (togli[static_cast<std::size_t>(p)]) continue;
+        if (++n != p) percorsi[n] = percorsi[p];
+    }
+    for (std::int32_t p = n + 1; p <= num_percorsi; ++p) percorsi[p] = tpercorso{};
+    num_percorsi = n;
+}
+
+}  // namespace
+
 void aggiungi_maglie_percorsi(std::uint8_t traccia) {
     for (std::int32_t p = 1; p <= num_percorsi; ++p) percorsi[p].chiuso = 0;
     for (int i = 1; i <= std::min<int>(num_maglie, max_sottoreti); ++i) {
@@ -289,6 +524,7 @@ void aggiungi_maglie_percorsi(std::uint8_t traccia) {
         for (int k = 1; k <= maglia.nr; ++k) aggiungi_ramo_percorso(p, maglia.ramo[k]);
         if (traccia == 1) stampa_percorso(p);
     }
+    percorsi_senza_rami_bloccati();
 }
 
 void attiva_percorsi_nodo(std::int32_t nodo, std::uint8_t disattiva) {

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
 #include "calc/flussi_aria.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
+#include "calc/verifiche_calcolo.h"
 #include "calc/zone_calcolo.h"
 
 namespace idraven {
@@ -57,16 +60,12 @@ struct nodi_collegati {
     }
 };
 
-bool ramo_aperto(std::int32_t b, const nodi_collegati& g) {
-    return rami[b].bloccato == 0 && g.valido(rami[b].nodo_iniz) && g.valido(rami[b].nodo_fin);
-}
-
 // The nodes of the open branches, and how many loops those branches close.
 nodi_collegati rete_senza_bloccati(std::int32_t& anelli) {
     nodi_collegati g(max_nodi);
     anelli = 0;
     for (std::int32_t b = 1; b <= num_rami; ++b)
-        if (ramo_aperto(b, g) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) ++anelli;
+        if (ramo_libero(b) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) ++anelli;
     return g;
 }
 
@@ -76,6 +75,13 @@ bool ramo_bloccato_presente() {
     return false;
 }
 }  // namespace
+
+bool ramo_libero(std::int32_t b) {
+    if (b < 1 || b > num_rami) return false;
+    const tramo& r = rami[b];
+    return r.bloccato == 0 && r.nodo_iniz >= 1 && r.nodo_iniz <= max_nodi && r.nodo_fin >= 1 &&
+           r.nodo_fin <= max_nodi;
+}
 
 std::int32_t ramo_bloccato_utenza(std::int32_t u) {
     if (u < 1 || u > num_utenze) return 0;
@@ -106,14 +112,57 @@ bool utenza_isolata(std::int32_t u) {
     return true;
 }
 
+void segnala_utenze_isolate() {
+    // the kinds that judge each outlet by its flow name these among the unserved ones; a tank
+    // is judged by no such check
+    const bool giudicate = rete_con_verifica_utenze() || rete_aeraulica();
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if ((giudicate && !utenza_serbatoio(u)) || !utenza_eroga_nel_caso(u) || !utenza_isolata(u)) continue;
+        segnala_verifica_fallita(nome_utenza(u) + ": isolata dal ramo bloccato " +
+                                 str_intero(ramo_bloccato_utenza(u)) + ", non alimentata");
+    }
+}
+
 std::int32_t anelli_senza_equazione() {
     if (!ramo_bloccato_presente()) return 0;
     std::int32_t anelli = 0;
-    rete_senza_bloccati(anelli);
+    nodi_collegati g = rete_senza_bloccati(anelli);
     std::int32_t risolti = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (percorsi[p].chiuso != 0 && percorsi[p].aggiunto == 0 && percorsi[p].attivo != 0) ++risolti;
-    return std::max(anelli - risolti, 0);
+    // the inlets joined to one another need an equation each but one, which only a solved open
+    // path through them gives
+    std::vector<std::int32_t> ingressi;
+    std::vector<bool> con_equazione(static_cast<std::size_t>(max_nodi) + 1, false);
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (pc.chiuso != 0 || pc.aggiunto != 0 || pc.num_rami == 0) continue;
+        if (g.valido(pc.nodo_iniziale)) ingressi.push_back(pc.nodo_iniziale);
+        if (pc.attivo == 0 || percorso_con_ramo_bloccato(p)) continue;
+        for (int k = 1; k <= pc.num_rami; ++k)
+            if (ramo_libero(pc.rami[k])) {
+                con_equazione[static_cast<std::size_t>(rami[pc.rami[k]].nodo_iniz)] = true;
+                con_equazione[static_cast<std::size_t>(rami[pc.rami[k]].nodo_fin)] = true;
+            }
+    }
+    std::sort(ingressi.begin(), ingressi.end());
+    ingressi.erase(std::unique(ingressi.begin(), ingressi.end()), ingressi.end());
+    std::int32_t slegati = 0;
+    for (const std::int32_t i : ingressi) {
+        // counted once per group of joined inlets, at its first
+        if (std::find_if(ingressi.begin(), ingressi.end(), [&](std::int32_t j) {
+                return g.radice(j) == g.radice(i);
+            }) != std::find(ingressi.begin(), ingressi.end(), i))
+            continue;
+        std::int32_t tutti = 0, risolti_gruppo = 0;
+        for (const std::int32_t j : ingressi)
+            if (g.radice(j) == g.radice(i)) {
+                ++tutti;
+                if (con_equazione[static_cast<std::size_t>(j)]) ++risolti_gruppo;
+            }
+        slegati += tutti - std::max<std::int32_t>(risolti_gruppo, 1);
+    }
+    return std::max(anelli - risolti, 0) + slegati;
 }
 
 void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {
@@ -171,6 +220,23 @@ void assegna_portate_utenze() {
 
 void assegna_portate_riscaldamento() {
     for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
+    // a derivation every path of which crosses a blocked branch carries nothing: the users
+    // standing on its nodes draw nothing
+    for (int i = 1; i <= num_derivazioni; ++i) {
+        const trete& d = derivazioni[i];
+        const int ultimo = d.nodi_memorizzati();
+        if (ultimo < 1) continue;
+        bool arriva = false, libero = false;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p)
+            if (percorsi[p].nodo_finale == d.nodo[ultimo]) {
+                arriva = true;
+                libero = libero || !percorso_con_ramo_bloccato(p);
+            }
+        if (!arriva || libero) continue;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            for (int j = 1; j <= ultimo; ++j)
+                if (utenze[u].nodo == d.nodo[j]) utenze[u].portata_utenza = 0;
+    }
     // each derivation's flow: the users standing on its nodes
     somma_portate_derivazioni(0);
     for (int i = 1; i <= num_derivazioni; ++i) {
@@ -178,14 +244,18 @@ void assegna_portate_riscaldamento() {
         const int ultimo = d.nodi_memorizzati();
         if (ultimo < 1) continue;
         const std::int32_t nodo = d.nodo[ultimo];
-        // every path ending here takes an equal share, however many they are
+        // every path ending here takes an equal share, however many they are; none crosses a
+        // blocked branch
+        auto alimenta = [&](std::int32_t p) {
+            return percorsi[p].nodo_finale == nodo && !percorso_con_ramo_bloccato(p);
+        };
         int n = 0;
         for (std::int32_t p = 1; p <= num_percorsi; ++p)
-            if (percorsi[p].nodo_finale == nodo) ++n;
+            if (alimenta(p)) ++n;
         if (n == 0) continue;
         const double q = d.q / n;
         for (std::int32_t p = 1; p <= num_percorsi; ++p)
-            if (percorsi[p].nodo_finale == nodo) aggiungi_portata_percorso(p, q);
+            if (alimenta(p)) aggiungi_portata_percorso(p, q);
     }
 }
 

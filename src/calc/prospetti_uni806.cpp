@@ -15,6 +15,7 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/valori_ammessi.h"
+#include "calc/calcolo_cross.h"
 
 namespace idraven {
 
@@ -278,7 +279,7 @@ void report_serie_rami() {
 }
 
 // uc_max of every branch: the largest single-appliance load among the users whose branch
-// lies on a path through it.
+// lies on a path through it that no blocked branch cuts.
 void uc_max_rami() {
     std::vector<std::int16_t> carico_ramo(static_cast<std::size_t>(num_rami) + 1, 0);
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
@@ -289,6 +290,8 @@ void uc_max_rami() {
     }
     for (std::int32_t b = 1; b <= num_rami; ++b) rami[b].unita_carico = 0;
     for (int p = 1; p <= num_percorsi; ++p) {
+        // a user cut off by a blocked branch loads none of its path
+        if (percorso_con_ramo_bloccato(p)) continue;
         const tpercorso& per = percorsi[p];
         const int n = std::clamp<int>(per.num_rami, 0, max_rami_percorso);
         std::int16_t massimo = 0;

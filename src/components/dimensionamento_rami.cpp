@@ -258,6 +258,16 @@ int ramo_nel_percorso(std::int32_t percorso, std::int32_t ramo) {
     return 0;
 }
 
+std::int32_t ramo_bloccato_nel_percorso(std::int32_t percorso) {
+    if (percorso < 1 || percorso > num_percorsi) return 0;
+    const tpercorso& p = percorsi[percorso];
+    for (int j = 1; j <= rami_del_percorso(p); ++j) {
+        const std::int32_t b = p.rami[j];
+        if (b >= 1 && b <= num_rami && rami[b].bloccato != 0) return b;
+    }
+    return 0;
+}
+
 std::int32_t percorso_del_nodo(std::int32_t nodo) {
     std::int32_t trovato = 0;
     for (int p = 1; p <= num_percorsi; ++p) {

@@ -27,6 +27,8 @@ void assegna_carichi_nodi(bool report);
 
 // 1 when `ramo` is one of the branches of the path, else 0.
 int ramo_nel_percorso(std::int32_t percorso, std::int32_t ramo);
+// The first blocked branch of the path from its user end; 0 when none (or no such path).
+std::int32_t ramo_bloccato_nel_percorso(std::int32_t percorso);
 // The highest path that holds a branch starting or ending at the node; 0 when none.
 std::int32_t percorso_del_nodo(std::int32_t nodo);
 // The first branch (lowest number) whose end node (lato 1) or start node (lato 0) is the

@@ -16,6 +16,7 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "components/canali.h"
+#include "components/dimensionamento_rami.h"
 #include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
@@ -304,8 +305,10 @@ std::vector<perdita_non_verificata> verifica_perdita_utenze() {
         if (percorso.num_rami == 0) continue;
         const double perdita = perdita_percorso_gas(p);
         const std::int32_t u = percorso.utenza;
-        const bool verificato = dati_generali.perdita_ammessa > perdita;
-        if (!verificato) non_verificate.push_back({p, perdita});
+        // a path still crossing a blocked branch has no free route: its user is cut off
+        const bool tagliato = ramo_bloccato_nel_percorso(p) != 0;
+        const bool verificato = !tagliato && dati_generali.perdita_ammessa > perdita;
+        if (!verificato && !tagliato) non_verificate.push_back({p, perdita});
         riga_campi r(campi);
         r.intero(p);
         if (u >= 1 && u <= num_utenze)
@@ -315,7 +318,9 @@ std::vector<perdita_non_verificata> verifica_perdita_utenze() {
         r.vuoto()
             .vuoto()
             .numero(converti_pressione(perdita), 3)
-            .testo(verificato ? "Verificato" : "Non verificato");
+            .testo(tagliato     ? "Non servita"
+                   : verificato ? "Verificato"
+                                : "Non verificato");
         righe.push_back(r.str());
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];

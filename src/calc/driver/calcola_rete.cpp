@@ -326,6 +326,7 @@ void rapporti_per_tipo() {
     }
     stampa_portate_negative();
     segnala_rami_bloccati_aggirati();
+    segnala_utenze_isolate();
     segnala_utenze_non_servite();
     segnala_verifiche_differite();
     if (rete_piscina()) {
