@@ -98,6 +98,9 @@ enum class letto_in : std::uint8_t {
     antincendio,                // fire fighting only
     idrosanitaria,              // sanitary water only
     edificio_idrosanitaria,     // building drainage and sanitary water
+    non_antincendio,            // every kind but fire fighting
+    non_generica,               // every kind but the generic users (the variable-level tanks' kind)
+    non_aria_riscaldamento,     // every kind but air ducts, building drainage and heating
     nessuno,                    // no kind: a form the dialogs offer that the calculation does not read
 };
 
@@ -216,6 +219,12 @@ bool comando_del_tipo(const riga_linguaggio& riga);
 std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga);
 // Whether the current kind's calculation leaves out what the command of the row sets.
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
+// The echo of a command the current kind reads; where its calculation leaves the command out,
+// what it would set (dato_del_comando, else the echo) and nota_senza_effetto: never as applied.
+std::string eco_nel_tipo(parola_chiave nome, std::string eco);
+// What a command sets, as the texts table and the red line of a kind that does not read it name
+// it ("altitudine"); empty where the table has no name for it.
+std::string_view dato_del_comando(parola_chiave nome);
 // The note of a command the current kind reads and leaves out of its calculation, as the texts
 // table and the echo give it: nota_pezzo_escluso in building drainage, else nota_non_usato.
 std::string_view nota_senza_effetto();

@@ -253,6 +253,46 @@ TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
     }
 }
 
+// A command that a kind reads and whose calculation does not use it is never echoed as
+// applied, its value as if set: it is named with the note. The variable-speed pump check runs in air,
+// drainage and heating networks, the tanks' variable levels in generic networks, the outlets' minimum
+// pressure in fire networks.
+TEST_F(AnalisiTesti, ComandoNonUsatoDalTipoNonRiscontratoComeApplicato) {
+    struct caso {
+        std::uint8_t tipo;
+        const char* testo;
+        bool specifico;
+        const char* riscontro;
+    };
+    const std::string nota = " (non usato dal calcolo)";
+    const caso casi[] = {
+        {20, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
+        {8, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
+        {10, "VAR", false, "pompa a giri variabili"},
+        {4, "VAR", false, "pompa a giri variabili"},
+        {20, "ITER=3,600", false, "livelli variabili (non usato dal calcolo)"},
+        {7, "ITER=3,600", false, "Quote variabili ITERAZIONI= 3 INTERVALLO TEMPO[SEC]=600"},
+        {20, "PMIN=2", true, "pressione minima idranti (non usato dal calcolo)"},
+        {88, "PMIN=2", true, "pressione minima idranti (non usato dal calcolo)"},
+        {8, "PMIN=2", true, " pressione minima richiesta agli idranti=2.00"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        SCOPED_TRACE(int(c.tipo));
+        un_ramo_in_rete(c.tipo);
+        testo(c.testo);
+        if (c.specifico)
+            analizza_testi_specifici();
+        else
+            analizza_testi_generali();
+        const auto r = riscontri();
+        ASSERT_FALSE(r.empty());
+        EXPECT_TRUE(r.back().starts_with("<" + std::string(c.testo) + ">")) << r.back();
+        EXPECT_TRUE(r.back().ends_with(c.riscontro)) << r.back();
+        EXPECT_EQ(r.back().ends_with(nota), std::string(c.riscontro).ends_with(nota)) << r.back();
+    }
+}
+
 TEST_F(AnalisiTesti, ParametriXYZWEDiametriNominali) {
     fila_di_rami(2);
     const auto x = testo("X=D25");

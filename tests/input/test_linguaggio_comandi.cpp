@@ -647,6 +647,10 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         {10, "CANALI=3", "codice serie canali inesistente: CANALI=3"},
         {10, "ST=3", "codice serie canali inesistente: ST=3"},
         {10, "T=9999", "codice canale inesistente: T=9999"},
+        // the altitude of the air: at 0 or below its reader keeps the project's, without a word
+        {10, "ALT=0", "valore non superiore a 0: ALT=0"},
+        {10, "ALT=-5", "valore non superiore a 0: ALT=-5"},
+        {10, "ALT=9001", "valore fuori dai limiti sopra 0 fino a 9000: ALT=9001"},
         {2, "ST=4", "codice serie tubi inesistente: ST=4"},
     };
     for (const caso& c : casi) {
