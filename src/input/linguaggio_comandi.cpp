@@ -600,6 +600,11 @@ constexpr dato_comando dati_comandi[] = {
     {k::BILANCIO, "bilanciamento"},  {k::MODO, "modalità calcolo"},
     {k::ALT, "altitudine"},          {k::HIMP, "pressione alimentazione"},
     {k::VAR, "pompa a giri variabili"},
+    // the written forms of the classifier's families, named as those
+    {k::O, "dimensionamento tubi"},  {k::R, "dimensionamento tubi"}, {k::TR, "dimensionamento tubi"},
+    {k::DIM_VALORI, "dimensionamento tubi"}, {k::TMON, "dimensionamento tubi"},
+    {k::ZONA, "comando zone"},       {k::NAT, "assegnazione fluidi"}, {k::CITTA, "assegnazione fluidi"},
+    {k::TES, "comandi riscaldamento"}, {k::QT, "utenza"},
 };
 // clang-format on
 }  // namespace
