@@ -94,7 +94,7 @@ stringa categoria_testo_elenco(std::string_view testo) {
     // sets, or by its keyword
     if (c.str() == "sconosciuto")
         if (const riga_linguaggio* riga = riga_del_testo(maiuscole(testo))) {
-            const std::string_view dato = dato_del_comando(riga->nome);
+            const std::string_view dato = nome_nell_elenco_testi(riga->nome);
             return stringa(dato.empty() ? riga->chiave : dato);
         }
     if (c.str().empty()) return "? sconosciuto";

@@ -585,6 +585,8 @@ bool nel_tipo(letto_in tipi) {
 struct dato_comando {
     parola_chiave nome;
     std::string_view dato;
+    // a family name for the texts table only: red lines and echoes name the command itself
+    bool famiglia = false;
 };
 // clang-format off
 constexpr dato_comando dati_comandi[] = {
@@ -601,19 +603,24 @@ constexpr dato_comando dati_comandi[] = {
     {k::ALT, "altitudine"},          {k::HIMP, "pressione alimentazione"},
     {k::VAR, "pompa a giri variabili"},
     // the written forms of the classifier's families, named as those
-    {k::O, "dimensionamento tubi"},  {k::R, "dimensionamento tubi"}, {k::TR, "dimensionamento tubi"},
-    {k::DIM_VALORI, "dimensionamento tubi"}, {k::TMON, "dimensionamento tubi"},
-    {k::ZONA, "comando zone"},       {k::NAT, "assegnazione fluidi"}, {k::CITTA, "assegnazione fluidi"},
-    {k::TES, "comandi riscaldamento"}, {k::QT, "utenza"},
+    {k::O, "dimensionamento tubi", true},  {k::R, "dimensionamento tubi", true},
+    {k::TR, "dimensionamento tubi", true}, {k::DIM_VALORI, "dimensionamento tubi", true},
+    {k::TMON, "dimensionamento tubi", true}, {k::ZONA, "comando zone", true},
+    {k::NAT, "assegnazione fluidi", true}, {k::CITTA, "assegnazione fluidi", true},
+    {k::TES, "comandi riscaldamento", true}, {k::QT, "utenza", true},
 };
 // clang-format on
-}  // namespace
 
-std::string_view dato_del_comando(parola_chiave nome) {
+std::string_view dato_nella_tabella(parola_chiave nome, bool anche_famiglie) {
     for (const dato_comando& d : dati_comandi)
-        if (d.nome == nome) return d.dato;
+        if (d.nome == nome && (anche_famiglie || !d.famiglia)) return d.dato;
     return {};
 }
+}  // namespace
+
+std::string_view dato_del_comando(parola_chiave nome) { return dato_nella_tabella(nome, false); }
+
+std::string_view nome_nell_elenco_testi(parola_chiave nome) { return dato_nella_tabella(nome, true); }
 
 bool letto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.tipi); }
 

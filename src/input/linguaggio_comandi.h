@@ -225,6 +225,9 @@ std::string eco_nel_tipo(parola_chiave nome, std::string eco);
 // What a command sets, as the texts table and the red line of a kind that does not read it name
 // it ("altitudine"); empty where the table has no name for it.
 std::string_view dato_del_comando(parola_chiave nome);
+// The texts table's name for a command the classifier has no code for: dato_del_comando, or the
+// family of a written form ("comandi riscaldamento" for TES); empty where the table has none.
+std::string_view nome_nell_elenco_testi(parola_chiave nome);
 // The note of a command the current kind reads and leaves out of its calculation, as the texts
 // table and the echo give it: nota_pezzo_escluso in building drainage, else nota_non_usato.
 std::string_view nota_senza_effetto();
