@@ -575,7 +575,7 @@ bool nel_tipo(letto_in tipi) {
         case letto_in::non_generica:
             return !rete_generica();
         case letto_in::non_aria_riscaldamento:
-            return !rete_aeraulica() && !rete_riscaldamento();
+            return !canali && !rete_riscaldamento();
         case letto_in::nessuno:
             return false;
     }

@@ -100,7 +100,7 @@ enum class letto_in : std::uint8_t {
     edificio_idrosanitaria,     // building drainage and sanitary water
     non_antincendio,            // every kind but fire fighting
     non_generica,               // every kind but the generic users (the variable-level tanks' kind)
-    non_aria_riscaldamento,     // every kind but air ducts, building drainage and heating
+    non_aria_riscaldamento,     // every kind but air ducts and heating
     nessuno,                    // no kind: a form the dialogs offer that the calculation does not read
 };
 

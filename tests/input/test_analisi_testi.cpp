@@ -254,9 +254,9 @@ TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
 }
 
 // A command that a kind reads and whose calculation does not use it is never echoed as
-// applied, its value as if set: it is named with the note. The variable-speed pump check runs in air,
-// drainage and heating networks, the tanks' variable levels in generic networks, the outlets' minimum
-// pressure in fire networks.
+// applied, its value as if set: it is named with the note. The variable-speed pump check runs in air
+// duct and heating networks (building drainage shares the air kind but examines no circuit), the
+// tanks' variable levels in generic networks, the outlets' minimum pressure in fire networks.
 TEST_F(AnalisiTesti, ComandoNonUsatoDalTipoNonRiscontratoComeApplicato) {
     struct caso {
         std::uint8_t tipo;
@@ -269,6 +269,7 @@ TEST_F(AnalisiTesti, ComandoNonUsatoDalTipoNonRiscontratoComeApplicato) {
         {20, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
         {8, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
         {10, "VAR", false, "pompa a giri variabili"},
+        {12, "VAR", false, "pompa a giri variabili (escluso dal calcolo scarichi)"},
         {4, "VAR", false, "pompa a giri variabili"},
         {20, "ITER=3,600", false, "livelli variabili (non usato dal calcolo)"},
         {7, "ITER=3,600", false, "Quote variabili ITERAZIONI= 3 INTERVALLO TEMPO[SEC]=600"},
