@@ -743,7 +743,9 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         consuma(n);
         risposta_comando = eco_nel_tipo(pk::VAR, "pompa a giri variabili");
     }
-    if (valore_parola_chiave(t, chiave_di(pk::ALT), v)) {
+    // sea level is an altitude too: ALT=0 sets 0 (the check refuses what is out of range)
+    if (std::string resto; confronta_chiave(t, chiave_di(pk::ALT), resto) &&
+                           (valore_parola_chiave(t, chiave_di(pk::ALT), v) || v == 0)) {
         d.altitudine = v;
         consuma(n);
         risposta_comando = "Altezza sul livello del mare[m]=" + str_reale(v, 5, 1);

@@ -289,7 +289,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     // the altitude of the air; other kinds keep other data in its slot (the suction height of
     // fire networks, which ASP= sets, the aqueduct's demand switch)
-    solo(aria, voce(k::ALT, "ALT=", 0, {sopra_zero(lista(0, 9000))})),  // m; at 0 or below nothing is read
+    solo(aria, voce(k::ALT, "ALT=", 0, {altitudine_aria})),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
     // the outlets' minimum pressure: checked by fire networks only
     senza_effetto_in(letto_in::non_antincendio,

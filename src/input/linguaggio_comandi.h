@@ -121,6 +121,9 @@ struct campo_comando {
 inline constexpr campo_comando velocita_pompa{genere_valore::numero, 1, 255};
 // The pumps joined by a mode typed "2P" or "2S": one digit.
 inline constexpr campo_comando pompe_collegate{genere_valore::numero, 1, 9};
+// The altitude of the air above sea level, m, as ALT= and the general-data form take it: sea
+// level (0) included.
+inline constexpr campo_comando altitudine_aria{genere_valore::numero_lista, 0, 2000};
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
 // inesistente"). Given by the caller that knows the archives read.

@@ -115,6 +115,29 @@ TEST_F(AnalisiTesti, LunghezzaDiTuttiIRamiConsumaIlTesto) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(rami[i].lunghezza, 0);
 }
 
+// The altitude of the air from its text over the general data's: sea level is one too.
+TEST_F(AnalisiTesti, AltitudineDelTestoAncheAlLivelloDelMare) {
+    const struct {
+        const char* testo;
+        double altitudine;
+        const char* riscontro;
+    } casi[] = {
+        {"ALT=0", 0, "<ALT=0>        Altezza sul livello del mare[m]=  0.0"},
+        {"ALT=0.0", 0, "<ALT=0.0>      Altezza sul livello del mare[m]=  0.0"},
+        {"ALT=750", 750, "<ALT=750>      Altezza sul livello del mare[m]=750.0"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        un_ramo_in_rete(10);
+        dati_generali.altitudine = 300;
+        const auto n = testo(c.testo);
+        analizza_testi_generali();
+        EXPECT_EQ(dati_generali.altitudine, c.altitudine);
+        EXPECT_EQ(testi_marcati[n], 1);
+        EXPECT_EQ(riscontri(), std::vector<std::string>{c.riscontro});
+    }
+}
+
 TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     fila_di_rami(2);
     const auto pam = testo("PAM=350");
