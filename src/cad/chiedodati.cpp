@@ -464,10 +464,12 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         const auto v = valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
         // the range as the command's field gives it
         const std::string ammessi = testo_valori_ammessi(limiti.minimo, limiti.massimo, limiti.intero);
-        if (!v)
-            return messaggio.ends_with(ammessi)
-                       ? messaggio.substr(0, messaggio.size() - ammessi.size()) + testo_ammessi_campo(limiti)
-                       : messaggio;
+        // every refusal of a value gives the field's range
+        const auto con_ammessi = [&](const std::string& m) {
+            return m.ends_with(ammessi) ? m.substr(0, m.size() - ammessi.size()) + testo_ammessi_campo(limiti)
+                                        : m;
+        };
+        if (!v) return con_ammessi(messaggio);
         if (!primo_valore_crea(limiti, *v))
             return togli_spazi_esterni(e.etichetta) + ": valore " + t + " fuori dai limiti! " + testo_ammessi_campo(limiti);
         // the command keeps 10 characters of a value
@@ -475,9 +477,15 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +
                    " troppo lungo (al massimo 10 caratteri)!";
         // the value as composed, by the field's rule the check of the command applies ("1e-320")
+        // ("1e-320"): refused as any malformed value
         if (std::string errore;
-            !campo_ammesso(*comando, limiti, cella(celle[r - 1]), nessun_parametro, errore))
-            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " non valido (" + errore + ")!";
+            !campo_ammesso(*comando, limiti, cella(celle[r - 1]), nessun_parametro, errore)) {
+            // the reader's text of a value that is no number, with this value in it
+            const std::string segnaposto = "\x01";
+            valore_ammesso(e.etichetta, segnaposto, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
+            if (const auto p = messaggio.find(segnaposto); p != std::string::npos) messaggio.replace(p, 1, t);
+            return con_ammessi(messaggio);
+        }
     }
     riga = 0;
     return {};

@@ -299,7 +299,7 @@ bool scegli_pulsante(std::uint16_t numero) {
 bool chiedi_voce(const voce_pulsante& v) {
     if (v.codice == 19) {
         const std::string_view tubo = riga_del_codice(v.codice)->chiave;
-        if (dati_generali.tipo_rete == 10) return scegli_codice_comando(14, num_canali, tubo);
+        if (rete_di_canali()) return scegli_codice_comando(14, num_canali, tubo);
         return scegli_codice_comando(5, num_tubi, tubo);
     }
     return chiedi_dati_comando(v.codice);

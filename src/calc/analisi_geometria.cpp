@@ -129,7 +129,7 @@ void analizza_geometria() {
     avanzamento_extra("analisi utenze cad");
     esame_comandi_grafici();
 
-    if (dati_generali.tipo_rete == 10) {
+    if (rete_di_canali()) {
         num_percorsi = 0;
         mostra_avanzamento("   elaborazione rete aeraulica");
         elabora_rete_aeraulica();

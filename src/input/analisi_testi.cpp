@@ -373,22 +373,6 @@ bool tre_valori_utenza_parola_chiave(std::string_view testo, std::string_view ch
 bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     const riga_linguaggio& riga = riga_di(nome);
     if (letto_nel_tipo(riga)) return true;
-    // what the command would set, as its red line names it
-    static constexpr struct {
-        pk nome;
-        const char* dato;
-    } dati[] = {{pk::TTAB, "tabella default"},    {pk::TPEN, "pendenza default"}, {pk::PEN, "pendenza"},
-                {pk::FRE, "coefficiente di frequenza"}, {pk::RIE, "riempimento"},
-                {pk::ITER, "livelli variabili"},  {pk::PMIN, "pressione minima idranti"},
-                {pk::CANALI, "serie canali"},     {pk::MST, "raccordo mandata"},
-                {pk::AST, "raccordo ripresa"},    {pk::TOL, "tolleranza canali"},
-                {pk::TAB, "tabella colonna"},     {pk::HMAX, "altezza massima"},
-                {pk::K, "trasmittanza"},          {pk::BYP, "canale bypass"},
-                {pk::CIR, "serie canali"},        {pk::RET, "serie canali"},
-                {pk::BIL, "bilanciamento"},       {pk::PAL, "pressione alimentazione"},
-                {pk::BILANCIO, "bilanciamento"},  {pk::MODO, "modalità calcolo"},
-                {pk::ALT, "altitudine"}};
-    const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
     // the kinds that read it, in full and in fewer words where the line would be too wide
     const auto dove = [&](bool breve) -> std::string {
         switch (riga.tipi) {
@@ -414,7 +398,9 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 return "solo in aeraulica";
         }
     };
-    const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
+    // what the command would set, as its red line names it
+    const std::string_view nome_dato = dato_del_comando(nome);
+    const std::string dato = nome_dato.empty() ? std::string("comando") : std::string(nome_dato);
     // a form that no kind reads: no later pass looks at it
     if (riga.tipi == letto_in::nessuno) consuma(n);
     const std::string testo = testo_intero(n);
@@ -684,10 +670,9 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         d.perdita_ammessa = v;
         d.modo_progetto = 1;
         consuma(n);
-        risposta_comando = (rete_gas_bassa() ? "Perdita ammissibile[Pa]=" : "Perdita ammissibile[Pa/m]=") +
-                           str_reale(v, 7, 3);
-        if (senza_effetto_nel_tipo(riga_di(pk::PAM)))
-            risposta_comando += " " + std::string(nota_senza_effetto());
+        risposta_comando = eco_nel_tipo(
+            pk::PAM, (rete_gas_bassa() ? "Perdita ammissibile[Pa]=" : "Perdita ammissibile[Pa/m]=") +
+                         str_reale(v, 7, 3));
     }
     if (valore_parola_chiave(t, chiave_di(pk::FLU), v)) {
         consuma(n);
@@ -736,8 +721,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             d.passi_quote_variabili = static_cast<std::uint8_t>(passi);
             d.passo_tempo_quote = static_cast<std::int16_t>(passo);
             consuma(n);
-            risposta_comando = "Quote variabili ITERAZIONI=" + str_intero(passi, 2) +
-                               " INTERVALLO TEMPO[SEC]=" + str_intero(passo, 3);
+            risposta_comando = eco_nel_tipo(pk::ITER, "Quote variabili ITERAZIONI=" + str_intero(passi, 2) +
+                                                          " INTERVALLO TEMPO[SEC]=" + str_intero(passo, 3));
         }
     }
     if (valore_parola_chiave(t, chiave_di(pk::BIL), v)) {
@@ -756,9 +741,11 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     if (inizia_con(t, chiave_di(pk::VAR))) {
         d.pompa_giri_variabili = 1;
         consuma(n);
-        risposta_comando = "pompa a giri variabili";
+        risposta_comando = eco_nel_tipo(pk::VAR, "pompa a giri variabili");
     }
-    if (valore_parola_chiave(t, chiave_di(pk::ALT), v)) {
+    // sea level is an altitude too: ALT=0 sets 0 (the check refuses what is out of range)
+    if (std::string resto; confronta_chiave(t, chiave_di(pk::ALT), resto) &&
+                           (valore_parola_chiave(t, chiave_di(pk::ALT), v) || v == 0)) {
         d.altitudine = v;
         consuma(n);
         risposta_comando = "Altezza sul livello del mare[m]=" + str_reale(v, 5, 1);

@@ -208,7 +208,8 @@ void esamina_testi_gruppi(std::uint16_t n, std::string_view testo) {
         letto_dal_tipo(pk::PMIN, n)) {
         dati_generali.pressione_minima_erogatori = v;
         consuma(n);
-        risposta_comando = " pressione minima richiesta agli idranti=" + str_reale(v, 4, 2);
+        risposta_comando =
+            eco_nel_tipo(pk::PMIN, " pressione minima richiesta agli idranti=" + str_reale(v, 4, 2));
     }
     esamina_tubi_gruppi(n, testo);
     applica_tubo_default();

@@ -264,9 +264,10 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     if (t.empty()) return true;
     if (!campo_del_testo(t, riga, libero, resto)) {
         // a note that begins as a number ("2 rubinetti", "1° PIANO"): no length is read from it;
-        // on a branch without another length it is its length mistyped ("4O")
+        // on a branch without another length it is its length mistyped ("4O"); a number with a
+        // decimal comma ("4,5") is a length mistyped on any branch
         if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
-        if (lunghezza_da_altro_testo(n)) {
+        if (!con_virgola_decimale(t) && lunghezza_da_altro_testo(n)) {
             scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
                                                 {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;

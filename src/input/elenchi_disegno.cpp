@@ -90,6 +90,13 @@ stringa categoria_testo_elenco(std::string_view testo) {
     // a fitting word with its count ("TEE 2"), as the readers take it
     if ((c.str().empty() || c.str() == "sconosciuto") && parola_pezzo(maiuscole(testo)) != nullptr)
         return "discontinuità";
+    // a command the classifier has no code for is still one of the language: named by what it
+    // sets, or by its keyword
+    if (c.str() == "sconosciuto")
+        if (const riga_linguaggio* riga = riga_del_testo(maiuscole(testo))) {
+            const std::string_view dato = nome_nell_elenco_testi(riga->nome);
+            return stringa(dato.empty() ? riga->chiave : dato);
+        }
     if (c.str().empty()) return "? sconosciuto";
     return c;
 }
@@ -189,8 +196,15 @@ void stampa_testi_disegno() {
             tipo = categoria_testo_elenco(pezzo->chiave).str() + " " + nota;
         else if (tutti_i_rami && lunghezze_tutte_da_testi())
             tipo += " (ogni ramo ha la sua lunghezza)";
-        else if (riga != nullptr && senza_effetto_nel_tipo(*riga))
-            tipo += " " + std::string(nota_non_usato);
+        else if (riga != nullptr && senza_effetto_nel_tipo(*riga)) {
+            // the note whole: the command named by what it sets where its category leaves no room
+            const std::string nota = " " + std::string(nota_non_usato);
+            const std::string_view dato = dato_del_comando(riga->nome);
+            if (utf8_lunghezza(tipo + nota) > static_cast<std::size_t>(c[2].larghezza - c[2].rientro) &&
+                !dato.empty())
+                tipo = dato;
+            tipo += nota;
+        }
         scrivi_riga_testi(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " + tipo);
     }
     scrivi_note_testi();

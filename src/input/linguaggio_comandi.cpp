@@ -230,7 +230,11 @@ constexpr riga_linguaggio righe[] = {
     solo(scarichi, voce(k::TTAB, "TTAB=", 89, {tabella_colonne})),  // the project's stack table
     solo(edificio, voce(k::TAB, "TAB=", 90, {tabella_colonne})),  // the branch's stack table; 0 the project's
     // others
-    solo(non_scarichi, almeno(2, voce(k::ITER, "ITER=", 91, {intero(numero(0, max_passi_serbatoi)), numero(0, 65535)}))),  // steps, s
+    // the tanks' variable levels: a tank makes the network one of generic users
+    senza_effetto_in(letto_in::non_generica,
+                     solo(non_scarichi, almeno(2, voce(k::ITER, "ITER=", 91,
+                                                       {intero(numero(0, max_passi_serbatoi)),
+                                                        numero(0, 65535)})))),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {irrigatore, quota}),
     voce(k::TIDR, "TIDR=", 93, {idrante, quota}),
     voce(k::TSPR, "TSPR=", 94, {idrante, quota}),
@@ -285,9 +289,12 @@ constexpr riga_linguaggio righe[] = {
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     // the altitude of the air; other kinds keep other data in its slot (the suction height of
     // fire networks, which ASP= sets, the aqueduct's demand switch)
-    solo(aria, voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)})),
+    solo(aria, voce(k::ALT, "ALT=", 0, {altitudine_aria})),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
-    solo(non_scarichi, voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
+    // the outlets' minimum pressure: checked by fire networks only
+    senza_effetto_in(letto_in::non_antincendio,
+                     solo(non_scarichi, voce(k::PMIN, "PMIN=", 0,
+                                             {lista(-valore_massimo_comandi, valore_massimo_comandi)}))),
     solo(aria, voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)})),
     solo(aria, voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
     voce(k::O, "O=", 0, {tubo}),  // circular, rectangular and triangular duct of a branch
@@ -295,7 +302,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TR, "TR=", 0, {tubo}),
     voce(k::URB, "URB=", 0, {numero(0, 1), numero(0, 1000000)}),  // runoff coefficient, surface
     pezzo(k::COL, "COL", 0), per_prefisso(voce(k::NAT, "NAT", 0)), per_prefisso(voce(k::CITTA, "CITTA", 0)),
-    per_prefisso(voce(k::VAR, "VAR", 0)), solo(aria, per_prefisso(voce(k::OPT, "OPT", 0))),
+    // the pump check at variable speed runs in the air, drainage and heating kinds only
+    senza_effetto_in(letto_in::non_aria_riscaldamento, per_prefisso(voce(k::VAR, "VAR", 0))),
+    solo(aria, per_prefisso(voce(k::OPT, "OPT", 0))),
     solo(aria, per_prefisso(voce(k::AUTO, "AUTO", 0))),
     voce(k::BMP, "BMP=", 0, {qualsiasi}),  // the picture last chosen, at the text's point; the value is echoed
     // the global balancing of air networks, read by its head; heating reads BIL= only
@@ -561,18 +570,70 @@ bool nel_tipo(letto_in tipi) {
             return rete_idrosanitaria();
         case letto_in::edificio_idrosanitaria:
             return rete_scarichi() || rete_idrosanitaria();
+        case letto_in::non_antincendio:
+            return !rete_antincendio();
+        case letto_in::non_generica:
+            return !rete_generica();
+        case letto_in::non_aria_riscaldamento:
+            return !canali && !rete_riscaldamento();
         case letto_in::nessuno:
             return false;
     }
     return true;
 }
+
+struct dato_comando {
+    parola_chiave nome;
+    std::string_view dato;
+    // a family name for the texts table only: red lines and echoes name the command itself
+    bool famiglia = false;
+};
+// clang-format off
+constexpr dato_comando dati_comandi[] = {
+    {k::TTAB, "tabella default"},    {k::TPEN, "pendenza default"}, {k::PEN, "pendenza"},
+    {k::FRE, "coefficiente di frequenza"}, {k::RIE, "riempimento"},
+    {k::ITER, "livelli variabili"},  {k::PMIN, "pressione minima idranti"},
+    {k::CANALI, "serie canali"},     {k::MST, "raccordo mandata"},
+    {k::AST, "raccordo ripresa"},    {k::TOL, "tolleranza canali"},
+    {k::TAB, "tabella colonna"},     {k::HMAX, "altezza massima"},
+    {k::K, "trasmittanza"},          {k::BYP, "canale bypass"},
+    {k::CIR, "serie canali"},        {k::RET, "serie canali"},
+    {k::BIL, "bilanciamento"},       {k::PAL, "pressione alimentazione"},
+    {k::BILANCIO, "bilanciamento"},  {k::MODO, "modalità calcolo"},
+    {k::ALT, "altitudine"},          {k::HIMP, "pressione alimentazione"},
+    {k::VAR, "pompa a giri variabili"},
+    // the written forms of the classifier's families, named as those
+    {k::O, "dimensionamento tubi", true},  {k::R, "dimensionamento tubi", true},
+    {k::TR, "dimensionamento tubi", true}, {k::DIM_VALORI, "dimensionamento tubi", true},
+    {k::TMON, "dimensionamento tubi", true}, {k::ZONA, "comando zone", true},
+    {k::NAT, "assegnazione fluidi", true}, {k::CITTA, "assegnazione fluidi", true},
+    {k::TES, "comandi riscaldamento", true}, {k::QT, "utenza", true},
+};
+// clang-format on
+
+std::string_view dato_nella_tabella(parola_chiave nome, bool anche_famiglie) {
+    for (const dato_comando& d : dati_comandi)
+        if (d.nome == nome && (anche_famiglie || !d.famiglia)) return d.dato;
+    return {};
+}
 }  // namespace
+
+std::string_view dato_del_comando(parola_chiave nome) { return dato_nella_tabella(nome, false); }
+
+std::string_view nome_nell_elenco_testi(parola_chiave nome) { return dato_nella_tabella(nome, true); }
 
 bool letto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.tipi); }
 
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.senza_effetto); }
 
 std::string_view nota_senza_effetto() { return rete_scarichi() ? nota_pezzo_escluso : nota_non_usato; }
+
+std::string eco_nel_tipo(parola_chiave nome, std::string eco) {
+    if (!senza_effetto_nel_tipo(riga_di(nome))) return eco;
+    // what the command would set, not the value as if it were applied, where the table names it
+    const std::string_view dato = dato_del_comando(nome);
+    return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota_senza_effetto());
+}
 
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }
 

@@ -98,6 +98,9 @@ enum class letto_in : std::uint8_t {
     antincendio,                // fire fighting only
     idrosanitaria,              // sanitary water only
     edificio_idrosanitaria,     // building drainage and sanitary water
+    non_antincendio,            // every kind but fire fighting
+    non_generica,               // every kind but the generic users (the variable-level tanks' kind)
+    non_aria_riscaldamento,     // every kind but air ducts and heating
     nessuno,                    // no kind: a form the dialogs offer that the calculation does not read
 };
 
@@ -118,6 +121,9 @@ struct campo_comando {
 inline constexpr campo_comando velocita_pompa{genere_valore::numero, 1, 255};
 // The pumps joined by a mode typed "2P" or "2S": one digit.
 inline constexpr campo_comando pompe_collegate{genere_valore::numero, 1, 9};
+// The altitude of the air above sea level, m, as ALT= and the general-data form take it: sea
+// level (0) included.
+inline constexpr campo_comando altitudine_aria{genere_valore::numero_lista, 0, 2000};
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
 // inesistente"). Given by the caller that knows the archives read.
@@ -216,6 +222,15 @@ bool comando_del_tipo(const riga_linguaggio& riga);
 std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& riga);
 // Whether the current kind's calculation leaves out what the command of the row sets.
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
+// The echo of a command the current kind reads; where its calculation leaves the command out,
+// what it would set (dato_del_comando, else the echo) and nota_senza_effetto: never as applied.
+std::string eco_nel_tipo(parola_chiave nome, std::string eco);
+// What a command sets, as the texts table and the red line of a kind that does not read it name
+// it ("altitudine"); empty where the table has no name for it.
+std::string_view dato_del_comando(parola_chiave nome);
+// The texts table's name for a command the classifier has no code for: dato_del_comando, or the
+// family of a written form ("comandi riscaldamento" for TES); empty where the table has none.
+std::string_view nome_nell_elenco_testi(parola_chiave nome);
 // The note of a command the current kind reads and leaves out of its calculation, as the texts
 // table and the echo give it: nota_pezzo_escluso in building drainage, else nota_non_usato.
 std::string_view nota_senza_effetto();

@@ -173,17 +173,6 @@ bool apri_utenza(const std::string& t) {
     return false;
 }
 
-// Value `campo` (1-based) of a user text gives the user's level: it reads as a finite number,
-// 0 and negatives included. A missing or empty value is no level.
-bool quota_nel_testo(std::string_view t, std::size_t campo) {
-    const std::size_t uguale = t.find('=');
-    if (uguale == std::string_view::npos) return false;
-    const auto campi = campi_valori(senza_stato_finale(t.substr(uguale + 1)));
-    if (campi.size() < campo) return false;
-    const campo_letto c = leggi_campo(campi[campo - 1], valore_parametro);
-    return c.genere == genere_campo::numero && std::isfinite(c.valore);
-}
-
 // Outlet families of the fire and irrigation commands.
 enum class famiglia { idranti, irrigatori };
 
@@ -267,13 +256,17 @@ namespace {
 
 void crea_utenza_antincendio(const std::string& t, std::uint16_t tipo, std::uint16_t codice,
                              std::int32_t nodo, double quota, double portata) {
+    // whether the reader of the text's values was given its level
+    const bool quota_data = valori_dati[2] == 1;
     registra_utenza_testo(tipo, codice, nodo, ramo_per_nodo_testo(1, nodo), stato_da_testo(t), quota, portata,
                           portata, 0);
-    utenze_testo[num_utenze_testo].quota_data = quota_nel_testo(t, 2);
+    utenze_testo[num_utenze_testo].quota_data = quota_data;
 }
 
 void crea_utenza_generica(const std::string& t, std::uint16_t tipo, std::int32_t nodo, double q, double h,
                           double s, bool con_codice) {
+    // whether the reader of the text's values was given its level
+    const bool quota_data = valori_dati[2] == 1;
     if (rete_acquedotto()) {
         q *= 0.36;
         s = std::trunc(s);
@@ -283,7 +276,7 @@ void crea_utenza_generica(const std::string& t, std::uint16_t tipo, std::int32_t
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.codice = con_codice && s > 0 ? troncato16(s) : 0;
     u.codice_utente = con_codice && s > 0 ? troncato_con_segno16(s) : 0;
-    u.quota_data = quota_nel_testo(t, 2);
+    u.quota_data = quota_data;
 }
 
 // FC and TAMB of a heating terminal.
@@ -373,19 +366,19 @@ void esamina_totali_antincendio() {
             imposta_rete_antincendio();
             if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
-                aggiungi_idranti_derivazioni(t, codice, b, quota_nel_testo(t, 2), qnom);
+                aggiungi_idranti_derivazioni(t, codice, b, valori_dati[2] == 1, qnom);
             }
         }
         if (tre_valori_parola_chiave(t, chiave_di(pk::QT), a, b, c) &&
             portata_erogatore(famiglia::idranti, b, t, qnom, codice)) {
             num_utenze_testo = 0;
-            aggiungi_idranti_derivazioni(t, codice, c, quota_nel_testo(t, 3), a);
+            aggiungi_idranti_derivazioni(t, codice, c, valori_dati[3] == 1, a);
         }
         if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) {
             imposta_rete_irrigatori();
             if (portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
-                aggiungi_idranti_derivazioni(t, codice, b, quota_nel_testo(t, 2), qnom);
+                aggiungi_idranti_derivazioni(t, codice, b, valori_dati[2] == 1, qnom);
             }
         }
     }

@@ -36,6 +36,7 @@ int orientazione_ramo(std::int32_t ramo) {
 vettore<double, 4> parametri_xyzw;
 vettore<double, 4> parametri_abcd;
 vettore<double, 20> valori_estratti;
+vettore<std::uint8_t, 20> valori_dati;
 vettore<string20, 15> parole_estratte;
 std::uint16_t cursore_valori = 0;
 double valore_comando = 0;
@@ -182,15 +183,23 @@ std::string_view senza_stato_finale(std::string_view valori) {
     return valori;
 }
 
-double valore_con_moltiplicatore(std::string_view testo) {
+namespace {
+
+// The value of a field, nullopt where it gives none (empty, malformed, not finite).
+std::optional<double> valore_dato(std::string_view testo) {
     valore_comando = 0;
     const std::string t = maiuscolo(stringa(testo)).str();
-    if (t.empty()) return 0;
+    if (t.empty()) return std::nullopt;
     const double q = valore_parametro(t.back());
     valore_comando = q > 0 ? q : 1;
     const campo_letto c = leggi_campo(t, valore_parametro);
-    return c.genere == genere_campo::numero && std::isfinite(c.valore) ? c.valore : 0;
+    if (c.genere == genere_campo::numero && std::isfinite(c.valore)) return c.valore;
+    return std::nullopt;
 }
+
+}  // namespace
+
+double valore_con_moltiplicatore(std::string_view testo) { return valore_dato(testo).value_or(0); }
 
 std::vector<std::string_view> campi_valori(std::string_view valori) {
     std::vector<std::string_view> campi;
@@ -203,11 +212,18 @@ std::vector<std::string_view> campi_valori(std::string_view valori) {
 }
 
 void estrai_valori(int n, std::string_view testo) {
-    for (int i = 1; i <= n; ++i) valori_estratti[i] = 0;
+    for (int i = 1; i <= n; ++i) {
+        valori_estratti[i] = 0;
+        valori_dati[i] = 0;
+    }
     const stringa t(testo);
     const auto campi = campi_valori(t.str());
     const int letti = std::min(n, static_cast<int>(campi.size()));
-    for (int i = 1; i <= letti; ++i) valori_estratti[i] = valore_con_moltiplicatore(campi[i - 1]);
+    for (int i = 1; i <= letti; ++i) {
+        const std::optional<double> v = valore_dato(campi[i - 1]);
+        valori_estratti[i] = v.value_or(0);
+        valori_dati[i] = v.has_value() ? 1 : 0;
+    }
 }
 
 void leggi_numero_lista(std::string_view testo, double& valore) {

@@ -33,6 +33,8 @@ void azzera_parametri_testi();
 
 // The values split by estrai_valori; entries beyond those requested keep their contents.
 extern vettore<double, 20> valori_estratti;
+// 1 where estrai_valori read field i as a number, 0 where it was missing or gave none (read as 0)
+extern vettore<std::uint8_t, 20> valori_dati;
 // The words split by estrai_parole, at most 10 characters each.
 extern vettore<string20, 15> parole_estratte;
 // 1-based position of the next character to read from a value text.

@@ -782,7 +782,7 @@ bool griglia_generali::chiudi() {
             if (d.modo_progetto == 2) leggi_valore_riga(2, 0.1, 99, d.velocita_ammissibile);
             if (d.modo_progetto == 1) leggi_valore_riga(2, 0.01, 999, d.perdita_ammessa);
             leggi_valore_riga(3, 0, 99, d.temperatura_aria);
-            leggi_valore_riga(4, 0, 2000, d.altitudine);
+            leggi_valore_riga(4, altitudine_aria.minimo, altitudine_aria.massimo, d.altitudine);
             leggi_valore_riga(5, 0, 200, d.tolleranza_canali);
             leggi_valore_riga(9, 0, 9999, d.altezza_max_canali);
             d.quota_default = d.altezza_max_canali;  // saved with the project

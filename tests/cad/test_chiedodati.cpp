@@ -426,17 +426,16 @@ TEST_F(DatiElemento, ConfermaRifiutataNonComponeNulla) {
         EXPECT_EQ(testo_comando, composto);
     }
 
-    // a number the check of the composed command refuses is refused here, nothing composed
+    // a number the check of the composed command refuses is refused here, nothing composed, with
+    // the text and the range of every malformed value
     for (const char* digitato : {"1e-320", "1,0e-320"}) {
         ui.svuota();
         EXPECT_FALSE(conferma_dati_elemento(1, {digitato, "Piastra 600/2", "", ""}, riga)) << digitato;
         EXPECT_EQ(riga, 1);
         ASSERT_EQ(ui.messaggi("errore").size(), 1u);
-        EXPECT_EQ(ui.messaggi("errore")[0].rfind("FABBISOGNO TERMICO[W]: valore " + std::string(digitato) +
-                                                     " non valido (numero non valido)!",
-                                                 0),
-                  0u)
-            << ui.messaggi("errore")[0];
+        EXPECT_EQ(ui.messaggi("errore")[0], "FABBISOGNO TERMICO[W]: valore non numerico (" +
+                                                std::string(digitato) +
+                                                ")! valori ammessi sopra 0 fino a 1000000");
         EXPECT_EQ(testo_comando, "FT=1.25e3,7");
     }
 }

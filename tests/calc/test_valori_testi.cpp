@@ -497,6 +497,17 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     EXPECT_TRUE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
         << testing::PrintToString(con_tl);
     EXPECT_FALSE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    // a length with a decimal comma is a length mistyped whatever else gives the branch one:
+    // refused as the only length of its branch is
+    const auto virgola =
+        calcola_variante("esempio_cross.rete", {{",286,100\n", ",286,4,5\n"}, {"H=45", "TL=100"}});
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [](const std::string& r) {
+        return r.ends_with("linea    1 numero non valido (usare il punto decimale): 4,5");
+    })) << testing::PrintToString(rosse);
+    EXPECT_FALSE(contiene(virgola, "linea    1 avviso: testo non letto come lunghezza: 4,5"));
+    EXPECT_TRUE(contiene(virgola, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    EXPECT_GT(num_log_errori, 0);
     // a long note is cut with a visible sign, not at the listing's edge
     const auto lunga = calcola_variante(
         "esempio_cross.rete", {{",286,100\n", ",286,12,5 M TUBO MULTISTRATO DIAMETRO 20 COIBENTATO\n"}, {"H=45", "TL=100"}});

@@ -115,6 +115,29 @@ TEST_F(AnalisiTesti, LunghezzaDiTuttiIRamiConsumaIlTesto) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(rami[i].lunghezza, 0);
 }
 
+// The altitude of the air from its text over the general data's: sea level is one too.
+TEST_F(AnalisiTesti, AltitudineDelTestoAncheAlLivelloDelMare) {
+    const struct {
+        const char* testo;
+        double altitudine;
+        const char* riscontro;
+    } casi[] = {
+        {"ALT=0", 0, "<ALT=0>        Altezza sul livello del mare[m]=  0.0"},
+        {"ALT=0.0", 0, "<ALT=0.0>      Altezza sul livello del mare[m]=  0.0"},
+        {"ALT=750", 750, "<ALT=750>      Altezza sul livello del mare[m]=750.0"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        un_ramo_in_rete(10);
+        dati_generali.altitudine = 300;
+        const auto n = testo(c.testo);
+        analizza_testi_generali();
+        EXPECT_EQ(dati_generali.altitudine, c.altitudine);
+        EXPECT_EQ(testi_marcati[n], 1);
+        EXPECT_EQ(riscontri(), std::vector<std::string>{c.riscontro});
+    }
+}
+
 TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     fila_di_rami(2);
     const auto pam = testo("PAM=350");
@@ -250,6 +273,47 @@ TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
         if (c.rifiuto) {
             EXPECT_EQ(riscontri(), std::vector<std::string>{c.rifiuto});
         }
+    }
+}
+
+// A command that a kind reads and whose calculation does not use it is never echoed as
+// applied, its value as if set: it is named with the note. The variable-speed pump check runs in air
+// duct and heating networks (building drainage shares the air kind but examines no circuit), the
+// tanks' variable levels in generic networks, the outlets' minimum pressure in fire networks.
+TEST_F(AnalisiTesti, ComandoNonUsatoDalTipoNonRiscontratoComeApplicato) {
+    struct caso {
+        std::uint8_t tipo;
+        const char* testo;
+        bool specifico;
+        const char* riscontro;
+    };
+    const std::string nota = " (non usato dal calcolo)";
+    const caso casi[] = {
+        {20, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
+        {8, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
+        {10, "VAR", false, "pompa a giri variabili"},
+        {12, "VAR", false, "pompa a giri variabili (escluso dal calcolo scarichi)"},
+        {4, "VAR", false, "pompa a giri variabili"},
+        {20, "ITER=3,600", false, "livelli variabili (non usato dal calcolo)"},
+        {7, "ITER=3,600", false, "Quote variabili ITERAZIONI= 3 INTERVALLO TEMPO[SEC]=600"},
+        {20, "PMIN=2", true, "pressione minima idranti (non usato dal calcolo)"},
+        {88, "PMIN=2", true, "pressione minima idranti (non usato dal calcolo)"},
+        {8, "PMIN=2", true, " pressione minima richiesta agli idranti=2.00"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        SCOPED_TRACE(int(c.tipo));
+        un_ramo_in_rete(c.tipo);
+        testo(c.testo);
+        if (c.specifico)
+            analizza_testi_specifici();
+        else
+            analizza_testi_generali();
+        const auto r = riscontri();
+        ASSERT_FALSE(r.empty());
+        EXPECT_TRUE(r.back().starts_with("<" + std::string(c.testo) + ">")) << r.back();
+        EXPECT_TRUE(r.back().ends_with(c.riscontro)) << r.back();
+        EXPECT_EQ(r.back().ends_with(nota), std::string(c.riscontro).ends_with(nota)) << r.back();
     }
 }
 

@@ -166,6 +166,7 @@ TEST_F(ComandiGruppi, TuboDefaultAiRamiSenzaTubo) {
 }
 
 TEST_F(ComandiGruppi, PressioneMinimaIdranti) {
+    dati_generali.tipo_rete = 8;  // the kind whose calculation checks it
     const std::uint16_t n = testo("PMIN=1.5");
     esamina_testi_gruppi(n, "PMIN=1.5");
     EXPECT_DOUBLE_EQ(dati_generali.pressione_minima_erogatori, 1.5);

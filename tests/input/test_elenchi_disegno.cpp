@@ -223,6 +223,53 @@ TEST_F(ElenchiDisegno, PezziSpecialiNellElencoDeiTesti) {
     dati_generali.tipo_rete = tipo_prima;
 }
 
+// The texts table names every command of the language, also those the classifier has no code
+// for, as applied, as not used by the kind's calculation, or as ignored by the kind's reader;
+// "sconosciuto" only for what the language does not know.
+TEST_F(ElenchiDisegno, ComandiNotiNominatiNellElencoDeiTesti) {
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        bool ignorato;
+        const char* tipo;
+    };
+    const caso casi[] = {
+        {10, "ALT=300", false, "altitudine"},
+        {10, "BILANCIO", false, "bilanciamento"},
+        {10, "BIL", false, "bilanciamento"},
+        {10, "TOL=2", false, "tolleranza canali"},
+        {10, "PRE=5", false, "PRE="},
+        {10, "VAR", false, "pompa a giri variabili"},
+        {20, "VAR", false, "pompa a giri variabili (non usato dal calcolo)"},
+        {20, "PMIN=2", false, "pressione minima idranti (non usato dal calcolo)"},
+        {8, "PMIN=2", false, "pressione minima idranti"},
+        // named by what it sets where the category and the note would not fit
+        {20, "ITER=3,600", false, "livelli variabili (non usato dal calcolo)"},
+        {7, "ITER=3,600", false, "comando serbatoi livello variabile"},
+        // refused by the kind's reader with its red line
+        {7, "HIMP=40", true, "pressione alimentazione (ignorato)"},
+        {20, "ALT=300", true, "altitudine (ignorato)"},
+        {20, "HIMP=40", false, "pressione alimentazione"},
+        {10, "XYZ=3", false, "sconosciuto"},
+    };
+    const auto tipo_prima = dati_generali.tipo_rete;
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        num_testi = 3;
+        testo(0, 0, c.testo);
+        testi_ignorati[4] = c.ignorato ? 1 : 0;
+        num_righe_tabulato = 0;
+        stampa_testi_disegno();
+        const auto righe = tabulato();
+        ASSERT_GE(righe.size(), 7u);
+        ASSERT_TRUE(righe[6].starts_with("    4  ")) << righe[6];
+        EXPECT_EQ(righe[6].substr(29), c.tipo);
+    }
+    testi_ignorati[4] = 0;
+    dati_generali.tipo_rete = tipo_prima;
+}
+
 TEST_F(ElenchiDisegno, TestiDiUnaLinea) {
     elenca_entita_ramo(2);
     EXPECT_EQ(tabulato(), (std::vector<std::string>{

@@ -647,6 +647,11 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         {10, "CANALI=3", "codice serie canali inesistente: CANALI=3"},
         {10, "ST=3", "codice serie canali inesistente: ST=3"},
         {10, "T=9999", "codice canale inesistente: T=9999"},
+        // the altitude of the air: the general-data form's range, sea level included
+        {10, "ALT=-5", "valore fuori dai limiti 0..2000: ALT=-5"},
+        {10, "ALT=-1E-9", "valore fuori dai limiti 0..2000: ALT=-1E-9"},
+        {10, "ALT=2000.5", "valore fuori dai limiti 0..2000: ALT=2000.5"},
+        {10, "ALT=9001", "valore fuori dai limiti 0..2000: ALT=9001"},
         {2, "ST=4", "codice serie tubi inesistente: ST=4"},
     };
     for (const caso& c : casi) {
@@ -657,6 +662,8 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         ASSERT_EQ(rosse.size(), 1u);
         EXPECT_TRUE(rosse[0].ends_with(c.rossa)) << rosse[0];
     }
+    dati_generali.tipo_rete = 10;
+    for (const char* t : {"ALT=0", "ALT=0.0", "ALT=2000", "ALT=300"}) EXPECT_TRUE(ammesso(t)) << t;
     for (const char* t : {"CANALI=1", "CANALI=2"}) {
         dati_generali.tipo_rete = 10;
         EXPECT_TRUE(ammesso(t)) << t;

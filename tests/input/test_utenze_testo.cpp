@@ -155,6 +155,29 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
     EXPECT_NEAR(utenze_testo[1].fattore, std::sqrt(0.5 / (0.0093 * 7 + 0.0091)), 1e-12);
 }
 
+// A user's level is given when its field reads as a number, 0 and below included; a missing or
+// empty field gives none, whatever state closes the text.
+TEST_F(UtenzeTesto, QuotaDataQuandoIlSuoCampoELetto) {
+    const struct {
+        const char* testo;
+        bool quota_data;
+    } casi[] = {
+        {"IDR=1,2.5", true},   {"IDR=2,0,NO", true}, {"SPR=2,0,-", true}, {"IDR=1,-3+FAV", true},
+        {"IDR=1", false},      {"IDR=1,,NO", false}, {"IDR=1NO", false},  {"QH=3,2.5NO", true},
+        {"QH=3", false},       {"QH=3,,2", false},   {"FAM=10,-4,0", true}, {"SER=2,0,0", true},
+        {"IRR=1,3", true},     {"IRR=1", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        azzera_disegno();
+        testo(c.testo);
+        dati_generali.tipo_rete = 12;
+        esame();
+        ASSERT_EQ(num_utenze_testo, 1);
+        EXPECT_EQ(utenze_testo[1].quota_data, c.quota_data);
+    }
+}
+
 TEST_F(UtenzeTesto, DecideLUltimoEsaminatoreCheTrovaUnComando) {
     testo("FT=1000");  // heating runs after the fire outlets
     testo("IDR=1,0", 300, -10);

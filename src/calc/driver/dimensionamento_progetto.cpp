@@ -402,8 +402,8 @@ std::string etichetta_tipo_rete() {
     if (rete_piscina()) t = "piscina";
     if (rete_antincendio()) t = "antincendio";
     if (rete_irrigatori()) t = "irrigatori";
-    if (dati_generali.tipo_rete == 10) t = "aeraulica ";
-    if (dati_generali.tipo_rete == 12) t = "fognature civili ";
+    if (rete_di_canali()) t = "aeraulica ";
+    if (rete_scarichi()) t = "fognature civili ";
     if (rete_acquedotto()) t = "acquedotti ";
     return t;
 }
