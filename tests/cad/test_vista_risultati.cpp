@@ -1629,6 +1629,29 @@ TEST_F(VistaComandi, VelocitaDegliScarichiComeNelTabulato) {
         if (t.starts_with("<") && t.find(' ') == std::string::npos) scritte.insert(t);
     }
     EXPECT_EQ(scritte, attese);
+    // each pipe in the colour of the figure its label shows: the collectors' 0.727 and 0.940
+    // lie in the 0.5-1 band; the stacks, with no velocity in the listing, in no band colour
+    std::string penna;
+    std::multiset<std::string> orizzontali, verticali;
+    for (std::size_t k = 0; k + 1 < tela.chiamate.size(); ++k) {
+        const std::string& c = tela.chiamate[k];
+        if (c.starts_with("penna ")) penna = c.substr(6, 7);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(c.c_str(), "sposta %d,%d", &x1, &y1) != 2 ||
+            std::sscanf(tela.chiamate[k + 1].c_str(), "linea %d,%d", &x2, &y2) != 2)
+            continue;
+        // a branch's line, not an arrowhead's side
+        if (y1 == y2 && std::abs(x2 - x1) > 40) orizzontali.insert(penna);
+        if (x1 == x2 && std::abs(y2 - y1) > 40) verticali.insert(penna);
+    }
+    const auto tutte = [](std::size_t n, const std::string& colore) {
+        const std::vector<std::string> v(n, colore);
+        return std::multiset<std::string>(v.begin(), v.end());
+    };
+    EXPECT_EQ(orizzontali, tutte(14, "#00FFFF"));
+    ASSERT_EQ(verticali.size(), 6u);
+    for (const char* fascia : {"#0000FF", "#00FFFF", "#008000", "#800080", "#FF00FF", "#FF0000"})
+        EXPECT_EQ(verticali.count(fascia), 0u) << fascia;
 }
 
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the
