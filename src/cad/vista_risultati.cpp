@@ -1,7 +1,6 @@
 #include "cad/vista_risultati.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -149,6 +148,42 @@ void cornice_e_didascalia(int d) {
     }
 }
 
+void disegna_rami_vista(int d) {
+    salva_nodi_rami();
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
+        // an idle branch has no direction
+        disegna_ramo_vista(i, colore_ramo(i), d, freccia_ramo(i));
+    }
+    ripristina_nodi_rami();
+}
+
+// The zoom factor of the device being drawn (1 without the view's zoom).
+double fattore_dispositivo(int d) {
+    auto* z = dynamic_cast<dispositivo_zoom*>(&tela_dispositivo(d));
+    return z ? z->fattore() : 1;
+}
+
+// A view coordinate on the device, as the zoom moves it.
+double sul_dispositivo(std::int32_t v, double f) { return f == 1 ? v : std::trunc(v * f); }
+
+std::int32_t nodo_x(std::int32_t n) { return converti_x_video(intero_mondo(nodi[n].x)); }
+std::int32_t nodo_y(std::int32_t n) { return converti_y_video(intero_mondo(nodi[n].y)); }
+
+// The value written beside node n in the node views (14 pressure: the listing's cell, none
+// where it reads zero or the listing has no node table; 15 level).
+std::string valore_nodo(std::int32_t n, const std::map<std::int32_t, std::string>& pressioni) {
+    if (vista_corrente == 14) {
+        const auto c = pressioni.find(n);
+        return c == pressioni.end() || cella_nulla(c->second) ? std::string() : c->second;
+    }
+    double quota = nodi[n].quota_testo;
+    const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
+    // an inlet given a head ("H=", any level, 0 and below included) shows it
+    if (k > 0 && reti_ingresso[k].piniziale_data) quota = reti_ingresso[k].piniziale;
+    return testo_reale_auto(quota);
+}
+
 // The velocity cells of the listing's drainage pipe table ("<0.727" for a collector), by
 // branch, as the listing prints them; none in another view or kind, or without figures.
 std::map<std::int32_t, std::string> celle_velocita_scarichi() {
@@ -180,79 +215,6 @@ std::map<std::int32_t, std::string> celle_velocita_scarichi() {
         }
     }
     return celle;
-}
-
-// The colour of the figure a drainage pipe's velocity label shows (its listing cell, "<0.940");
-// nothing where the cell holds no figure.
-std::optional<colore> colore_cella_velocita(const std::string& cella) {
-    const std::string_view numero = std::string_view(cella).substr(cella.starts_with('<') ? 1 : 0);
-    double v = 0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
-    if (numero.empty() || errore != std::errc{} || fine != numero.data() + numero.size() || !std::isfinite(v))
-        return std::nullopt;
-    return colore_velocita(std::fabs(v));
-}
-
-void disegna_rami_vista(int d) {
-    salva_nodi_rami();
-    // a drainage flow is in discharge units, not m3/h: its pipes take the colour of the velocity
-    // their label shows, and no band colour where the listing gives none (a stack)
-    const bool velocita_scarichi = vista_corrente == 30 && rete_scarichi();
-    const auto scarichi = celle_velocita_scarichi();
-    for (std::int32_t i = 1; i <= num_rami; ++i) {
-        if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
-        // an idle branch has no direction
-        const bool freccia = freccia_ramo(i);
-        if (!velocita_scarichi) {
-            disegna_ramo_vista(i, colore_ramo(i), d, freccia);
-            continue;
-        }
-        const auto cella = scarichi.find(i);
-        const auto c = cella != scarichi.end() ? colore_cella_velocita(cella->second) : std::nullopt;
-        // the line is drawn as outside the velocity view, so it keeps the colour given here; a
-        // velocity colour stands over the inlet colour, as in the other kinds
-        struct ripristino_ramo {
-            std::uint16_t vista = vista_corrente;
-            std::uint8_t& ingresso;
-            std::uint8_t era = ingresso;
-            ~ripristino_ramo() {
-                vista_corrente = vista;
-                ingresso = era;
-            }
-        } ripristino{vista_corrente, rami[i].in_ingresso};
-        vista_corrente = 0;
-        if (c) rami[i].in_ingresso = 0;
-        // without a figure, black: a stack's own blue would read as the lowest band
-        const colore senza = ramo_cercato > 0 && i == ramo_cercato ? colori::giallo : colori::nero;
-        disegna_ramo_vista(i, c.value_or(senza), d, freccia);
-    }
-    ripristina_nodi_rami();
-}
-
-// The zoom factor of the device being drawn (1 without the view's zoom).
-double fattore_dispositivo(int d) {
-    auto* z = dynamic_cast<dispositivo_zoom*>(&tela_dispositivo(d));
-    return z ? z->fattore() : 1;
-}
-
-// A view coordinate on the device, as the zoom moves it.
-double sul_dispositivo(std::int32_t v, double f) { return f == 1 ? v : std::trunc(v * f); }
-
-std::int32_t nodo_x(std::int32_t n) { return converti_x_video(intero_mondo(nodi[n].x)); }
-std::int32_t nodo_y(std::int32_t n) { return converti_y_video(intero_mondo(nodi[n].y)); }
-
-// The value written beside node n in the node views (14 pressure: the listing's cell, none
-// where it reads zero or the listing has no node table; 15 level).
-std::string valore_nodo(std::int32_t n, const std::map<std::int32_t, std::string>& pressioni) {
-    if (vista_corrente == 14) {
-        const auto c = pressioni.find(n);
-        return c == pressioni.end() || cella_nulla(c->second) ? std::string() : c->second;
-    }
-    double quota = nodi[n].quota_testo;
-    const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
-    // an inlet given a head ("H=", any level, 0 and below included) shows it
-    if (k > 0 && reti_ingresso[k].piniziale_data) quota = reti_ingresso[k].piniziale;
-    return testo_reale_auto(quota);
 }
 
 // The labels written since the redraw began.

@@ -1654,6 +1654,47 @@ TEST_F(VistaComandi, VelocitaDegliScarichiComeNelTabulato) {
         EXPECT_EQ(verticali.count(fascia), 0u) << fascia;
 }
 
+// A drainage pipe's velocity is the one its listing row prints: each collector's figure and
+// band are those of its Vel cell ("<0.727"), read from the listing's text; a stack, with no
+// cell, has no velocity and no band colour.
+TEST_F(VistaComandi, VelocitaEColoreDegliScarichiDallaCellaDelTabulato) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete",
+                                cartella.percorso());
+    ASSERT_TRUE(rete_scarichi());
+    std::map<std::int32_t, std::string> collettori;
+    std::set<std::int32_t> colonne;
+    bool tabella = false;
+    for (int k = 1; k <= num_righe_visore; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("%")) {
+            tabella = r == "%Tubazioni di scarico" || (tabella && !r.starts_with("%Tub"));
+            continue;
+        }
+        std::istringstream celle(r);
+        std::string ramo, tipo;
+        if (!tabella || !(celle >> ramo >> tipo) || ramo.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::int32_t b = std::stoi(ramo);
+        if (tipo == "colo") colonne.insert(b);
+        for (std::string c; tipo == "coll" && celle >> c;)
+            if (c.starts_with("<")) collettori[b] = c.substr(1);
+    }
+    ASSERT_EQ(collettori.size(), 14u);
+    ASSERT_EQ(colonne.size(), 6u);
+    for (const auto& [b, cella] : collettori) {
+        const double v = std::stod(cella);
+        const std::size_t punto = cella.find('.');
+        const double mezza_cifra = 0.5 * std::pow(10.0, -static_cast<double>(cella.size() - punto - 1));
+        EXPECT_NEAR(velocita_ramo(b), v, mezza_cifra * 1.0001) << "ramo " << b;
+        EXPECT_EQ(colore_velocita_ramo(b), colore_velocita(v)) << "ramo " << b << " <" << cella;
+    }
+    for (const std::int32_t b : colonne) {
+        EXPECT_EQ(velocita_ramo(b), 0) << "ramo " << b;
+        EXPECT_EQ(colore_velocita_ramo(b), colori::nero) << "ramo " << b;
+    }
+}
+
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the
 // title keeps the view's own words (its zone or case and unit), naming the file without its
 // folder, and ends inside the frame; every value written lies inside the frame.
