@@ -1593,6 +1593,21 @@ TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
     }
 }
 
+// The lines of the listing's drainage pipe table, from its text.
+std::vector<std::string> righe_tubazioni_scarico() {
+    std::vector<std::string> righe;
+    bool tabella = false;
+    for (int k = 1; k <= num_righe_visore; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("%")) {
+            tabella = r == "%Tubazioni di scarico" || (tabella && !r.starts_with("%Tub"));
+            continue;
+        }
+        if (tabella) righe.push_back(r);
+    }
+    return righe;
+}
+
 // A drainage network's velocity view writes each collector's velocity as the listing's pipe
 // table prints it, "<" and all ("<0.727": the velocity at the filling, a bound); the stacks,
 // with no velocity in the listing, get none.
@@ -1603,14 +1618,7 @@ TEST_F(VistaComandi, VelocitaDegliScarichiComeNelTabulato) {
     ASSERT_TRUE(rete_scarichi());
     // the Vel cells of the listing's rows, read from its text
     std::multiset<std::string> attese;
-    bool tabella = false;
-    for (int k = 1; k <= num_righe_visore; ++k) {
-        const std::string r = righe_visore[k].str();
-        if (r.starts_with("%")) {
-            tabella = r == "%Tubazioni di scarico" || (tabella && !r.starts_with("%Tub"));
-            continue;
-        }
-        if (!tabella) continue;
+    for (const std::string& r : righe_tubazioni_scarico()) {
         std::istringstream celle(r);
         for (std::string c; celle >> c;)
             if (c.starts_with("<")) attese.insert(c);
@@ -1664,17 +1672,10 @@ TEST_F(VistaComandi, VelocitaEColoreDegliScarichiDallaCellaDelTabulato) {
     ASSERT_TRUE(rete_scarichi());
     std::map<std::int32_t, std::string> collettori;
     std::set<std::int32_t> colonne;
-    bool tabella = false;
-    for (int k = 1; k <= num_righe_visore; ++k) {
-        const std::string r = righe_visore[k].str();
-        if (r.starts_with("%")) {
-            tabella = r == "%Tubazioni di scarico" || (tabella && !r.starts_with("%Tub"));
-            continue;
-        }
+    for (const std::string& r : righe_tubazioni_scarico()) {
         std::istringstream celle(r);
         std::string ramo, tipo;
-        if (!tabella || !(celle >> ramo >> tipo) || ramo.find_first_not_of("0123456789") != std::string::npos)
-            continue;
+        if (!(celle >> ramo >> tipo) || ramo.find_first_not_of("0123456789") != std::string::npos) continue;
         const std::int32_t b = std::stoi(ramo);
         if (tipo == "colo") colonne.insert(b);
         for (std::string c; tipo == "coll" && celle >> c;)
