@@ -68,6 +68,7 @@ struct tramo {
     std::int32_t tubazione_dimensionata = 0;  // pipe last chosen by the medium-pressure gas sizing
     double portata_nominale_salvata = 0;
     std::uint8_t lato_aspirazione = 0;  // 1 = suction side of a pump
+    double velocita_scarico = -1;       // m/s, drainage collector at the project's filling; < 0 none
 };
 
 // A node.

@@ -22,6 +22,7 @@
 #include "components/dimensionamento_rami.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
+#include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "input/valori_comandi.h"
 
@@ -278,7 +279,7 @@ double coefficiente_k_ramo(std::int32_t ramo, double perdita) {
     if (rami[ramo].tubazione == 0) return 0;
     const double d = diametro_interno_ramo(ramo);
     if (d <= 0 || densita <= 0) return 0;
-    const double v = 353 * std::fabs(rami[ramo].portata) / (d * d);
+    const double v = velocita_diametro(std::fabs(rami[ramo].portata), d);
     if (v == 0) return 0;
     return 2 * perdita / (densita * v * v);
 }

@@ -42,8 +42,8 @@ double perdita_circuito(std::int32_t p);
 // The valve of circuit c on branch `ramo`: the branch's own lockshield, or the last of the
 // series whose range holds the pipe's inner diameter, set fully open. Nothing for series 0.
 void scegli_detentore_ramo(std::int32_t c, std::int32_t ramo, std::int32_t serie, bool& trovato);
-// 2 x perdita / (densita x v^2), v = 353 x |Q| / D^2 (D inner diameter, mm); 0 without a
-// pipe, a flow or a density.
+// 2 x perdita / (densita x v^2), v the velocity of |Q| in the inner diameter (velocita_diametro);
+// 0 without a pipe, a flow or a density.
 double coefficiente_k_ramo(std::int32_t ramo, double perdita);
 
 }  // namespace idraven

@@ -158,6 +158,7 @@ void dimensiona_scarichi() {
     analizza_testi_generali();
     analizza_testi_specifici();
     num_percorsi = 0;
+    for (std::int32_t r = 1; r <= num_rami; ++r) rami[r].velocita_scarico = -1;
     percorsi_scarichi(0);
     if (stop_calcolo != 0) return;
     servizi_del_calcolo().report_parametri_scarichi();
@@ -356,6 +357,8 @@ void report_tubazioni_scarico() {
         const int o = orientazione_ramo(b);
         const double qt = portata_totale_scarico(b);
         riga_campi riga(campi);
+        // the velocity the table prints, kept for the branch (none for a stack)
+        rami[b].velocita_scarico = -1;
         riga.intero(b).testo(o == orientazione_collettore ? "coll" : o == orientazione_colonna ? "colo" : "");
         riga.numero(r.portata, 3).numero(r.perdita, 3).numero(qt, 4);
         if (o == orientazione_collettore) {
@@ -378,6 +381,7 @@ void report_tubazioni_scarico() {
             }
             riga.testo(codice != 0 ? tubi[codice].nome.str() : "").numero(pendenza, 3);
             riga.testo_destra(str_reale(riempimento, 0, 0));
+            if (codice != 0) rami[b].velocita_scarico = v;
             riga.testo(codice != 0 ? "<" + str_reale(v, 0, decimali_significativi(v, 3)) : "");
             riga.testo(assegnato ? "T=" : minimo ? "min" : "");
             if (codice != 0) riga.numero(q, 4);

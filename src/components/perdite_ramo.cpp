@@ -1,5 +1,6 @@
 #include "components/perdite_ramo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/modello_rete.h"
@@ -48,6 +49,8 @@ double velocita_idraulica(std::int32_t codice, double q) {
 double velocita_ramo_esercizio(std::int32_t ramo) {
     if (ramo < 1 || ramo > num_rami) return 0;
     const tramo& r = rami[ramo];
+    // a drainage flow is in discharge units: the collector's velocity is the sizing's own
+    if (rete_scarichi()) return std::max(r.velocita_scarico, 0.0);
     if (!rete_gas()) return velocita_idraulica(r.tubazione, std::fabs(r.portata));
     if (!rete_gas_media()) return velocita_tubo(r.tubazione, r.portata);
     if (r.nodo_iniz < 1 || r.nodo_iniz > max_nodi || r.nodo_fin < 1 || r.nodo_fin > max_nodi) return 0;

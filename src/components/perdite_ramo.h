@@ -28,7 +28,9 @@ double velocita_idraulica(std::int32_t codice, double q);
 
 // The velocity (m/s) of the branch's flow as its branch table gives it: signed by the flow in
 // gas networks, a magnitude elsewhere; gas at medium pressure at the branch's mean pressure (0
-// without one or without a bore); 0 for a branch outside 1..num_rami.
+// without one or without a bore); in drainage networks the collector's velocity at the
+// project's filling as the sizing table gives it, 0 for a stack; 0 for a branch outside
+// 1..num_rami.
 double velocita_ramo_esercizio(std::int32_t ramo);
 
 // Velocity, distributed and concentrated loss of `ramo` on pipe (duct) `codice` at q >= 0

@@ -163,7 +163,13 @@ double velocita_ramo(std::int32_t ramo) {
     return std::fabs(velocita_ramo_esercizio(ramo));
 }
 
-colore colore_velocita_ramo(std::int32_t ramo) { return colore_velocita(velocita_ramo(ramo)); }
+colore colore_velocita_ramo(std::int32_t ramo) {
+    // a drainage pipe without a velocity (a stack) in no band's colour: blue would read as the
+    // lowest band
+    if (rete_scarichi() && ramo >= 1 && ramo <= num_rami && rami[ramo].velocita_scarico < 0)
+        return colori::nero;
+    return colore_velocita(velocita_ramo(ramo));
+}
 
 void estremi_ramo_vista(std::int32_t ramo, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2,
                         std::int32_t& y2) {

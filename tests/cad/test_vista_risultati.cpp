@@ -1593,6 +1593,21 @@ TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
     }
 }
 
+// The lines of the listing's drainage pipe table, from its text.
+std::vector<std::string> righe_tubazioni_scarico() {
+    std::vector<std::string> righe;
+    bool tabella = false;
+    for (int k = 1; k <= num_righe_visore; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("%")) {
+            tabella = r == "%Tubazioni di scarico" || (tabella && !r.starts_with("%Tub"));
+            continue;
+        }
+        if (tabella) righe.push_back(r);
+    }
+    return righe;
+}
+
 // A drainage network's velocity view writes each collector's velocity as the listing's pipe
 // table prints it, "<" and all ("<0.727": the velocity at the filling, a bound); the stacks,
 // with no velocity in the listing, get none.
@@ -1603,14 +1618,7 @@ TEST_F(VistaComandi, VelocitaDegliScarichiComeNelTabulato) {
     ASSERT_TRUE(rete_scarichi());
     // the Vel cells of the listing's rows, read from its text
     std::multiset<std::string> attese;
-    bool tabella = false;
-    for (int k = 1; k <= num_righe_visore; ++k) {
-        const std::string r = righe_visore[k].str();
-        if (r.starts_with("%")) {
-            tabella = r == "%Tubazioni di scarico" || (tabella && !r.starts_with("%Tub"));
-            continue;
-        }
-        if (!tabella) continue;
+    for (const std::string& r : righe_tubazioni_scarico()) {
         std::istringstream celle(r);
         for (std::string c; celle >> c;)
             if (c.starts_with("<")) attese.insert(c);
@@ -1629,6 +1637,63 @@ TEST_F(VistaComandi, VelocitaDegliScarichiComeNelTabulato) {
         if (t.starts_with("<") && t.find(' ') == std::string::npos) scritte.insert(t);
     }
     EXPECT_EQ(scritte, attese);
+    // each pipe in the colour of the figure its label shows: the collectors' 0.727 and 0.940
+    // lie in the 0.5-1 band; the stacks, with no velocity in the listing, in no band colour
+    std::string penna;
+    std::multiset<std::string> orizzontali, verticali;
+    for (std::size_t k = 0; k + 1 < tela.chiamate.size(); ++k) {
+        const std::string& c = tela.chiamate[k];
+        if (c.starts_with("penna ")) penna = c.substr(6, 7);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(c.c_str(), "sposta %d,%d", &x1, &y1) != 2 ||
+            std::sscanf(tela.chiamate[k + 1].c_str(), "linea %d,%d", &x2, &y2) != 2)
+            continue;
+        // a branch's line, not an arrowhead's side
+        if (y1 == y2 && std::abs(x2 - x1) > 40) orizzontali.insert(penna);
+        if (x1 == x2 && std::abs(y2 - y1) > 40) verticali.insert(penna);
+    }
+    const auto tutte = [](std::size_t n, const std::string& colore) {
+        const std::vector<std::string> v(n, colore);
+        return std::multiset<std::string>(v.begin(), v.end());
+    };
+    EXPECT_EQ(orizzontali, tutte(14, "#00FFFF"));
+    ASSERT_EQ(verticali.size(), 6u);
+    for (const char* fascia : {"#0000FF", "#00FFFF", "#008000", "#800080", "#FF00FF", "#FF0000"})
+        EXPECT_EQ(verticali.count(fascia), 0u) << fascia;
+}
+
+// A drainage pipe's velocity is the one its listing row prints: each collector's figure and
+// band are those of its Vel cell ("<0.727"), read from the listing's text; a stack, with no
+// cell, has no velocity and no band colour.
+TEST_F(VistaComandi, VelocitaEColoreDegliScarichiDallaCellaDelTabulato) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete",
+                                cartella.percorso());
+    ASSERT_TRUE(rete_scarichi());
+    std::map<std::int32_t, std::string> collettori;
+    std::set<std::int32_t> colonne;
+    for (const std::string& r : righe_tubazioni_scarico()) {
+        std::istringstream celle(r);
+        std::string ramo, tipo;
+        if (!(celle >> ramo >> tipo) || ramo.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::int32_t b = std::stoi(ramo);
+        if (tipo == "colo") colonne.insert(b);
+        for (std::string c; tipo == "coll" && celle >> c;)
+            if (c.starts_with("<")) collettori[b] = c.substr(1);
+    }
+    ASSERT_EQ(collettori.size(), 14u);
+    ASSERT_EQ(colonne.size(), 6u);
+    for (const auto& [b, cella] : collettori) {
+        const double v = std::stod(cella);
+        const std::size_t punto = cella.find('.');
+        const double mezza_cifra = 0.5 * std::pow(10.0, -static_cast<double>(cella.size() - punto - 1));
+        EXPECT_NEAR(velocita_ramo(b), v, mezza_cifra * 1.0001) << "ramo " << b;
+        EXPECT_EQ(colore_velocita_ramo(b), colore_velocita(v)) << "ramo " << b << " <" << cella;
+    }
+    for (const std::int32_t b : colonne) {
+        EXPECT_EQ(velocita_ramo(b), 0) << "ramo " << b;
+        EXPECT_EQ(colore_velocita_ramo(b), colori::nero) << "ramo " << b;
+    }
 }
 
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the

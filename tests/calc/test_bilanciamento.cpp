@@ -467,9 +467,9 @@ TEST_F(Bilanciamento, CoefficienteKRamo) {
     rete_radiatori();
     // 0.15 m3/h in 14 mm: v = 0.15 / 3600 / (pi 0.014^2 / 4) = 0.2707 m/s
     const double v = 0.15 / 3600 / (3.14159265358979 * 0.014 * 0.014 / 4);
-    // the factor 353 rounds 4 / (3600 pi 1e-6) = 353.68: 0.4 % on v, 0.8 % on K
+    // the same velocity as the branch tables: a rounded 353 would be 0.8 % off on K
     const double k = 2 * 1000 / (998 * v * v);
-    EXPECT_NEAR(coefficiente_k_ramo(3, 1000), k, 0.01 * k);
+    EXPECT_NEAR(coefficiente_k_ramo(3, 1000), k, 1e-4 * k);
     rami[3].tubazione = 0;
     EXPECT_EQ(coefficiente_k_ramo(3, 1000), 0);
 }
