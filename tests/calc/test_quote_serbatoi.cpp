@@ -231,7 +231,8 @@ TEST_F(QuoteSerbatoi, TestoDiScaricoConSerbatoioNonCambiaLaRete) {
     come_newton();
 
     const auto righe = calcola(con_testo_in(rete, "5000,5000,US=2"));
-    EXPECT_TRUE(contiene_parte(test::righe_rosse_scritte(), "US=2 ignorato: comando di rete fognature in rete generica"));
+    EXPECT_TRUE(contiene_parte(test::righe_rosse_scritte(),
+                               "US=2 ignorato: comando di rete fognature in rete generica"));
     EXPECT_FALSE(contiene_parte(righe, "esclusa dal calcolo"));
     ASSERT_EQ(num_utenze, 2);
     stesse_portate(senza, portate_calcolate());

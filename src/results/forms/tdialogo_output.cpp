@@ -50,8 +50,8 @@ std::optional<int> intero_digitato(const QLabel* etichetta, const QLineEdit* cas
                                    std::string& messaggio) {
     QString nome = etichetta->text();
     while (nome.endsWith('=')) nome.chop(1);
-    const auto v = valore_ammesso(nome.toStdString(), casella->text().toStdString(), minimo, massimo, messaggio,
-                                  true);
+    const auto v =
+        valore_ammesso(nome.toStdString(), casella->text().toStdString(), minimo, massimo, messaggio, true);
     if (!v) return std::nullopt;
     return static_cast<int>(*v);
 }
@@ -211,12 +211,14 @@ void Tdialogo_output::esegui() {
     std::string messaggio;
     s.rapporto_larghezza = dxf_rapporto_larghezza;
     s.zona = zona_scelta;
-    auto leggi = [&](const QLabel* etichetta, const QLineEdit* casella, int minimo, int massimo, int& valore) {
+    auto leggi = [&](const QLabel* etichetta, const QLineEdit* casella, int minimo, int massimo,
+                     int& valore) {
         const auto v = intero_digitato(etichetta, casella, minimo, massimo, messaggio);
         if (v) valore = *v;
         return v || !casella->isVisibleTo(this);
     };
-    if (!leggi(Label4, SpinEdit2, rapporto_larghezza_minimo, rapporto_larghezza_massimo, s.rapporto_larghezza) ||
+    if (!leggi(Label4, SpinEdit2, rapporto_larghezza_minimo, rapporto_larghezza_massimo,
+               s.rapporto_larghezza) ||
         !leggi(Label3, SpinEdit1, 1, zona_massima, s.zona))
         return mostra_errore(messaggio);
     QPointer<Tdialogo_output> form(this);
