@@ -221,7 +221,9 @@ void assegna_portate_utenze() {
 void assegna_portate_riscaldamento() {
     for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
     // a derivation every path of which crosses a blocked branch carries nothing: the users
-    // standing on its nodes draw nothing
+    // standing on its nodes draw nothing, unless a node is also one of a derivation still fed
+    // (derivations share their first node)
+    std::vector<int> stato(static_cast<std::size_t>(num_derivazioni) + 1, 0);  // 1 fed, 2 cut off
     for (int i = 1; i <= num_derivazioni; ++i) {
         const trete& d = derivazioni[i];
         const int ultimo = d.nodi_memorizzati();
@@ -232,10 +234,21 @@ void assegna_portate_riscaldamento() {
                 arriva = true;
                 libero = libero || !percorso_con_ramo_bloccato(p);
             }
-        if (!arriva || libero) continue;
+        if (arriva) stato[static_cast<std::size_t>(i)] = libero ? 1 : 2;
+    }
+    std::vector<bool> nodo_alimentato(static_cast<std::size_t>(max_nodi) + 1, false);
+    for (int i = 1; i <= num_derivazioni; ++i) {
+        if (stato[static_cast<std::size_t>(i)] == 2) continue;
+        const trete& d = derivazioni[i];
+        for (int j = 1; j <= d.nodi_memorizzati(); ++j)
+            if (d.nodo[j] >= 1 && d.nodo[j] <= max_nodi) nodo_alimentato[d.nodo[j]] = true;
+    }
+    for (int i = 1; i <= num_derivazioni; ++i) {
+        if (stato[static_cast<std::size_t>(i)] != 2) continue;
+        const trete& d = derivazioni[i];
         for (std::int32_t u = 1; u <= num_utenze; ++u)
-            for (int j = 1; j <= ultimo; ++j)
-                if (utenze[u].nodo == d.nodo[j]) utenze[u].portata_utenza = 0;
+            for (int j = 1; j <= d.nodi_memorizzati(); ++j)
+                if (utenze[u].nodo == d.nodo[j] && !nodo_alimentato[d.nodo[j]]) utenze[u].portata_utenza = 0;
     }
     // each derivation's flow: the users standing on its nodes
     somma_portate_derivazioni(0);

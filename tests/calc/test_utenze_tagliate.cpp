@@ -20,6 +20,7 @@
 #include "calc/portate_utenze.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
+#include "components/insiemi_rete.h"
 #include "solutore_newton.h"
 #include "support/esempi_modificati.h"
 #include "support/rete_disegnata.h"
@@ -381,6 +382,39 @@ TEST_F(UtenzeTagliate, RiscaldamentoSenzaPortataOltreIlBlocco) {
         }
         EXPECT_GE(num_log_errori, 1);
     }
+}
+
+// Derivations share their first node: a user standing there is still fed by the derivation
+// that is not cut off, and keeps its flow.
+TEST_F(UtenzeTagliate, RiscaldamentoNodoCondivisoResta) {
+    calcola_bloccato(esempio("esempio_monotubo.rete"), 5);
+    auto tagliata = [](int i) {
+        const trete& d = derivazioni[i];
+        bool arriva = false;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p)
+            if (percorsi[p].nodo_finale == d.nodo[d.nodi_memorizzati()]) {
+                arriva = true;
+                if (!percorso_con_ramo_bloccato(p)) return false;
+            }
+        return arriva;
+    };
+    std::int32_t condiviso = 0;
+    for (int i = 1; i <= num_derivazioni && condiviso == 0; ++i) {
+        if (derivazioni[i].nodi_memorizzati() < 1 || !tagliata(i)) continue;
+        for (int k = 1; k <= num_derivazioni && condiviso == 0; ++k)
+            if (k != i && derivazioni[k].nodi_memorizzati() >= 1 && !tagliata(k))
+                for (int j = 1; j <= derivazioni[k].nodi_memorizzati(); ++j)
+                    if (derivazioni[k].nodo[j] == derivazioni[i].nodo[1]) condiviso = derivazioni[i].nodo[1];
+    }
+    ASSERT_NE(condiviso, 0);
+    std::int32_t servita = 0;
+    for (std::int32_t u = 1; u <= num_utenze && servita == 0; ++u)
+        if (utenze[u].portata_utenza > 0) servita = u;
+    ASSERT_NE(servita, 0);
+    utenze[servita].nodo = condiviso;
+    utenze[servita].portata_utenza = 0.1;
+    assegna_portate_riscaldamento();
+    EXPECT_EQ(utenze[servita].portata_utenza, 0.1);
 }
 
 }  // namespace
