@@ -218,33 +218,36 @@ void assegna_portate_utenze() {
     num_percorsi_inattivi = static_cast<std::uint16_t>(num_percorsi - num_equazioni);
 }
 
+bool derivazione_tagliata(int i) {
+    const trete& d = derivazioni[i];
+    const int ultimo = d.nodi_memorizzati();
+    if (ultimo < 1) return false;
+    bool arriva = false;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p)
+        if (percorsi[p].nodo_finale == d.nodo[ultimo]) {
+            if (!percorso_con_ramo_bloccato(p)) return false;
+            arriva = true;
+        }
+    return arriva;
+}
+
 void assegna_portate_riscaldamento() {
     for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
     // a derivation every path of which crosses a blocked branch carries nothing: the users
     // standing on its nodes draw nothing, unless a node is also one of a derivation still fed
     // (derivations share their first node)
-    std::vector<int> stato(static_cast<std::size_t>(num_derivazioni) + 1, 0);  // 1 fed, 2 cut off
-    for (int i = 1; i <= num_derivazioni; ++i) {
-        const trete& d = derivazioni[i];
-        const int ultimo = d.nodi_memorizzati();
-        if (ultimo < 1) continue;
-        bool arriva = false, libero = false;
-        for (std::int32_t p = 1; p <= num_percorsi; ++p)
-            if (percorsi[p].nodo_finale == d.nodo[ultimo]) {
-                arriva = true;
-                libero = libero || !percorso_con_ramo_bloccato(p);
-            }
-        if (arriva) stato[static_cast<std::size_t>(i)] = libero ? 1 : 2;
-    }
+    std::vector<bool> tagliata(static_cast<std::size_t>(num_derivazioni) + 1, false);
+    for (int i = 1; i <= num_derivazioni; ++i)
+        tagliata[static_cast<std::size_t>(i)] = derivazione_tagliata(i);
     std::vector<bool> nodo_alimentato(static_cast<std::size_t>(max_nodi) + 1, false);
     for (int i = 1; i <= num_derivazioni; ++i) {
-        if (stato[static_cast<std::size_t>(i)] == 2) continue;
+        if (tagliata[static_cast<std::size_t>(i)]) continue;
         const trete& d = derivazioni[i];
         for (int j = 1; j <= d.nodi_memorizzati(); ++j)
             if (d.nodo[j] >= 1 && d.nodo[j] <= max_nodi) nodo_alimentato[d.nodo[j]] = true;
     }
     for (int i = 1; i <= num_derivazioni; ++i) {
-        if (stato[static_cast<std::size_t>(i)] != 2) continue;
+        if (!tagliata[static_cast<std::size_t>(i)]) continue;
         const trete& d = derivazioni[i];
         for (std::int32_t u = 1; u <= num_utenze; ++u)
             for (int j = 1; j <= d.nodi_memorizzati(); ++j)

@@ -30,6 +30,9 @@ void segnala_utenze_isolate();
 // The loops left by the branches that are not blocked that no solved closed path stands for:
 // above 0 the iteration lacks their equations.
 std::int32_t anelli_senza_equazione();
+// Heating networks: whether some path ends at derivation i's last node and every one crosses a
+// blocked branch.
+bool derivazione_tagliata(int i);
 // Heating networks: each derivation's flow split among the paths ending at its last node.
 void assegna_portate_riscaldamento();
 // attivo := 1 and the counter + 1.

@@ -388,21 +388,11 @@ TEST_F(UtenzeTagliate, RiscaldamentoSenzaPortataOltreIlBlocco) {
 // that is not cut off, and keeps its flow.
 TEST_F(UtenzeTagliate, RiscaldamentoNodoCondivisoResta) {
     calcola_bloccato(esempio("esempio_monotubo.rete"), 5);
-    auto tagliata = [](int i) {
-        const trete& d = derivazioni[i];
-        bool arriva = false;
-        for (std::int32_t p = 1; p <= num_percorsi; ++p)
-            if (percorsi[p].nodo_finale == d.nodo[d.nodi_memorizzati()]) {
-                arriva = true;
-                if (!percorso_con_ramo_bloccato(p)) return false;
-            }
-        return arriva;
-    };
     std::int32_t condiviso = 0;
     for (int i = 1; i <= num_derivazioni && condiviso == 0; ++i) {
-        if (derivazioni[i].nodi_memorizzati() < 1 || !tagliata(i)) continue;
+        if (derivazioni[i].nodi_memorizzati() < 1 || !derivazione_tagliata(i)) continue;
         for (int k = 1; k <= num_derivazioni && condiviso == 0; ++k)
-            if (k != i && derivazioni[k].nodi_memorizzati() >= 1 && !tagliata(k))
+            if (k != i && derivazioni[k].nodi_memorizzati() >= 1 && !derivazione_tagliata(k))
                 for (int j = 1; j <= derivazioni[k].nodi_memorizzati(); ++j)
                     if (derivazioni[k].nodo[j] == derivazioni[i].nodo[1]) condiviso = derivazioni[i].nodo[1];
     }

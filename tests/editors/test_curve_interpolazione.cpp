@@ -50,6 +50,16 @@ protected:
         };
         modo_macchina = 1;
     }
+    // The grid of stored fan-coil 1, opened again for editing.
+    tdati_griglia riapri_fancoil_1() {
+        fancoil_corrente = archivio_fancoil[1];
+        tipo_macchina = macchina_fancoil;
+        modo_macchina = 2;
+        codice_macchina = 1;
+        tdati_griglia m;
+        inizia_griglia_curve(m);
+        return m;
+    }
     void TearDown() override {
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
@@ -320,12 +330,7 @@ TEST_F(CurveMacchine, FancoilValoriNominaliComeLiLeggeLArchivio) {
     EXPECT_DOUBLE_EQ(archivio_fancoil[1].hnom, 9.5);
     EXPECT_NEAR(archivio_fancoil[1].acqua, 0.00275, 1e-15);
 
-    fancoil_corrente = archivio_fancoil[1];
-    tipo_macchina = macchina_fancoil;
-    modo_macchina = 2;
-    codice_macchina = 1;
-    tdati_griglia m;
-    inizia_griglia_curve(m);
+    tdati_griglia m = riapri_fancoil_1();
     EXPECT_EQ(m.edit[5], "9.500");
     EXPECT_EQ(m.edit[6], "2.750");
 
@@ -353,12 +358,7 @@ TEST_F(CurveMacchine, FancoilValoriNominaliConPiuDecimaliRestanoAlSalvataggio) {
     ASSERT_EQ(errore_input, 0);
     archivio_fancoil[1] = tfancoil{};
     ASSERT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
-    fancoil_corrente = archivio_fancoil[1];
-    tipo_macchina = macchina_fancoil;
-    modo_macchina = 2;
-    codice_macchina = 1;
-    tdati_griglia m;
-    inizia_griglia_curve(m);
+    tdati_griglia m = riapri_fancoil_1();
     EXPECT_EQ(m.edit[3], "215.5");
     EXPECT_EQ(m.edit[5], "0.0895");
     m.cella(2, 2) = "84";
