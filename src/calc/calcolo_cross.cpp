@@ -6,8 +6,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/geometria_rete.h"
+#include "calc/misure_calcolo_cross.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
@@ -48,6 +51,27 @@ vettore<std::uint8_t, max_rami_percorso> orientazione{};
 // Node heads (Pa) of the run; the inlet ends of the open paths hold their fixed head.
 std::vector<double> carico;
 std::vector<std::uint8_t> carico_fisso;
+
+misure_calcolo_cross misure;
+
+double cpu_thread() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Adds the thread CPU time of its scope to one stage of `misure`.
+class cronometro {
+public:
+    explicit cronometro(double& stadio) : stadio_(stadio), inizio_(cpu_thread()) {}
+    ~cronometro() { stadio_ += cpu_thread() - inizio_; }
+    cronometro(const cronometro&) = delete;
+    cronometro& operator=(const cronometro&) = delete;
+
+private:
+    double& stadio_;
+    double inizio_;
+};
 
 struct valutazione {
     double r = 0;      // residual, Pa
@@ -188,12 +212,14 @@ void prepara_carichi() {
 bool risolto(std::int32_t p, std::int32_t bloccato) { return percorsi[p].attivo != 0 && bloccato == 0; }
 
 // The paths the run solves (percorso_risolto); each blocked branch that leaves a path out is
-// named once. Each path is scanned once.
-std::vector<std::uint8_t> percorsi_risolti() {
+// named once, and `con_bloccati` tells whether any path holds one. Each path is scanned once.
+std::vector<std::uint8_t> percorsi_risolti(bool& con_bloccati) {
+    con_bloccati = false;
     std::vector<std::uint8_t> risolti(static_cast<std::size_t>(num_percorsi) + 1, 0);
     std::vector<std::uint8_t> nominato(static_cast<std::size_t>(num_rami) + 1, 0);
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const std::int32_t b = primo_ramo_bloccato(p);
+        if (b != 0) con_bloccati = true;
         if (b != 0 && !nominato[static_cast<std::size_t>(b)]) {
             nominato[static_cast<std::size_t>(b)] = 1;
             scrivi_riga_tabulato("ramo=" + str_intero(b, 3) + " bloccato");
@@ -670,8 +696,18 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
                              double obiettivo, std::vector<double>& x) {
     constexpr double eps = 1e-8;
     fattore_percorsi& f = *s.fattore;
+    const double inizio = cpu_thread();
+    // the factorization's time is taken out of the solve's, which the caller times
+    const auto fattorizzato = [&] {
+        const double t = cpu_thread() - inizio;
+        misure.fattorizza += t;
+        misure.risolvi -= t;
+    };
     if (f.liberi != liberi) costruisci_fattore(s, liberi, f);
-    if (!f.valido) return false;
+    if (!f.valido) {
+        fattorizzato();
+        return false;
+    }
     const std::size_t n = liberi.size();
     const std::size_t righe_rami = s.rami.size();
     const std::size_t righe_percorsi = righe_rami + s.utenze.size();
@@ -685,6 +721,9 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
         valori[c.valore] += peso * c.coef;
     }
     f.ldlt.factorize(f.jp);
+    fattorizzato();
+    misure.nnz_matrice = static_cast<std::size_t>(f.jp.nonZeros());
+    misure.nnz_fattore = static_cast<std::size_t>(f.ldlt.matrixL().nestedExpression().nonZeros());
     if (f.ldlt.info() != Eigen::Success || !(f.ldlt.vectorD().minCoeff() > 0)) return false;
 
     std::vector<double>& soluzione = f.soluzione;
@@ -977,6 +1016,7 @@ void propaga_pressioni_nodi() {
 }
 
 void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t limite) {
+    misure = {};
     riga_separatore_tabulato();
     salva_nodi_rami();
     scrivi_riga_tabulato("%Calcolo iterativo con metodo di Cross");
@@ -998,15 +1038,22 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         return;
     }
 
+    std::optional<cronometro> stadio(std::in_place, misure.bloccati);
     prepara_carichi();
-    const std::vector<std::uint8_t> risolti = percorsi_risolti();
+    bool con_bloccati = false;
+    const std::vector<std::uint8_t> risolti = percorsi_risolti(con_bloccati);
     // an active path the run does not solve (a blocked one) is no equation
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (!risolti[static_cast<std::size_t>(p)] && percorsi[p].attivo != 0 && num_equazioni > 0)
             --num_equazioni;
 
+    stadio.emplace(misure.sistema);
     sistema_percorsi sistema = costruisci_sistema(risolti);
     riprendi_fattore(sistema);
+    misure.percorsi = sistema.percorsi.size();
+    misure.passi = sistema.passi.size();
+    misure.rami = sistema.rami.size();
+    stadio.reset();
     const std::size_t n = sistema.percorsi.size();
     const double soglia = portata_trascurabile();
     std::vector<double> salvate_rami(sistema.rami.size()), salvate_utenze(sistema.utenze.size());
@@ -1045,7 +1092,9 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     std::vector<double> variazione_rami, variazione_utenze;
     while (true) {
         ++it;
+        stadio.emplace(misure.valuta);
         valuta_sistema(sistema, true);
+        stadio.reset();
         ok = 0;
         for (std::size_t i = 0; i < n; ++i)
             if (std::fabs(sistema.r[i]) <= tolleranza_percorso(sistema.scala[i])) ++ok;
@@ -1055,7 +1104,9 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
             const double t = tolleranza_percorso(sistema.scala[i]);
             if (i == 0 || t < trascurabile) trascurabile = t;
         }
+        stadio.emplace(misure.risolvi);
         const std::vector<double> x = correzioni_congiunte(sistema, 1e-4 * trascurabile);
+        stadio.emplace(misure.applica);
         // the change each branch and each user would take: within 0.1 % of its flow (or a
         // ten-thousandth of a m3/h)
         variazione_rami.assign(sistema.rami.size(), 0);
@@ -1077,8 +1128,10 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         storia_errori[it] = e;
         scrivi_riga_tabulato("iterazione=  " + str_intero(it, 3) + "      errore medio=" +
                              str_reale(e, 6, 3) + " percorsi ok=" + str_intero(ok, 4));
+        stadio.reset();
         if (stop_calcolo == 1) break;
         if (ok >= n && fermi) {
+            const cronometro c(misure.applica);
             applica(x, 1);
             arrivato = true;
             break;
@@ -1086,21 +1139,27 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         if (it > iterazioni_cross) break;
         // the whole step, halved while the residuals do not fall; where no part of it makes them
         // fall (a law with a corner), the whole step
+        stadio.emplace(misure.applica);
         salva();
         double t = 1;
         bool migliora = false;
         for (int k = 0; k < 12 && !migliora; ++k, t /= 2) {
             applica(x, t);
+            stadio.emplace(misure.valuta);
             valuta_sistema(sistema, false);
+            stadio.emplace(misure.applica);
             migliora = scarto() < m0;
             if (!migliora) ripristina();
         }
         if (!migliora) applica(x, 1);
+        stadio.reset();
     }
+    stadio.emplace(misure.finale);
     conserva_fattore(sistema);
     const bool finale_ok = valutazione_finale(risolti);
     // an outlet cut off by a blocked branch is in no equation: it gets nothing, not the flow it asks
-    if (rete_con_verifica_utenze())
+    // (with no path through a blocked branch, none is cut off)
+    if (con_bloccati && rete_con_verifica_utenze())
         for (std::int32_t u = 1; u <= num_utenze; ++u)
             if (utenza_eroga_nel_caso(u) && utenza_isolata(u)) utenze[u].portata_utenza = 0;
 
@@ -1110,5 +1169,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     stampa_incrementi_portata();
     ripristina_nodi_rami();
 }
+
+const misure_calcolo_cross& misure_ultimo_calcolo_cross() { return misure; }
 
 }  // namespace idraven

@@ -31,6 +31,7 @@
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/misure_calcolo_cross.h"
 #include "calc/portate_utenze.h"
 #include "calc/reti_generate.h"
 #include "calc/sottoreti.h"
@@ -366,13 +367,25 @@ BENCHMARK(BM_cross_distretti_servite_in_parte)
 
 // One Newton step from the starting flows: the run stopped at its first iteration (the
 // residuals, the joint correction, then the closing evaluation of the paths that every run
-// ends with), on the path factor kept from the road's run on the same layout.
+// ends with), on the path factor kept from the road's run on the same layout. Counters: the
+// sizes of the system (paths, their steps, the branches they walk, the non-zeros of the
+// factorized matrix and of its factor) and the thread CPU ms of each stage of the step.
 void BM_passo_newton_distretti(benchmark::State& stato) {
     avvia();
     test::ui_registrata ui;
     portate_iniziali iniziali;
     if (!prepara_distretti(stato, ui, iniziali)) return;
     modo_batch = 1;
+    misure_calcolo_cross somma;
+    const auto aggiungi = [&somma](const misure_calcolo_cross& m) {
+        somma.bloccati += m.bloccati;
+        somma.sistema += m.sistema;
+        somma.valuta += m.valuta;
+        somma.fattorizza += m.fattorizza;
+        somma.risolvi += m.risolvi;
+        somma.applica += m.applica;
+        somma.finale += m.finale;
+    };
     for (auto _ : stato) {
         stato.PauseTiming();
         iniziali.rimetti();
@@ -383,10 +396,24 @@ void BM_passo_newton_distretti(benchmark::State& stato) {
             stato.SkipWithError("piu' di un'iterazione");
             break;
         }
+        aggiungi(misure_ultimo_calcolo_cross());
     }
     modo_batch = 0;
     libera_orologio();
     conta_rete(stato);
+    const misure_calcolo_cross& m = misure_ultimo_calcolo_cross();
+    stato.counters["passi"] = static_cast<double>(m.passi);
+    stato.counters["rami_percorsi"] = static_cast<double>(m.rami);
+    stato.counters["nnz_matrice"] = static_cast<double>(m.nnz_matrice);
+    stato.counters["nnz_fattore"] = static_cast<double>(m.nnz_fattore);
+    const double ms = 1000 / static_cast<double>(std::max<benchmark::IterationCount>(stato.iterations(), 1));
+    stato.counters["ms_bloccati"] = somma.bloccati * ms;
+    stato.counters["ms_sistema"] = somma.sistema * ms;
+    stato.counters["ms_valuta"] = somma.valuta * ms;
+    stato.counters["ms_fattorizza"] = somma.fattorizza * ms;
+    stato.counters["ms_risolvi"] = somma.risolvi * ms;
+    stato.counters["ms_applica"] = somma.applica * ms;
+    stato.counters["ms_finale"] = somma.finale * ms;
 }
 BENCHMARK(BM_passo_newton_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
