@@ -212,14 +212,16 @@ void prepara_carichi() {
 bool risolto(std::int32_t p, std::int32_t bloccato) { return percorsi[p].attivo != 0 && bloccato == 0; }
 
 // The paths the run solves (percorso_risolto); each blocked branch that leaves a path out is
-// named once, and `con_bloccati` tells whether any path holds one. Each path is scanned once.
-std::vector<std::uint8_t> percorsi_risolti(bool& con_bloccati) {
-    con_bloccati = false;
+// named once. Each path is scanned once, and none when no branch is blocked.
+std::vector<std::uint8_t> percorsi_risolti() {
     std::vector<std::uint8_t> risolti(static_cast<std::size_t>(num_percorsi) + 1, 0);
+    if (!ramo_bloccato_presente()) {
+        for (std::int32_t p = 1; p <= num_percorsi; ++p) risolti[static_cast<std::size_t>(p)] = risolto(p, 0);
+        return risolti;
+    }
     std::vector<std::uint8_t> nominato(static_cast<std::size_t>(num_rami) + 1, 0);
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const std::int32_t b = primo_ramo_bloccato(p);
-        if (b != 0) con_bloccati = true;
         if (b != 0 && !nominato[static_cast<std::size_t>(b)]) {
             nominato[static_cast<std::size_t>(b)] = 1;
             scrivi_riga_tabulato("ramo=" + str_intero(b, 3) + " bloccato");
@@ -1040,8 +1042,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
 
     std::optional<cronometro> stadio(std::in_place, misure.bloccati);
     prepara_carichi();
-    bool con_bloccati = false;
-    const std::vector<std::uint8_t> risolti = percorsi_risolti(con_bloccati);
+    const std::vector<std::uint8_t> risolti = percorsi_risolti();
     // an active path the run does not solve (a blocked one) is no equation
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (!risolti[static_cast<std::size_t>(p)] && percorsi[p].attivo != 0 && num_equazioni > 0)
@@ -1158,8 +1159,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     conserva_fattore(sistema);
     const bool finale_ok = valutazione_finale(risolti);
     // an outlet cut off by a blocked branch is in no equation: it gets nothing, not the flow it asks
-    // (with no path through a blocked branch, none is cut off)
-    if (con_bloccati && rete_con_verifica_utenze())
+    if (ramo_bloccato_presente() && rete_con_verifica_utenze())
         for (std::int32_t u = 1; u <= num_utenze; ++u)
             if (utenza_eroga_nel_caso(u) && utenza_isolata(u)) utenze[u].portata_utenza = 0;
 

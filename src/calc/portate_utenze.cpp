@@ -69,12 +69,13 @@ nodi_collegati rete_senza_bloccati(std::int32_t& anelli) {
     return g;
 }
 
+}  // namespace
+
 bool ramo_bloccato_presente() {
     for (std::int32_t b = 1; b <= num_rami; ++b)
         if (rami[b].bloccato != 0) return true;
     return false;
 }
-}  // namespace
 
 bool ramo_libero(std::int32_t b) {
     if (b < 1 || b > num_rami) return false;
@@ -84,7 +85,7 @@ bool ramo_libero(std::int32_t b) {
 }
 
 std::int32_t ramo_bloccato_utenza(std::int32_t u) {
-    if (u < 1 || u > num_utenze) return 0;
+    if (u < 1 || u > num_utenze || !ramo_bloccato_presente()) return 0;
     const bool aria = rete_aeraulica();
     std::int32_t bloccato = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {

@@ -396,7 +396,7 @@ bool serve_peggio(double s, double s0) {
 }  // namespace
 
 void segnala_rami_bloccati_aggirati() {
-    if (!rete_con_verifica_utenze() || calcolo_convergente != 1) return;
+    if (!rete_con_verifica_utenze() || calcolo_convergente != 1 || !ramo_bloccato_presente()) return;
     // the paths are laid through the blocked branch: a user reached only round it, or a loop left
     // without its equation, has flows the iteration did not solve
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
