@@ -10,6 +10,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
+#include "calc/portate_utenze.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 
@@ -118,6 +119,8 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     int soddisfatti = 0;
     int non_servite = 0;
     std::vector<std::string> righe_tabella;
+    // loops or inlets left without an equation by a blocked branch: no row vouches for its flows
+    const bool attendibili = righe != 1 || anelli_senza_equazione() == 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
         if (pc.attivo == 0) {
@@ -166,7 +169,7 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
             righe_tabella.push_back(c.str() + "  non servita");
             ++non_servite;
         } else {
-            c.testo(ok ? "OK" : "No");
+            c.testo(ok && attendibili ? "OK" : "No");
             righe_tabella.push_back(c.str());
         }
     }
