@@ -324,7 +324,7 @@ std::vector<std::int32_t> rami_percorso(const tpercorso& pc) {
 
 // The branches in one of the two lists, not in both: x's in their order, then y's.
 std::vector<std::int32_t> differenza_rami(const std::vector<std::int32_t>& x,
-                                         const std::vector<std::int32_t>& y) {
+                                          const std::vector<std::int32_t>& y) {
     std::vector<std::int32_t> insieme;
     for (const auto* lista : {&x, &y})
         for (const std::int32_t b : *lista) {

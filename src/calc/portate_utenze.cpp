@@ -121,9 +121,11 @@ void segnala_utenze_isolate() {
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         if ((giudicate && !utenza_serbatoio(u)) || !utenza_eroga_nel_caso(u)) continue;
         // heating users are cut off by derivation, the rule their flows follow
-        const std::int32_t b = riscaldamento ? ramo_taglio_utenza(u)
-                               : utenza_isolata(u) ? ramo_bloccato_utenza(u)
-                                                   : 0;
+        std::int32_t b = 0;
+        if (riscaldamento)
+            b = ramo_taglio_utenza(u);
+        else if (utenza_isolata(u))
+            b = ramo_bloccato_utenza(u);
         if (b == 0) continue;
         segnala_verifica_fallita(nome_utenza(u) + ": isolata dal ramo bloccato " + str_intero(b) +
                                  ", non alimentata");
