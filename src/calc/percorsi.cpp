@@ -316,12 +316,18 @@ std::vector<std::int32_t> via_libera(std::int32_t da, std::int32_t a) {
     return via;
 }
 
-// The branches in one of the two paths, not in both.
-std::vector<std::int32_t> differenza_rami(const tpercorso& x, const tpercorso& y) {
+std::vector<std::int32_t> rami_percorso(const tpercorso& pc) {
+    std::vector<std::int32_t> r;
+    for (int k = 1; k <= pc.num_rami; ++k) r.push_back(pc.rami[k]);
+    return r;
+}
+
+// The branches in one of the two lists, not in both: x's in their order, then y's.
+std::vector<std::int32_t> differenza_rami(const std::vector<std::int32_t>& x,
+                                          const std::vector<std::int32_t>& y) {
     std::vector<std::int32_t> insieme;
-    for (const tpercorso* pc : {&x, &y})
-        for (int k = 1; k <= pc->num_rami; ++k) {
-            const std::int32_t b = pc->rami[k];
+    for (const auto* lista : {&x, &y})
+        for (const std::int32_t b : *lista) {
             const auto it = std::find(insieme.begin(), insieme.end(), b);
             if (it == insieme.end())
                 insieme.push_back(b);
@@ -329,6 +335,10 @@ std::vector<std::int32_t> differenza_rami(const tpercorso& x, const tpercorso& y
                 insieme.erase(it);
         }
     return insieme;
+}
+
+std::vector<std::int32_t> differenza_rami(const tpercorso& x, const tpercorso& y) {
+    return differenza_rami(rami_percorso(x), rami_percorso(y));
 }
 
 // The branches chained one after the other from node `da` to node `a`, each once (a loop, with
@@ -403,8 +413,8 @@ struct base_anelli {
 
     static std::vector<std::int32_t> somma(const std::vector<std::int32_t>& x,
                                            const std::vector<std::int32_t>& y) {
-        std::vector<std::int32_t> r;
-        std::set_symmetric_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(r));
+        std::vector<std::int32_t> r = differenza_rami(x, y);
+        std::sort(r.begin(), r.end());
         return r;
     }
     // true when `anello` is independent of those taken; it is then taken
@@ -421,12 +431,6 @@ struct base_anelli {
         return true;
     }
 };
-
-std::vector<std::int32_t> rami_percorso(const tpercorso& pc) {
-    std::vector<std::int32_t> r;
-    for (int k = 1; k <= pc.num_rami; ++k) r.push_back(pc.rami[k]);
-    return r;
-}
 
 bool stessi_rami_percorso(const tpercorso& x, const tpercorso& y) {
     if (x.num_rami != y.num_rami) return false;

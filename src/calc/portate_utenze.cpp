@@ -14,6 +14,7 @@
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "calc/zone_calcolo.h"
+#include "components/dimensionamento_rami.h"
 
 namespace idraven {
 
@@ -117,10 +118,18 @@ void segnala_utenze_isolate() {
     // the kinds that judge each outlet by its flow name these among the unserved ones; a tank
     // is judged by no such check
     const bool giudicate = rete_con_verifica_utenze() || rete_aeraulica();
+    const bool riscaldamento = rete_riscaldamento();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
-        if ((giudicate && !utenza_serbatoio(u)) || !utenza_eroga_nel_caso(u) || !utenza_isolata(u)) continue;
-        segnala_verifica_fallita(nome_utenza(u) + ": isolata dal ramo bloccato " +
-                                 str_intero(ramo_bloccato_utenza(u)) + ", non alimentata");
+        if ((giudicate && !utenza_serbatoio(u)) || !utenza_eroga_nel_caso(u)) continue;
+        // heating users are cut off by derivation, the rule their flows follow
+        std::int32_t b = 0;
+        if (riscaldamento)
+            b = ramo_taglio_utenza(u);
+        else if (utenza_isolata(u))
+            b = ramo_bloccato_utenza(u);
+        if (b == 0) continue;
+        segnala_verifica_fallita(nome_utenza(u) + ": isolata dal ramo bloccato " + str_intero(b) +
+                                 ", non alimentata");
     }
 }
 
@@ -219,41 +228,14 @@ void assegna_portate_utenze() {
     num_percorsi_inattivi = static_cast<std::uint16_t>(num_percorsi - num_equazioni);
 }
 
-bool derivazione_tagliata(int i) {
-    const trete& d = derivazioni[i];
-    const int ultimo = d.nodi_memorizzati();
-    if (ultimo < 1) return false;
-    bool arriva = false;
-    for (std::int32_t p = 1; p <= num_percorsi; ++p)
-        if (percorsi[p].nodo_finale == d.nodo[ultimo]) {
-            if (!percorso_con_ramo_bloccato(p)) return false;
-            arriva = true;
-        }
-    return arriva;
-}
+bool derivazione_tagliata(int i) { return ramo_taglio_derivazione(i) != 0; }
 
 void assegna_portate_riscaldamento() {
     for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
     // a derivation every path of which crosses a blocked branch carries nothing: the users
     // standing on its nodes draw nothing, unless a node is also one of a derivation still fed
-    // (derivations share their first node)
-    std::vector<bool> tagliata(static_cast<std::size_t>(num_derivazioni) + 1, false);
-    for (int i = 1; i <= num_derivazioni; ++i)
-        tagliata[static_cast<std::size_t>(i)] = derivazione_tagliata(i);
-    std::vector<bool> nodo_alimentato(static_cast<std::size_t>(max_nodi) + 1, false);
-    for (int i = 1; i <= num_derivazioni; ++i) {
-        if (tagliata[static_cast<std::size_t>(i)]) continue;
-        const trete& d = derivazioni[i];
-        for (int j = 1; j <= d.nodi_memorizzati(); ++j)
-            if (d.nodo[j] >= 1 && d.nodo[j] <= max_nodi) nodo_alimentato[d.nodo[j]] = true;
-    }
-    for (int i = 1; i <= num_derivazioni; ++i) {
-        if (!tagliata[static_cast<std::size_t>(i)]) continue;
-        const trete& d = derivazioni[i];
-        for (std::int32_t u = 1; u <= num_utenze; ++u)
-            for (int j = 1; j <= d.nodi_memorizzati(); ++j)
-                if (utenze[u].nodo == d.nodo[j] && !nodo_alimentato[d.nodo[j]]) utenze[u].portata_utenza = 0;
-    }
+    for (std::int32_t u = 1; u <= num_utenze; ++u)
+        if (ramo_taglio_utenza(u) != 0) utenze[u].portata_utenza = 0;
     // each derivation's flow: the users standing on its nodes
     somma_portate_derivazioni(0);
     for (int i = 1; i <= num_derivazioni; ++i) {

@@ -10,6 +10,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
+#include "calc/portate_utenze.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 
@@ -118,6 +119,10 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     int soddisfatti = 0;
     int non_servite = 0;
     std::vector<std::string> righe_tabella;
+    // loops or inlets left without an equation by a blocked branch: no path is verified, whatever
+    // its own residual
+    const bool attendibili = anelli_senza_equazione() == 0;
+    int senza_equazione = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
         if (pc.attivo == 0) {
@@ -142,8 +147,11 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
         const double res = psta + pc.h_pompe - pc.hw - h;
         const double tolleranza =
             tolleranza_verifica_percorso(p, std::fabs(pc.hw) + std::fabs(pc.h_pompe) + std::fabs(h));
-        const bool ok = utenza_chiusa ? res <= tolleranza : std::fabs(res) <= tolleranza;
+        const bool equilibrio = utenza_chiusa ? res <= tolleranza : std::fabs(res) <= tolleranza;
+        // the one decision of the row: its word, the count and the summary line read it
+        const bool ok = equilibrio && attendibili;
         if (ok) ++soddisfatti;
+        if (equilibrio && !attendibili) ++senza_equazione;
         if (righe != 1 || f == famiglia::altra) continue;
 
         // the losses as the note's sum takes them: res = Psta + Hpom - H - HW
@@ -213,12 +221,14 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     scrivi_riga_tabulato("HW=perdita di carico del percorso");
 
     // the active paths that fail their equation: results the calculation cannot stand behind,
-    // a failed check unless the iteration's own failure already is one
+    // a failed check unless the iteration's own failure already is one, or the missing equations
+    // are (segnala_rami_bloccati_aggirati counts them in the networks whose users it checks)
     const int u = num_equazioni - soddisfatti;
     if (u > 0) {
         const std::string riga =
             "Vi sono =" + str_intero(u, 3) + " percorsi che non rispettano le equazioni di equilibrio";
-        if (calcolo_convergente == 1)
+        const bool gia_contata = u == senza_equazione && rete_con_verifica_utenze();
+        if (calcolo_convergente == 1 && !gia_contata)
             segnala_verifica_fallita(riga);
         else
             scrivi_riga_rossa(riga);

@@ -35,11 +35,11 @@ std::string colonna(const std::string& s, std::size_t n) {
     return r;
 }
 
-// The first user at the node; 0 when none.
+// The first user at the node that the calculation takes (one with a branch); 0 when none.
 std::int32_t prima_utenza_al_nodo(std::int32_t nodo) {
     if (nodo < 1) return 0;
     for (std::int32_t i = 1; i <= num_utenze; ++i)
-        if (utenze[i].nodo == nodo) return i;
+        if (utenze[i].nodo == nodo && !utenza_esclusa(i)) return i;
     return 0;
 }
 
@@ -179,7 +179,9 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
                         ut.codice, static_cast<std::uint16_t>(std::max<std::int16_t>(ut.numero_elementi, 0)),
                         t_media, w, apertura, q, ut.temperatura_ambiente, t, ut.fattore_correttivo, t_uscita);
                     // a radiator that gives the room nothing keeps W = 0 and is a failed check
-                    if (!resa) segnala_radiatore_senza_resa(u, t, std::fabs(q) * apertura / 100);
+                    // one cut off by a blocked branch is named with that branch, once
+                    if (!resa && ramo_taglio_utenza(u) == 0)
+                        segnala_radiatore_senza_resa(u, t, std::fabs(q) * apertura / 100);
                     ut.emissione = w;
                     ut.temperatura_media = t_media;
                     ut.temperatura_uscita = t_uscita;
@@ -266,6 +268,40 @@ std::int32_t ramo_bloccato_nel_percorso(std::int32_t percorso) {
         if (b >= 1 && b <= num_rami && rami[b].bloccato != 0) return b;
     }
     return 0;
+}
+
+bool utenza_esclusa(std::int32_t u) { return u >= 1 && u <= num_utenze && utenze[u].ramo == 0; }
+
+std::int32_t ramo_taglio_derivazione(int i) {
+    if (i < 1 || i > num_derivazioni) return 0;
+    const trete& d = derivazioni[i];
+    const int ultimo = d.nodi_memorizzati();
+    if (ultimo < 1) return 0;
+    std::int32_t bloccato = 0;
+    for (int p = 1; p <= num_percorsi; ++p)
+        if (percorsi[p].nodo_finale == d.nodo[ultimo]) {
+            const std::int32_t b = ramo_bloccato_nel_percorso(p);
+            if (b == 0) return 0;
+            if (bloccato == 0) bloccato = b;
+        }
+    return bloccato;
+}
+
+std::int32_t ramo_taglio_utenza(std::int32_t u) {
+    if (u < 1 || u > num_utenze) return 0;
+    const std::int32_t nodo = utenze[u].nodo;
+    if (nodo < 1) return 0;
+    std::int32_t bloccato = 0;
+    for (int i = 1; i <= num_derivazioni; ++i) {
+        const trete& d = derivazioni[i];
+        bool sul_nodo = false;
+        for (int j = 1; j <= d.nodi_memorizzati() && !sul_nodo; ++j) sul_nodo = d.nodo[j] == nodo;
+        if (!sul_nodo) continue;
+        const std::int32_t b = ramo_taglio_derivazione(i);
+        if (b == 0) return 0;
+        if (bloccato == 0) bloccato = b;
+    }
+    return bloccato;
 }
 
 std::int32_t percorso_del_nodo(std::int32_t nodo) {

@@ -29,6 +29,14 @@ void assegna_carichi_nodi(bool report);
 int ramo_nel_percorso(std::int32_t percorso, std::int32_t ramo);
 // The first blocked branch of the path from its user end; 0 when none (or no such path).
 std::int32_t ramo_bloccato_nel_percorso(std::int32_t percorso);
+// Whether user u has no branch: the calculation leaves it out, and it draws nothing.
+bool utenza_esclusa(std::int32_t u);
+// Heating: the first blocked branch of the paths ending at derivation i's last node when
+// every one of them crosses a blocked branch (the derivation is cut off); 0 otherwise.
+std::int32_t ramo_taglio_derivazione(int i);
+// Heating: the blocked branch that cuts user u off, when it stands on a node of a cut-off
+// derivation and of no derivation still fed (derivations share their first node); else 0.
+std::int32_t ramo_taglio_utenza(std::int32_t u);
 // The highest path that holds a branch starting or ending at the node; 0 when none.
 std::int32_t percorso_del_nodo(std::int32_t nodo);
 // The first branch (lowest number) whose end node (lato 1) or start node (lato 0) is the

@@ -615,10 +615,13 @@ bool parti_staccate() {
 // would be left out of every figure without a word: each is named in a red line.
 void segnala_utenze_senza_ramo() {
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_utenze, max_utenze); ++i) {
-        if (utenze[i].ramo != 0) continue;
+        if (!utenza_esclusa(i)) continue;
         const std::string riga = nome_utenza(i) + " senza ramo: esclusa dal calcolo";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
+        // heating sums each derivation's users by node: on a junction it would be summed into
+        // every derivation leaving it
+        if (rete_riscaldamento()) utenze[i].portata_utenza = 0;
     }
 }
 
