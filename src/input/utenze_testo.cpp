@@ -198,7 +198,9 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
         const std::string motivo = f == famiglia::idranti
                                        ? "erogatore " + std::to_string(k) + " senza coefficiente K"
                                        : "irrigatore " + std::to_string(k) + " senza legge pressione-portata";
+        const auto prima = num_log_errori;
         segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
+        avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
         const auto registrato = static_cast<std::uint16_t>(k);
         if (std::find(erogatori_senza_legge.begin(), erogatori_senza_legge.end(), registrato) ==
             erogatori_senza_legge.end())

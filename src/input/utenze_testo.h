@@ -39,10 +39,10 @@ struct tutenza_testo {
 constexpr int max_utenze_testo = 5000;
 extern vettore<tutenza_testo, max_utenze_testo> utenze_testo;
 extern std::int32_t num_utenze_testo;
-// The errors the examiners logged for users they kept (a radiator user without a radiator)
-// and for users away from a terminal node (the network is calculated without them): counted
-// in the verdict, they do not stop the calculation as another refused user does. Reset with
-// the error log.
+// The errors the examiners logged for users they kept (a radiator user without a radiator),
+// for users away from a terminal node and for outlets whose record has no law (the network is
+// calculated without them): counted in the verdict, they do not stop the calculation as
+// another refused user does. Reset with the error log.
 extern std::uint16_t avvisi_utenze;
 // The outlet records (hydrant, sprinkler or irrigator codes) whose texts were refused for a record
 // without its law, each once. Reset with the entries.

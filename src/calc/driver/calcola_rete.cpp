@@ -352,8 +352,16 @@ void mostra_risultato() {
 // an empty network. The calculation ends with a red line and the error report that names
 // the cause. Air networks build their paths later, from their own analysis.
 bool rete_senza_percorsi() {
-    if (num_percorsi > 0 || rete_aeraulica()) return false;
-    // outlets refused for a record without its law leave no user: that record is the cause
+    if (rete_aeraulica()) return false;
+    // outlets refused for a record without its law: the rest is calculated without them, and
+    // when they leave no user that record is the cause
+    const bool tutti_senza_legge = num_utenze < 1 && !erogatori_senza_legge.empty();
+    if (num_percorsi > 0 && !tutti_senza_legge) return false;
+    if (!tutti_senza_legge) {
+        scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
+        stampa_errori_calcolo();
+        return true;
+    }
     for (const std::uint16_t c : erogatori_senza_legge) {
         const std::string riga =
             rete_antincendio()
@@ -362,8 +370,6 @@ bool rete_senza_percorsi() {
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
-    if (erogatori_senza_legge.empty())
-        scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
     stampa_errori_calcolo();
     return true;
 }
