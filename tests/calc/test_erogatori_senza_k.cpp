@@ -151,3 +151,58 @@ TEST_F(ErogatoriSenzaK, IrrigatoreSenzaLeggeNonFermaGliAltri) {
     for (std::int32_t b = 1; b <= num_rami; ++b)
         EXPECT_NEAR(rami[b].portata, senza[static_cast<std::size_t>(b)], 1e-6) << "ramo " << b;
 }
+
+// The case of the most (least) favoured outlets whose outlets of that state all name a record
+// without a law has nothing to calculate: the stop names that record, counted, and the
+// listing ends with the error report, not with the input echo alone.
+TEST_F(ErogatoriSenzaK, CasoFavoritiTuttiSenzaKFermaIlCalcolo) {
+    const struct {
+        const char* modo;
+        const char* stato;
+    } casi[] = {{"MODO=1", ",+FAV"}, {"MODO=2", ",-FAV"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modo);
+        std::string s = con(sei_idranti(), "MODO=3", c.modo);
+        const std::string favorito = std::string("IDR=10,1.2") + c.stato;
+        for (std::size_t i = s.find(favorito); i != std::string::npos; i = s.find(favorito, i))
+            s.replace(i, 6, "IDR=12");
+        const auto righe = calcola_con_k12(s, 0);
+        EXPECT_EQ(conta(righe, "@erogatore 12 con K=0 in archivio: calcolo non eseguito"), 1)
+            << testing::PrintToString(test::righe_rosse_scritte());
+        EXPECT_FALSE(con_parte(righe, "%Perdite di carico rami"));
+        EXPECT_GE(num_log_errori, 3);
+    }
+}
+
+// A drawn outlet refused for its record is not verified: the outlet table's count takes it,
+// and a red line under it names its node, in each case whose outlets it belongs to.
+TEST_F(ErogatoriSenzaK, ErogatoreSenzaKContatoTraINonVerificati) {
+    const struct {
+        const char* nome;
+        std::string testo;
+        int righe;  // the refused outlet's line under the outlet table
+        int nodo;
+    } casi[] = {
+        {"attive", con(sei_idranti(), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), 1, 10},
+        {"più favorite, uno dei due",
+         con(con(sei_idranti(), "MODO=3", "MODO=1"), "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=12,1.2,+FAV"),
+         1, 8},
+        {"meno favorite, un più favorito", con(con(sei_idranti(), "MODO=3", "MODO=2"), "testo=30,116,IDR=10,1.2,+FAV",
+                                                "testo=30,116,IDR=12,1.2,+FAV"),
+         0, 8},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string riga =
+            "@erogatore 12 senza coefficiente K: utenza al nodo " + std::to_string(c.nodo) + " non calcolata";
+        const auto righe = calcola_con_k12(c.testo, 0);
+        ASSERT_EQ(calcolo_convergente, 1);
+        const auto tabella = std::find(righe.begin(), righe.end(), "Idranti non verificati:  " + std::to_string(c.righe));
+        ASSERT_NE(tabella, righe.end()) << testing::PrintToString(righe);
+        EXPECT_EQ(conta(righe, riga), c.righe);
+        if (c.righe > 0) {
+            EXPECT_EQ(*(tabella + 1), riga);
+        }
+        EXPECT_EQ(conta(righe, "%Il calcolo iterativo è OK"), 0);
+    }
+}
