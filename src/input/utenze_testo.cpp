@@ -549,8 +549,8 @@ void esamina_utenze_riscaldamento() {
             // and their totals leave it out
             if (u.codice == 0) {
                 conta_avvisi_utenze([&] {
-                    segnala_errore_testo(n, "ramo " + std::to_string(u.ramo) + " nodo " + std::to_string(u.nodo) +
-                                                " senza radiatore scelto: " + t);
+                    segnala_errore_testo(n, "ramo " + std::to_string(u.ramo) + " nodo " +
+                                                std::to_string(u.nodo) + " senza radiatore scelto: " + t);
                 });
             }
         } else if (ver) {

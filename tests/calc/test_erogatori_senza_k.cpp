@@ -185,10 +185,12 @@ TEST_F(ErogatoriSenzaK, ErogatoreSenzaKContatoTraINonVerificati) {
     } casi[] = {
         {"attive", con(sei_idranti(), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), 1, 10},
         {"più favorite, uno dei due",
-         con(con(sei_idranti(), "MODO=3", "MODO=1"), "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=12,1.2,+FAV"),
+         con(con(sei_idranti(), "MODO=3", "MODO=1"), "testo=30,116,IDR=10,1.2,+FAV",
+             "testo=30,116,IDR=12,1.2,+FAV"),
          1, 8},
-        {"meno favorite, un più favorito", con(con(sei_idranti(), "MODO=3", "MODO=2"), "testo=30,116,IDR=10,1.2,+FAV",
-                                                "testo=30,116,IDR=12,1.2,+FAV"),
+        {"meno favorite, un più favorito",
+         con(con(sei_idranti(), "MODO=3", "MODO=2"), "testo=30,116,IDR=10,1.2,+FAV",
+             "testo=30,116,IDR=12,1.2,+FAV"),
          0, 8},
     };
     for (const auto& c : casi) {
@@ -197,7 +199,8 @@ TEST_F(ErogatoriSenzaK, ErogatoreSenzaKContatoTraINonVerificati) {
             "@erogatore 12 senza coefficiente K: utenza al nodo " + std::to_string(c.nodo) + " non calcolata";
         const auto righe = calcola_con_k12(c.testo, 0);
         ASSERT_EQ(calcolo_convergente, 1);
-        const auto tabella = std::find(righe.begin(), righe.end(), "Idranti non verificati:  " + std::to_string(c.righe));
+        const auto tabella =
+            std::find(righe.begin(), righe.end(), "Idranti non verificati:  " + std::to_string(c.righe));
         ASSERT_NE(tabella, righe.end()) << testing::PrintToString(righe);
         EXPECT_EQ(conta(righe, riga), c.righe);
         if (c.righe > 0) {
