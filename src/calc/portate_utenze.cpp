@@ -18,12 +18,15 @@
 
 namespace idraven {
 
+bool stato_nel_caso(std::uint8_t stato, bool anche_non_attive) {
+    if (stato == 2 && !anche_non_attive) return false;
+    if (caso_meno_favorito == 1 && stato != 4) return false;
+    return caso_piu_favorito != 1 || stato == 3;
+}
+
 bool utenza_nel_caso(std::int32_t u, bool anche_non_attive) {
     if (u < 1 || u > num_utenze) return false;
-    const tutenza& ut = utenze[u];
-    if (ut.stato == 2 && !anche_non_attive) return false;
-    if (caso_meno_favorito == 1 && ut.stato != 4) return false;
-    return caso_piu_favorito != 1 || ut.stato == 3;
+    return stato_nel_caso(utenze[u].stato, anche_non_attive);
 }
 
 bool utenza_eroga_nel_caso(std::int32_t u) { return utenza_nel_caso(u, false); }

@@ -245,33 +245,48 @@ void assegna_utenze_percorsi(std::uint8_t /*traccia*/) {
     }
 }
 
-bool controlla_utenze_favorite() {
-    int conti[5];
-    conta_stati_utenze(conti);
-    const char* messaggio = nullptr;
+namespace {
+// The message of a calculation case that finds no outlet in its state among `conti` (the
+// outlets by state); nullptr when it finds one.
+const char* modo_senza_utenze(const int conti[5]) {
     switch (caso_calcolo) {
         case 1:
-            if (conti[3] == 0)
-                messaggio = " hai scelto la modalità di calcolo più favoriti ma non ce ne sono!";
+            if (conti[3] == 0) return " hai scelto la modalità di calcolo più favoriti ma non ce ne sono!";
             break;
         case 2:
-            if (conti[4] == 0)
-                messaggio = " hai scelto la modalità di calcolo meno favoriti ma non ce ne sono!";
+            if (conti[4] == 0) return " hai scelto la modalità di calcolo meno favoriti ma non ce ne sono!";
             break;
         case 3:
-            if (conti[1] == 0) messaggio = " hai scelto la modalità di calcolo ATTIVI ma non ce ne sono!";
+            if (conti[1] == 0) return " hai scelto la modalità di calcolo ATTIVI ma non ce ne sono!";
             break;
         case 4:
             if (conti[3] == 0 && conti[4] == 0)
-                messaggio =
-                    " hai scelto la modalità di calcolo più favoriti/meno favoriti  ma non ce ne sono";
+                return " hai scelto la modalità di calcolo più favoriti/meno favoriti  ma non ce ne sono";
             break;
         default:
             break;
     }
+    return nullptr;
+}
+}  // namespace
+
+bool controlla_utenze_favorite() {
+    int conti[5];
+    conta_stati_utenze(conti);
+    const char* messaggio = modo_senza_utenze(conti);
     if (messaggio == nullptr) return true;
     mostra_errore(messaggio);
     return false;
+}
+
+bool modo_senza_erogatori_rifiutati() {
+    if (!rete_antincendio()) return false;
+    int conti[5];
+    conta_stati_utenze(conti);
+    if (modo_senza_utenze(conti) == nullptr) return false;
+    for (const terogatore_senza_legge& e : erogatori_senza_legge)
+        if (e.nodo > 0 && e.stato >= 1 && e.stato <= 4) ++conti[e.stato];
+    return modo_senza_utenze(conti) == nullptr;
 }
 
 void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rapporto, std::uint8_t traccia,

@@ -39,6 +39,9 @@ void assegna_utenze_percorsi(std::uint8_t traccia);
 // Fire networks: false, after an error box, when the chosen calculation case has no outlet
 // (code >= 1) in the matching state.
 bool controlla_utenze_favorite();
+// Fire networks: whether the chosen case has no outlet in the matching state only because the
+// outlets drawn in that state were refused for a record without its law.
+bool modo_senza_erogatori_rifiutati();
 
 // Generic and aqueduct networks: each user whose code (>= 1) names no outlet law, a code
 // beyond the archive or an entry whose K is not above k_minimo_generico, is refused by a red

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
@@ -12,6 +13,7 @@
 #include "base/tipi_rete.h"
 #include "base/visore.h"
 #include "calc/calcolo_cross.h"
+#include "calc/portate_utenze.h"
 #include "calc/scarichi.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
@@ -20,6 +22,7 @@
 #include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
+#include "input/utenze_testo.h"
 
 namespace idraven {
 
@@ -170,7 +173,16 @@ void verifica_cross_percorsi(std::uint8_t mostra, std::int32_t quale) {
 
 void stampa_idranti_non_verificati(std::int16_t numero) {
     if (!rete_antincendio()) return;
-    scrivi_riga_tabulato("Idranti non verificati:" + str_intero(numero, 3));
+    // a drawn outlet of the case refused for its record was not calculated: not verified either
+    std::vector<std::string> non_calcolati;
+    for (const terogatore_senza_legge& e : erogatori_senza_legge)
+        if (e.nodo > 0 && stato_nel_caso(e.stato, false))
+            non_calcolati.push_back("erogatore " + str_intero(e.codice) +
+                                    " senza coefficiente K: utenza al nodo " + str_intero(e.nodo) +
+                                    " non calcolata");
+    scrivi_riga_tabulato("Idranti non verificati:" +
+                         str_intero(numero + static_cast<std::int32_t>(non_calcolati.size()), 3));
+    for (const std::string& r : non_calcolati) scrivi_riga_rossa(r);
     scrivi_riga_tabulato(" pressione minima agli erogatori ammessa=" +
                          str_reale(dati_generali.pressione_minima_erogatori, 6, 3) + " bar");
 }
@@ -194,5 +206,5 @@ void grafici_pompe_rete() {
     }
 }
 
-
 }  // namespace idraven
+

@@ -31,6 +31,15 @@
 namespace idraven {
 
 namespace {
+
+// Runs `segnala`, the examiners' report of a user left out or kept with a fault, and adds the
+// errors it logged to avvisi_utenze.
+template <typename F>
+void conta_avvisi_utenze(F&& segnala) {
+    const auto prima = num_log_errori;
+    segnala();
+    avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+}
 using pk = parola_chiave;
 }  // namespace
 
@@ -41,7 +50,14 @@ void scrivi_intestazione_in_attesa();
 vettore<tutenza_testo, max_utenze_testo> utenze_testo;
 std::int32_t num_utenze_testo = 0;
 std::uint16_t avvisi_utenze = 0;
-std::vector<std::uint16_t> erogatori_senza_legge;
+std::vector<terogatore_senza_legge> erogatori_senza_legge;
+
+std::vector<std::uint16_t> codici_senza_legge() {
+    std::vector<std::uint16_t> codici;
+    for (const terogatore_senza_legge& e : erogatori_senza_legge)
+        if (std::find(codici.begin(), codici.end(), e.codice) == codici.end()) codici.push_back(e.codice);
+    return codici;
+}
 
 void azzera_utenze_testo() {
     num_utenze_testo = 0;
@@ -154,9 +170,7 @@ bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo
     }
     --num_utenze_testo;
     const std::string motivo = "nodo " + std::to_string(nodo) + " non terminale di uscita";
-    const auto prima = num_log_errori;
-    segnala_testo_ignorato(n, "utenza " + t, motivo, motivo, "ignorata");
-    avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+    conta_avvisi_utenze([&] { segnala_testo_ignorato(n, "utenza " + t, motivo, motivo, "ignorata"); });
     return false;
 }
 
@@ -179,7 +193,7 @@ enum class famiglia { idranti, irrigatori };
 // The nominal flow of outlet `codice`, or false, reported on the current text, when the
 // code is not one of the loaded outlets.
 bool portata_erogatore(famiglia f, double valore, const std::string& testo, double& qnom,
-                       std::uint16_t& codice) {
+                       std::uint16_t& codice, std::int32_t nodo = 0) {
     const double c = std::trunc(valore);
     const long long intero = troncato(c);
     if (!(f == famiglia::idranti ? idrante_in_archivio(intero) : irrigatore_in_archivio(intero))) {
@@ -198,11 +212,12 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
         const std::string motivo = f == famiglia::idranti
                                        ? "erogatore " + std::to_string(k) + " senza coefficiente K"
                                        : "irrigatore " + std::to_string(k) + " senza legge pressione-portata";
-        segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
-        const auto registrato = static_cast<std::uint16_t>(k);
-        if (std::find(erogatori_senza_legge.begin(), erogatori_senza_legge.end(), registrato) ==
-            erogatori_senza_legge.end())
-            erogatori_senza_legge.push_back(registrato);
+        // where the width allows, the node of the outlet left out of the calculation
+        const std::string nominato =
+            nodo > 0 ? motivo + ": utenza al nodo " + std::to_string(nodo) + " non calcolata" : motivo;
+        conta_avvisi_utenze([&] { segnala_testo_ignorato(testo_corrente, testo, nominato, motivo); });
+        erogatori_senza_legge.push_back({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(nodo),
+                                         nodo > 0 ? stato_da_testo(testo) : std::uint8_t{1}});
         return false;
     }
     codice = static_cast<std::uint16_t>(c);
@@ -408,7 +423,8 @@ void esamina_utenze_antincendio() {
         if (irr) imposta_rete_irrigatori();
         double qnom = 0;
         std::uint16_t codice = 0;
-        if (!portata_erogatore(irr ? famiglia::irrigatori : famiglia::idranti, valore, t, qnom, codice)) {
+        if (!portata_erogatore(irr ? famiglia::irrigatori : famiglia::idranti, valore, t, qnom, codice,
+                               nodo)) {
             --num_utenze_testo;  // the entry just counted is given back
             continue;
         }
@@ -532,10 +548,10 @@ void esamina_utenze_riscaldamento() {
             // its heat need loads the branch, but no radiator is chosen for it: the radiator tables
             // and their totals leave it out
             if (u.codice == 0) {
-                const auto prima = num_log_errori;
-                segnala_errore_testo(n, "ramo " + std::to_string(u.ramo) + " nodo " + std::to_string(u.nodo) +
-                                            " senza radiatore scelto: " + t);
-                avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+                conta_avvisi_utenze([&] {
+                    segnala_errore_testo(n, "ramo " + std::to_string(u.ramo) + " nodo " +
+                                                std::to_string(u.nodo) + " senza radiatore scelto: " + t);
+                });
             }
         } else if (ver) {
             estrai_valori(4, t.substr(chiave_di(pk::VER).size()));
@@ -637,13 +653,13 @@ void scarta_utenze_scarico() {
     // each text refused with its own line, unless its reader already refused it; the network is
     // calculated without them
     const std::string altra = "comando di rete " + nome_breve_tipo_rete(tipo_scarico);
-    const auto prima = num_log_errori;
-    for (const std::uint16_t n : testi_scarico)
-        if (testi_ignorati[n] == 0)
-            segnala_testo_ignorato(n, maiuscolo(stringa(testi[n].str())).str(),
-                                   altra + " in rete " + nome_breve_tipo_rete(dati_generali.tipo_rete),
-                                   altra);
-    avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+    conta_avvisi_utenze([&] {
+        for (const std::uint16_t n : testi_scarico)
+            if (testi_ignorati[n] == 0)
+                segnala_testo_ignorato(n, maiuscolo(stringa(testi[n].str())).str(),
+                                       altra + " in rete " + nome_breve_tipo_rete(dati_generali.tipo_rete),
+                                       altra);
+    });
     testi_scarico.clear();
     if (num_utenze == 0) return;
     num_utenze = 0;

@@ -39,14 +39,22 @@ struct tutenza_testo {
 constexpr int max_utenze_testo = 5000;
 extern vettore<tutenza_testo, max_utenze_testo> utenze_testo;
 extern std::int32_t num_utenze_testo;
-// The errors the examiners logged for users they kept (a radiator user without a radiator)
-// and for users away from a terminal node (the network is calculated without them): counted
-// in the verdict, they do not stop the calculation as another refused user does. Reset with
-// the error log.
+// The errors the examiners logged for users they kept (a radiator user without a radiator),
+// for users away from a terminal node and for outlets whose record has no law (the network is
+// calculated without them): counted in the verdict, they do not stop the calculation as
+// another refused user does. Reset with the error log.
 extern std::uint16_t avvisi_utenze;
-// The outlet records (hydrant, sprinkler or irrigator codes) whose texts were refused for a record
-// without its law, each once. Reset with the entries.
-extern std::vector<std::uint16_t> erogatori_senza_legge;
+// The outlet texts (hydrant, sprinkler or irrigator) refused for a record without its law: the
+// record's code, the node of the outlet (0 for a total command) and its state. Reset with the
+// entries.
+struct terogatore_senza_legge {
+    std::uint16_t codice = 0;
+    std::uint16_t nodo = 0;
+    std::uint8_t stato = 1;
+};
+extern std::vector<terogatore_senza_legge> erogatori_senza_legge;
+// The codes of those records, each once, in the order first refused.
+std::vector<std::uint16_t> codici_senza_legge();
 
 // Every entry back to node 0, code 0, kind 0, state 1, flow 0 and elevation 0.
 void azzera_utenze_testo();

@@ -352,9 +352,19 @@ void mostra_risultato() {
 // an empty network. The calculation ends with a red line and the error report that names
 // the cause. Air networks build their paths later, from their own analysis.
 bool rete_senza_percorsi() {
-    if (num_percorsi > 0 || rete_aeraulica()) return false;
-    // outlets refused for a record without its law leave no user: that record is the cause
-    for (const std::uint16_t c : erogatori_senza_legge) {
+    if (rete_aeraulica()) return false;
+    // outlets refused for a record without its law: the rest is calculated without them, and
+    // when they leave no user that record is the cause
+    // (in fire networks, when they were all the outlets the chosen case needs)
+    const bool tutti_senza_legge =
+        !erogatori_senza_legge.empty() && (num_utenze < 1 || modo_senza_erogatori_rifiutati());
+    if (num_percorsi > 0 && !tutti_senza_legge) return false;
+    if (!tutti_senza_legge) {
+        scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
+        stampa_errori_calcolo();
+        return true;
+    }
+    for (const std::uint16_t c : codici_senza_legge()) {
         const std::string riga =
             rete_antincendio()
                 ? "erogatore " + str_intero(c) + " con K=0 in archivio: calcolo non eseguito"
@@ -362,8 +372,6 @@ bool rete_senza_percorsi() {
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
-    if (erogatori_senza_legge.empty())
-        scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
     stampa_errori_calcolo();
     return true;
 }
