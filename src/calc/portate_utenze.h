@@ -16,10 +16,10 @@ bool utenza_eroga_nel_caso(std::int32_t u);
 // The same rule, taking the inactive users too when `anche_non_attive` (the outlet tables of
 // the kinds other than fire list them).
 bool utenza_nel_caso(std::int32_t u, bool anche_non_attive);
-// Whether any branch of the network is blocked: with none, no path crosses one.
-bool ramo_bloccato_presente();
 // The same rule for a user in `stato` (1 active, 2 not, 3 most and 4 least favoured).
 bool stato_nel_caso(std::uint8_t stato, bool anche_non_attive);
+// Whether any branch of the network is blocked: with none, no path crosses one.
+bool ramo_bloccato_presente();
 // The first blocked branch on the paths that could carry user u's share when every one of them
 // crosses a blocked branch (and some path reaches it); 0 otherwise.
 std::int32_t ramo_bloccato_utenza(std::int32_t u);
