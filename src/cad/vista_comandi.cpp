@@ -72,6 +72,8 @@ bool meno(int t) { return t == tasto::meno_tastierino || t == tasto::meno; }
 bool irrigazione_zone() { return rete_irrigatori() && num_zone > 0; }
 bool antincendio_due_casi() { return rete_antincendio() && caso_calcolo == 4; }
 bool sanitaria_o_scarichi() { return rete_idrosanitaria() || rete_scarichi(); }
+// Drainage and sewer networks are calculated without paths: no path to ask for.
+bool rete_senza_percorsi() { return rete_scarichi() || rete_fognature(); }
 
 std::int32_t tronca(double v) { return static_cast<std::int32_t>(std::trunc(v)); }
 
@@ -172,8 +174,11 @@ void cerca_maglia_vista() {
 
 bool cerca_percorso_vista(int tasto) {
     std::int32_t n = 0;
-    chiedi_intero("percorso da cercare=", num_percorsi, n);
-    dopo_dialogo();
+    // no question whose every answer is refused
+    if (num_percorsi > 0) {
+        chiedi_intero("percorso da cercare=", num_percorsi, n);
+        dopo_dialogo();
+    }
     percorso_cercato = static_cast<std::uint16_t>(n);
     if (n < 1 || n > num_percorsi) {
         percorso_cercato = 0;
@@ -344,7 +349,7 @@ void tastopremuto(int t) {
         cambia_vista(44);
         return;
     }
-    if ((t == 'P' || t == 'F' || t == 'Z' || t == 'O') && !rete_fognature()) {
+    if ((t == 'P' || t == 'F' || t == 'Z' || t == 'O') && !rete_senza_percorsi()) {
         if (cerca_percorso_vista(t)) return;
     }
     if (t == 'R') {
