@@ -768,6 +768,39 @@ TEST_F(VistaComandi, RicercaPercorsoEMaglia) {
     EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"nessuna maglia!"});
 }
 
+// Drainage and sewer networks have no paths: O shows the velocities and asks nothing, nor
+// does P, F or Z; elsewhere, with no path calculated, the search says so without asking.
+void imposta_rete_fognature() { imposta_tipo_rete(30); }
+
+TEST_F(VistaComandi, RicercaPercorsoSoloDoveCiSonoPercorsi) {
+    struct caso {
+        void (*tipo)();
+        int tasto;
+        int vista;
+        std::vector<std::string> avvisi;
+    };
+    const std::vector<std::string> nessuno{"nessun percorso!"};
+    for (const caso& k : {caso{imposta_rete_scarichi, 'O', 30, {}}, caso{imposta_rete_scarichi, 'P', 8, {}},
+                          caso{imposta_rete_scarichi, 'F', 1, {}}, caso{imposta_rete_fognature, 'O', 30, {}},
+                          caso{imposta_rete_generica, 'O', 0, nessuno}, caso{imposta_rete_generica, 'F', 0, nessuno}}) {
+        nuovo_progetto();
+        k.tipo();
+        rete_tre_rami();
+        num_percorsi = 0;
+        apri();
+        ui_->svuota();
+        ui_->testi.push_back(std::string("1"));
+        tasto(k.tasto);
+        // (0: the view the message's closing leaves is not this test's business)
+        if (k.vista != 0) {
+            EXPECT_EQ(vista_corrente, k.vista) << char(k.tasto);
+        }
+        for (const auto& i : ui_->registro) EXPECT_NE(i.tipo, "input") << char(k.tasto) << " " << i.testo;
+        EXPECT_EQ(ui_->messaggi("informazione"), k.avvisi) << char(k.tasto);
+        ui_->testi.clear();
+    }
+}
+
 // Zoom in the view's transform: the network and the drawing store keep their coordinates.
 TEST_F(VistaComandi, ZoomNeiLimitiSenzaToccareModelloEDisegno) {
     imposta_rete_generica();
@@ -1694,6 +1727,51 @@ TEST_F(VistaComandi, VelocitaEColoreDegliScarichiDallaCellaDelTabulato) {
         EXPECT_EQ(velocita_ramo(b), 0) << "ramo " << b;
         EXPECT_EQ(colore_velocita_ramo(b), colori::nero) << "ramo " << b;
     }
+}
+
+// The velocity view of every shipped example explains each colour its branches are drawn
+// in: a branch's pen (width 1..5, then its line) has the colour of a legend row (a width-8
+// line with its text beside it). The drainage stacks and the sewers' channel sections, with
+// no velocity, are black, and the legend says what black means.
+TEST_F(VistaComandi, LegendaDelleVelocitaSpiegaOgniColore) {
+    test::cartella_temporanea cartella;
+    int con_nero = 0;
+    for (const auto& esempio : test::esempi_spediti()) {
+        test::calcola_copia_esempio(esempio, cartella.percorso());
+        if (num_rami < 1) continue;
+        vai_attivazione(1024, 768, true);
+        tela.chiamate.clear();
+        cambia_vista(30);
+        const auto& c = tela.chiamate;
+        std::set<std::string> rami_colori;
+        std::map<std::string, std::string> legenda;  // colour -> row text
+        for (std::size_t k = 0; k + 2 < c.size(); ++k) {
+            char colore[8] = {};
+            int spessore = 0;
+            if (std::sscanf(c[k].c_str(), "penna #%6s %d", colore, &spessore) != 2 ||
+                !c[k + 1].starts_with("sposta ") || !c[k + 2].starts_with("linea "))
+                continue;
+            if (spessore >= 1 && spessore <= 5) rami_colori.insert(colore);
+            if (spessore != 8) continue;
+            for (std::size_t j = k + 3; j < c.size() && j < k + 6; ++j)
+                if (int n = 0; std::sscanf(c[j].c_str(), "testo %*d,%*d %n", &n) == 0 && n > 0) {
+                    legenda[colore] = c[j].substr(static_cast<std::size_t>(n));
+                    break;
+                }
+        }
+        ASSERT_FALSE(rami_colori.empty()) << esempio.filename();
+        for (const std::string& r : rami_colori)
+            EXPECT_TRUE(legenda.contains(r)) << esempio.filename() << ": #" << r << " not in the legend";
+        if (legenda.contains("000000")) {
+            EXPECT_EQ(legenda["000000"], "velocità non calcolata") << esempio.filename();
+            ++con_nero;
+        }
+        const bool senza_velocita = rete_scarichi() || rete_fognature();
+        if (!senza_velocita) {
+            EXPECT_FALSE(legenda.contains("000000")) << esempio.filename();
+        }
+    }
+    EXPECT_GT(con_nero, 0);
 }
 
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the
