@@ -72,8 +72,6 @@ bool meno(int t) { return t == tasto::meno_tastierino || t == tasto::meno; }
 bool irrigazione_zone() { return rete_irrigatori() && num_zone > 0; }
 bool antincendio_due_casi() { return rete_antincendio() && caso_calcolo == 4; }
 bool sanitaria_o_scarichi() { return rete_idrosanitaria() || rete_scarichi(); }
-// Drainage and sewer networks are calculated without paths: no path to ask for.
-bool rete_senza_percorsi() { return rete_scarichi() || rete_fognature(); }
 
 std::int32_t tronca(double v) { return static_cast<std::int32_t>(std::trunc(v)); }
 
@@ -349,7 +347,7 @@ void tastopremuto(int t) {
         cambia_vista(44);
         return;
     }
-    if ((t == 'P' || t == 'F' || t == 'Z' || t == 'O') && !rete_senza_percorsi()) {
+    if ((t == 'P' || t == 'F' || t == 'Z' || t == 'O') && !rete_fognature()) {
         if (cerca_percorso_vista(t)) return;
     }
     if (t == 'R') {

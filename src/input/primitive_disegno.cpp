@@ -162,8 +162,18 @@ double velocita_ramo(std::int32_t ramo) {
 
 bool velocita_ramo_ignota(std::int32_t ramo) {
     if (ramo < 1 || ramo > num_rami) return false;
-    // a stack has no velocity figure; blue would read as the lowest band
-    return ramo_con_sezione_canale(ramo) || (rete_scarichi() && rami[ramo].velocita_scarico < 0);
+    const tramo& r = rami[ramo];
+    if (ramo_con_sezione_canale(ramo)) return true;
+    // a stack: the sizing gives no velocity
+    if (rete_scarichi()) return r.velocita_scarico < 0;
+    if (rete_gas()) {
+        if (classe_pressione_gas != 1) return false;
+        // standard cubic metres need the mean pressure of the branch's ends
+        if (r.nodo_iniz < 1 || r.nodo_iniz > max_nodi || r.nodo_fin < 1 || r.nodo_fin > max_nodi) return true;
+        return diametro_interno_ramo(ramo) == 0 || pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin] == 0;
+    }
+    // free air needs the supply pressure
+    return rete_aria_compressa() && dati_generali.pressione_gas == 0;
 }
 
 colore colore_velocita_ramo(std::int32_t ramo) {

@@ -66,8 +66,10 @@ inline constexpr fascia_velocita fasce_velocita[] = {
     {2.5, colori::verde, "tra 1 e 2,5"}, {5, colori::porpora, "tra 2,5 e 5"},
     {7.5, colori::fucsia, "tra 5 e 7,5"}, {1e300, colori::rosso, ">7,5"},
 };
-// A branch the velocity view has no velocity for (a drainage stack, a sewer's channel
-// section): drawn there in colore_velocita_ignota, outside every band.
+// A branch with no velocity figure: a drainage stack, a sewer's channel section, a
+// medium-pressure gas branch without its mean pressure or bore, any compressed-air branch
+// without the supply pressure. Its table cell reads "----" (or is left out), its label is
+// empty, and the velocity view draws it in colore_velocita_ignota, outside every band.
 bool velocita_ramo_ignota(std::int32_t ramo);
 inline constexpr colore colore_velocita_ignota = colori::nero;
 inline constexpr const char* testo_velocita_ignota = "velocità non calcolata";

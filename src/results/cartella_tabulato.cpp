@@ -420,8 +420,6 @@ cartella_excel cartella_tabelle() {
         formatta_intestazione_excel(cartella, foglio, inizi, 10);
         const int ultima = ultima_riga_tabella(i);
         const int prima_dati = prima_riga_dati(t);
-        const std::size_t righe = static_cast<std::size_t>(std::max(ultima - t.riga_intestazione + 1, 0));
-        cartella.riserva_celle(foglio, righe * std::max<std::size_t>(inizi.size(), colonne_foglio) + 4);
         // per column: rows holding a number, rows holding a text
         std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
         // title and unit cells that took a number format

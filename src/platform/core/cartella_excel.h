@@ -60,8 +60,6 @@ public:
     // Puts the text into cell (riga, colonna) of the active sheet, both from 1 (column 1
     // is A). An empty text empties the cell. A sheet must have been added.
     void scrivi_cella(std::string_view testo, int riga, int colonna);
-    // Room for n cells on a sheet, so a large sheet filled in order is not moved as it grows.
-    void riserva_celle(int foglio, std::size_t n) { foglio_n(foglio).celle.reserve(n); }
     // The value held by a cell of a sheet (a formula with the value computed when written).
     valore_cella_excel cella(int foglio, int riga, int colonna) const;
 
