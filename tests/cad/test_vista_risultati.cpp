@@ -829,6 +829,7 @@ TEST_F(VistaComandi, RicercaPercorsoNegliScarichiCalcolati) {
     ui_->svuota();
     ui_->testi.push_back(std::string("1"));
     EXPECT_TRUE(tasto('O'));
+    ASSERT_FALSE(ui_->registro.empty());
     EXPECT_EQ(ui_->registro.front().tipo, "input");
     EXPECT_EQ(ui_->registro.front().testo, "percorso da cercare=");
     EXPECT_TRUE(ui_->messaggi("informazione").empty());
