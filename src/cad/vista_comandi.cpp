@@ -172,8 +172,11 @@ void cerca_maglia_vista() {
 
 bool cerca_percorso_vista(int tasto) {
     std::int32_t n = 0;
-    chiedi_intero("percorso da cercare=", num_percorsi, n);
-    dopo_dialogo();
+    // no question whose every answer is refused
+    if (num_percorsi > 0) {
+        chiedi_intero("percorso da cercare=", num_percorsi, n);
+        dopo_dialogo();
+    }
     percorso_cercato = static_cast<std::uint16_t>(n);
     if (n < 1 || n > num_percorsi) {
         percorso_cercato = 0;

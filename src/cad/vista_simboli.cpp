@@ -238,12 +238,14 @@ void legenda_topologia() {
 }
 
 void legenda_velocita() {
-    legenda({{colori::blu, "<0,5 m/s"},
-             {colori::azzurro, "tra 0,5 ed 1"},
-             {colori::verde, "tra 1 e 2,5"},
-             {colori::porpora, "tra 2,5 e 5"},
-             {colori::fucsia, "tra 5 e 7,5"},
-             {colori::rosso, ">7,5"}});
+    std::vector<riga_legenda> righe;
+    for (const fascia_velocita& f : fasce_velocita) righe.push_back({f.c, f.testo});
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (velocita_ramo_ignota(i)) {
+            righe.push_back({colore_velocita_ignota, testo_velocita_ignota});
+            break;
+        }
+    legenda(righe);
 }
 
 void legenda_diametri() {

@@ -138,11 +138,8 @@ int classe_spessore_diametro(double d) {
 }
 
 colore colore_velocita(double v) {
-    if (v < 0.5) return colori::blu;
-    if (v < 1) return colori::azzurro;
-    if (v < 2.5) return colori::verde;
-    if (v < 5) return colori::porpora;
-    if (v < 7.5) return colori::fucsia;
+    for (const fascia_velocita& f : fasce_velocita)
+        if (v < f.limite) return f.c;
     return colori::rosso;
 }
 
@@ -163,11 +160,24 @@ double velocita_ramo(std::int32_t ramo) {
     return std::fabs(velocita_ramo_esercizio(ramo));
 }
 
+bool velocita_ramo_ignota(std::int32_t ramo) {
+    if (ramo < 1 || ramo > num_rami) return false;
+    const tramo& r = rami[ramo];
+    if (ramo_con_sezione_canale(ramo)) return true;
+    // a stack: the sizing gives no velocity
+    if (rete_scarichi()) return r.velocita_scarico < 0;
+    if (rete_gas()) {
+        if (classe_pressione_gas != 1) return false;
+        // standard cubic metres need the mean pressure of the branch's ends
+        if (r.nodo_iniz < 1 || r.nodo_iniz > max_nodi || r.nodo_fin < 1 || r.nodo_fin > max_nodi) return true;
+        return diametro_interno_ramo(ramo) == 0 || pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin] == 0;
+    }
+    // free air needs the supply pressure
+    return rete_aria_compressa() && dati_generali.pressione_gas == 0;
+}
+
 colore colore_velocita_ramo(std::int32_t ramo) {
-    // a drainage pipe without a velocity (a stack) in no band's colour: blue would read as the
-    // lowest band
-    if (rete_scarichi() && ramo >= 1 && ramo <= num_rami && rami[ramo].velocita_scarico < 0)
-        return colori::nero;
+    if (velocita_ramo_ignota(ramo)) return colore_velocita_ignota;
     return colore_velocita(velocita_ramo(ramo));
 }
 
@@ -367,9 +377,7 @@ void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::i
     const int g = static_cast<int>(0.013 * larghezza_riferimento(dispositivo));
     const tpunta_freccia f = calcola_punta_freccia(x, y, lunghezza, angolo, g);
     const int classe = classe_spessore_ramo(indice);
-    // no velocity colour where the velocity is unknown
-    if (vista_corrente == 30 && !linee_dispositivo(dispositivo) && !ramo_con_sezione_canale(indice))
-        c = colore_velocita_ramo(indice);
+    if (vista_corrente == 30 && !linee_dispositivo(dispositivo)) c = colore_velocita_ramo(indice);
     if (linee_marcate[indice] == 1 || rami[indice].bloccato == 1) c = colori::rosso;
     traccia_ramo_dispositivo(dispositivo, classe, c, x, y, f.punta.x, f.punta.y);
     if (con_punta) {

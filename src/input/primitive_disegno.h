@@ -54,6 +54,26 @@ int classe_spessore_ramo(std::int32_t ramo);
 // networks), as the calculation listing gives it; 0 for a branch without a pipe or with a
 // pipe of no diameter.
 double velocita_ramo(std::int32_t ramo);
+// The velocity view's bands, read by its line colours and its legend: a velocity below a
+// band's limit (m/s) and not below the one before takes the band's colour.
+struct fascia_velocita {
+    double limite;
+    colore c;
+    const char* testo;
+};
+inline constexpr fascia_velocita fasce_velocita[] = {
+    {0.5, colori::blu, "<0,5 m/s"},     {1, colori::azzurro, "tra 0,5 ed 1"},
+    {2.5, colori::verde, "tra 1 e 2,5"}, {5, colori::porpora, "tra 2,5 e 5"},
+    {7.5, colori::fucsia, "tra 5 e 7,5"}, {1e300, colori::rosso, ">7,5"},
+};
+// A branch with no velocity figure: a drainage stack, a sewer's channel section, a
+// medium-pressure gas branch without its mean pressure or bore, any compressed-air branch
+// without the supply pressure. Its table cell reads "----" (or is left out), its label is
+// empty, and the velocity view draws it in colore_velocita_ignota, outside every band.
+bool velocita_ramo_ignota(std::int32_t ramo);
+inline constexpr colore colore_velocita_ignota = colori::nero;
+inline constexpr const char* testo_velocita_ignota = "velocità non calcolata";
+// The colour of a branch in the velocity view.
 colore colore_velocita_ramo(std::int32_t ramo);
 
 // End nodes of a branch truncated to whole units, minus the view origin (no printer

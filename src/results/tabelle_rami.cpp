@@ -29,6 +29,7 @@
 #include "components/perdite_tubi.h"
 #include "components/pompe_rete.h"
 #include "components/tubazioni.h"
+#include "input/primitive_disegno.h"
 #include "input/valori_comandi.h"
 #include "results/formattatori_report.h"
 
@@ -227,12 +228,7 @@ velocita_riga velocita_tabella(std::int32_t i, const tidraulica_ramo* d = nullpt
     const tramo& r = rami[i];
     const auto servizio = [&] { return d ? d->velocita : perdite_ramo(i).velocita; };
     if (rete_gas()) {
-        if (classe_pressione_gas == 1) {
-            carica_tubo(r.tubazione);
-            const bool definita = pressione_media_ramo(static_cast<std::int16_t>(i)) != 0 &&
-                                  tubo_corrente.diametro_interno != 0;
-            if (!definita) return {true, false, 0};
-        }
+        if (velocita_ramo_ignota(i)) return {true, false, 0};
         return {true, true, velocita_ramo_esercizio(i)};
     }
     // drainage is an air-network kind by its test, with no velocity cell of its own
@@ -242,8 +238,7 @@ velocita_riga velocita_tabella(std::int32_t i, const tidraulica_ramo* d = nullpt
     if (rete_riscaldamento())
         return r.lunghezza != 0 ? velocita_riga{true, true, servizio()} : velocita_riga{};
     if (diametro_interno_ramo(i) == 0) return {};
-    // the loss service gives compressed air's velocity at the supply pressure
-    if (rete_aria_compressa() && dati_generali.pressione_gas == 0) return {true, false, 0};
+    if (velocita_ramo_ignota(i)) return {true, false, 0};
     return {true, true, std::fabs(servizio())};
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -53,6 +54,7 @@
 #include "input/valori_comandi.h"
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
+#include "results/tabelle_rami.h"
 #include "cad/esempi_calcolati.h"
 #include "cad/colonna_tabulato.h"
 #include "cad/distanza_etichette.h"
@@ -766,6 +768,73 @@ TEST_F(VistaComandi, RicercaPercorsoEMaglia) {
     ui_->svuota();
     tasto('M');
     EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"nessuna maglia!"});
+}
+
+// Sewer networks have no path search: O shows the velocities and asks nothing. Elsewhere,
+// with no path calculated, the search says so without asking.
+void imposta_rete_fognature() { imposta_tipo_rete(30); }
+
+TEST_F(VistaComandi, RicercaPercorsoSenzaPercorsiNonChiede) {
+    struct caso {
+        void (*tipo)();
+        int tasto;
+        int vista;
+        std::vector<std::string> avvisi;
+    };
+    const std::vector<std::string> nessuno{"nessun percorso!"};
+    for (const caso& k : {caso{imposta_rete_fognature, 'O', 30, {}}, caso{imposta_rete_fognature, 'P', 8, {}},
+                          caso{imposta_rete_generica, 'O', 0, nessuno}, caso{imposta_rete_scarichi, 'F', 0, nessuno}}) {
+        nuovo_progetto();
+        k.tipo();
+        rete_tre_rami();
+        num_percorsi = 0;
+        apri();
+        ui_->svuota();
+        ui_->testi.push_back(std::string("1"));
+        tasto(k.tasto);
+        // (0: the view the message's closing leaves is not this test's business)
+        if (k.vista != 0) {
+            EXPECT_EQ(vista_corrente, k.vista) << char(k.tasto);
+        }
+        for (const auto& i : ui_->registro) EXPECT_NE(i.tipo, "input") << char(k.tasto) << " " << i.testo;
+        EXPECT_EQ(ui_->messaggi("informazione"), k.avvisi) << char(k.tasto);
+        ui_->testi.clear();
+    }
+}
+
+// A calculated drainage network's chains are its paths: O asks for one and draws it red in
+// the diameter view. fognature_2's first chain runs 1-3-...-10-20-21.
+TEST_F(VistaComandi, RicercaPercorsoNegliScarichiCalcolati) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete", cartella.percorso());
+    ASSERT_TRUE(rete_scarichi());
+    ASSERT_GT(num_percorsi, 1);
+    const tpercorso& p = percorsi[1];
+    ASSERT_GE(p.num_rami, 2);
+    auto inizio = [](std::int32_t r) { return r > 0 ? rami[r].nodo_iniz : rami[-r].nodo_fin; };
+    auto fine = [](std::int32_t r) { return r > 0 ? rami[r].nodo_fin : rami[-r].nodo_iniz; };
+    EXPECT_EQ(inizio(p.rami[1]), 1);
+    EXPECT_EQ(fine(p.rami[p.num_rami]), 21);
+    for (int k = 2; k <= p.num_rami; ++k) EXPECT_EQ(inizio(p.rami[k]), fine(p.rami[k - 1])) << k;
+    vai_attivazione(1024, 768, true);
+    auto rossi = [this] {
+        std::size_t n = 0;
+        for (const std::string& c : tela.chiamate) n += c.starts_with("penna #FF0000 ");
+        return n;
+    };
+    tela.chiamate.clear();
+    cambia_vista(4);
+    const std::size_t rossi_prima = rossi();
+    cambia_vista(30);
+    ui_->svuota();
+    ui_->testi.push_back(std::string("1"));
+    EXPECT_TRUE(tasto('O'));
+    ASSERT_FALSE(ui_->registro.empty());
+    EXPECT_EQ(ui_->registro.front().tipo, "input");
+    EXPECT_EQ(ui_->registro.front().testo, "percorso da cercare=");
+    EXPECT_TRUE(ui_->messaggi("informazione").empty());
+    EXPECT_EQ(vista_corrente, 4);
+    EXPECT_GT(rossi(), rossi_prima);
 }
 
 // Zoom in the view's transform: the network and the drawing store keep their coordinates.
@@ -1694,6 +1763,88 @@ TEST_F(VistaComandi, VelocitaEColoreDegliScarichiDallaCellaDelTabulato) {
         EXPECT_EQ(velocita_ramo(b), 0) << "ramo " << b;
         EXPECT_EQ(colore_velocita_ramo(b), colori::nero) << "ramo " << b;
     }
+}
+
+// The velocity view of every shipped example explains each colour its branches are drawn
+// in: a branch's pen (width 1..5, then its line) has the colour of a legend row (a width-8
+// line with its text beside it). The drainage stacks and the sewers' channel sections, with
+// no velocity, are black, and the legend says what black means.
+TEST_F(VistaComandi, LegendaDelleVelocitaSpiegaOgniColore) {
+    test::cartella_temporanea cartella;
+    int con_nero = 0;
+    for (const auto& esempio : test::esempi_spediti()) {
+        test::calcola_copia_esempio(esempio, cartella.percorso());
+        if (num_rami < 1) continue;
+        vai_attivazione(1024, 768, true);
+        tela.chiamate.clear();
+        cambia_vista(30);
+        const auto& c = tela.chiamate;
+        std::set<std::string> rami_colori;
+        std::map<std::string, std::string> legenda;  // colour -> row text
+        for (std::size_t k = 0; k + 2 < c.size(); ++k) {
+            char colore[8] = {};
+            int spessore = 0;
+            if (std::sscanf(c[k].c_str(), "penna #%6s %d", colore, &spessore) != 2 ||
+                !c[k + 1].starts_with("sposta ") || !c[k + 2].starts_with("linea "))
+                continue;
+            if (spessore >= 1 && spessore <= 5) rami_colori.insert(colore);
+            if (spessore != 8) continue;
+            for (std::size_t j = k + 3; j < c.size() && j < k + 6; ++j)
+                if (int n = 0; std::sscanf(c[j].c_str(), "testo %*d,%*d %n", &n) == 0 && n > 0) {
+                    legenda[colore] = c[j].substr(static_cast<std::size_t>(n));
+                    break;
+                }
+        }
+        ASSERT_FALSE(rami_colori.empty()) << esempio.filename();
+        for (const std::string& r : rami_colori)
+            EXPECT_TRUE(legenda.contains(r)) << esempio.filename() << ": #" << r << " not in the legend";
+        if (legenda.contains("000000")) {
+            EXPECT_EQ(legenda["000000"], "velocità non calcolata") << esempio.filename();
+            ++con_nero;
+        }
+        const bool senza_velocita = rete_scarichi() || rete_fognature();
+        if (!senza_velocita) {
+            EXPECT_FALSE(legenda.contains("000000")) << esempio.filename();
+        }
+    }
+    EXPECT_GT(con_nero, 0);
+}
+
+// A branch the velocity view draws black is one with no velocity figure: its listing cell
+// reads "----" or its label does (a sewer's channel). Over every shipped example but the
+// drainage ones (their own test reads the drainage table), and a compressed-air network
+// left without its supply pressure, whose every cell is "----" and every label empty.
+TEST_F(VistaComandi, NeroSoloDoveLaVelocitaNonHaCifra) {
+    test::cartella_temporanea cartella;
+    std::vector<std::filesystem::path> reti;
+    for (const auto& esempio : test::esempi_spediti()) reti.push_back(esempio);
+    // the compressed-air example, calculated, then without its supply pressure
+    reti.push_back(test::cartella_eseguibile() / "esempi" / "esempio_ariacompressa.rete");
+    int riproduttore_visto = 0;
+    for (const auto& rete : reti) {
+        test::calcola_copia_esempio(rete, cartella.percorso());
+        const bool riproduttore = &rete == &reti.back();
+        if (riproduttore) {
+            ASSERT_TRUE(rete_aria_compressa());
+            dati_generali.pressione_gas = 0;
+        }
+        if (num_rami < 1 || rete_scarichi() || stop_calcolo != 0 || calcolo_senza_risultati != 0) continue;
+        vista_corrente = 30;
+        riproduttore_visto += riproduttore;
+        for (std::int32_t i = 1; i <= num_rami; ++i) {
+            std::string cella = cella_velocita_tabella(i);
+            cella.erase(0, std::min(cella.find_first_not_of(' '), cella.size()));
+            const std::string etichetta = etichetta_ramo(i).str();
+            const bool senza_cifra = cella == "----" || etichetta == "----";
+            EXPECT_EQ(colore_velocita_ramo(i) == colori::nero, senza_cifra)
+                << rete.filename() << " branch " << i << " cell '" << cella << "' label '" << etichetta << "'";
+            if (riproduttore && rami[i].portata != 0) {
+                EXPECT_EQ(cella, "----") << i;
+                EXPECT_EQ(etichetta, "") << i;
+            }
+        }
+    }
+    EXPECT_EQ(riproduttore_visto, 1);
 }
 
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the
