@@ -566,10 +566,34 @@ namespace {
 // the entries the drainage texts counted in utenze_testo: [prima, ultima]
 std::int32_t prima_voce_scarico = 1;
 std::int32_t ultima_voce_scarico = 0;
-// the drainage texts read, and the kind they make
+// the drainage texts read
 std::vector<std::uint16_t> testi_scarico;
-std::uint8_t tipo_scarico = 0;
+
+bool testo_scarico(const std::string& t) {
+    return inizia_con(t, chiave_di(pk::US)) || inizia_con(t, chiave_di(pk::QC));
+}
+
+void scarta_utenze_scarico();
 }  // namespace
+
+std::uint16_t decidi_tipo_rete() {
+    std::uint16_t primo = 0;
+    bool altro_tipo = false;
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = maiuscolo(stringa(testi[n].str())).str();
+        if (primo == 0 && testo_scarico(t)) primo = n;
+        // the texts whose examiners run after the drainage one and take the drawing from it
+        for (const pk p : {pk::BO, pk::BR, pk::FAM, pk::SER})
+            if (inizia_con(t, chiave_di(p))) altro_tipo = true;
+    }
+    // a generic drawing takes its kind from its texts; any other header word fixes it, and a
+    // drainage text in it is a command of another network
+    scarichi_nel_tipo = dati_generali.tipo_rete == 7 || rete_scarichi() || rete_fognature();
+    if (primo == 0 || !scarichi_nel_tipo || altro_tipo) return 0;
+    const std::uint8_t prima = dati_generali.tipo_rete;
+    imposta_rete_scarichi();
+    return dati_generali.tipo_rete == prima ? 0 : primo;
+}
 
 void esamina_utenze_scarico() {
     intestazione("%Esame utenze scarichi fognari");
@@ -581,10 +605,14 @@ void esamina_utenze_scarico() {
         const bool us = inizia_con(t, chiave_di(pk::US));
         const bool qc = inizia_con(t, chiave_di(pk::QC));
         if (!us && !qc) continue;
-        imposta_rete_scarichi();
-        tipo_scarico = dati_generali.tipo_rete;
-        consuma(n);
         testi_scarico.push_back(n);
+        // a text of another network is refused below, under no heading of this examiner
+        if (!scarichi_nel_tipo) {
+            testi_marcati[n] = 1;
+            continue;
+        }
+        consuma(n);
+        imposta_rete_scarichi();
         double valore = 0;
         std::int32_t nodo = 0;
         if (!valore_parola_chiave_nodo(t, chiave_di(us ? pk::US : pk::QC), valore, nodo, x_testo_corrente,
@@ -605,6 +633,7 @@ void esamina_utenze_scarico() {
             u.fattore_correttivo = valore;
     }
     ultima_voce_scarico = num_utenze_testo;
+    if (!scarichi_nel_tipo) scarta_utenze_scarico();
 }
 
 // --- Air ----------------------------------------------------------------------------------------
@@ -636,7 +665,10 @@ void scarta_utenze_scarico() {
     ultima_voce_scarico = 0;
     // each text refused with its own line, unless its reader already refused it; the network is
     // calculated without them
-    const std::string altra = "comando di rete " + nome_breve_tipo_rete(tipo_scarico);
+    const std::uint8_t tipo = dati_generali.tipo_rete;
+    imposta_rete_scarichi();
+    const std::string altra = "comando di rete " + nome_breve_tipo_rete(dati_generali.tipo_rete);
+    dati_generali.tipo_rete = tipo;
     const auto prima = num_log_errori;
     for (const std::uint16_t n : testi_scarico)
         if (testi_ignorati[n] == 0)
