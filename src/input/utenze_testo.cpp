@@ -577,22 +577,49 @@ void scarta_utenze_scarico();
 }  // namespace
 
 std::uint16_t decidi_tipo_rete() {
-    std::uint16_t primo = 0;
-    bool altro_tipo = false;
+    // the kind the texts make, as the examiners run: heating, then drainage, then air; the last
+    // examiner with texts of its own decides, and its first text is the one that made it
+    std::uint16_t riscaldamento = 0;
+    std::uint8_t terminali = 0;
+    std::uint16_t scarico = 0;
+    std::uint16_t aria = 0;
+    bool utenze_generiche = false;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = maiuscolo(stringa(testi[n].str())).str();
-        if (primo == 0 && testo_scarico(t)) primo = n;
-        // the texts whose examiners run after the drainage one and take the drawing from it
-        for (const pk p : {pk::BO, pk::BR, pk::FAM, pk::SER})
-            if (inizia_con(t, chiave_di(p))) altro_tipo = true;
+        const bool fch = inizia_con(t, chiave_di(pk::FCH));
+        if (fch || inizia_con(t, chiave_di(pk::FT)) || inizia_con(t, chiave_di(pk::VER))) {
+            if (riscaldamento == 0) riscaldamento = n;
+            terminali = fch ? 2 : 1;
+        }
+        if (scarico == 0 && testo_scarico(t)) scarico = n;
+        if (aria == 0 && (inizia_con(t, chiave_di(pk::BO)) || inizia_con(t, chiave_di(pk::BR)))) aria = n;
+        // families and tanks take the drawing only where their node is checked
+        if (inizia_con(t, chiave_di(pk::FAM)) || inizia_con(t, chiave_di(pk::SER))) utenze_generiche = true;
     }
     // a generic drawing takes its kind from its texts; any other header word fixes it, and a
     // drainage text in it is a command of another network
-    scarichi_nel_tipo = dati_generali.tipo_rete == 7 || rete_scarichi() || rete_fognature();
-    if (primo == 0 || !scarichi_nel_tipo || altro_tipo) return 0;
     const std::uint8_t prima = dati_generali.tipo_rete;
-    imposta_rete_scarichi();
-    return dati_generali.tipo_rete == prima ? 0 : primo;
+    scarichi_nel_tipo = prima == 7 || rete_scarichi() || rete_fognature();
+    if (utenze_generiche) return 0;
+    if (aria != 0) {
+        if (prima != 7) return 0;
+        imposta_rete_aeraulica();
+        return aria;
+    }
+    if (scarico != 0) {
+        if (!scarichi_nel_tipo) return 0;
+        imposta_rete_scarichi();
+        return dati_generali.tipo_rete == prima ? 0 : scarico;
+    }
+    if (riscaldamento != 0 && prima == 7) {
+        if (terminali == 2)
+            imposta_rete_fancoil();
+        else
+            imposta_rete_radiatori();
+        dati_generali.tipo_terminali = terminali;
+        return riscaldamento;
+    }
+    return 0;
 }
 
 void esamina_utenze_scarico() {
@@ -602,9 +629,8 @@ void esamina_utenze_scarico() {
     testi_scarico.clear();
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
+        if (!testo_scarico(t)) continue;
         const bool us = inizia_con(t, chiave_di(pk::US));
-        const bool qc = inizia_con(t, chiave_di(pk::QC));
-        if (!us && !qc) continue;
         testi_scarico.push_back(n);
         // a text of another network is refused below, under no heading of this examiner
         if (!scarichi_nel_tipo) {

@@ -107,4 +107,47 @@ TEST_F(TipoReteDeciso, TestoDiScaricoMalformatoNominato) {
     }
 }
 
+// A generic drawing whose texts are radiators (with lockshield BIL= texts), air diffusers (with
+// duct fitting DIS= texts) or drainage users is calculated as that kind, and its texts are
+// checked as texts of it: the one counted line names the kind, and every figure is the one of
+// the drawing under its own header word. Before: BIL= was refused as a counted error, and the
+// DIS= codes were refused as missing fittings, stopping the calculation.
+TEST_F(TipoReteDeciso, GenericoCalcolatoComeIlTipoDeiTesti) {
+    struct caso {
+        const char* file;
+        const char* intestazione;
+        std::uint8_t tipo;
+        const char* rossa;
+    };
+    const caso casi[] = {
+        {"a_prova_detentori.rete", "RADIATORI\n", 4, "FT=1200,40: rete generica calcolata come riscaldamento"},
+        {"esempio_aeraulica.rete", "AERAULICA\n", 10, "BO=4,500: rete generica calcolata come aeraulica"},
+        {"fognature_2.rete", "SCARICHI\n", 12, "US=4.9: rete generica calcolata come fognature"},
+    };
+    // the listing up to the error report, without the line naming the kind and the file's size
+    const auto figure = [](const std::vector<std::string>& righe) {
+        std::vector<std::string> f;
+        for (const std::string& r : righe) {
+            if (r.starts_with("%report errori")) break;
+            if (r.find("calcolata come") == std::string::npos && !r.starts_with("data e dimensione file"))
+                f.push_back(r);
+        }
+        while (!f.empty() && f.back().find_first_not_of('-') == std::string::npos) f.pop_back();
+        return f;
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        const auto proprio = figure(calcola(esempio(c.file)));
+        EXPECT_EQ(num_log_errori, 0);
+        const auto righe = calcola(sostituisci(esempio(c.file), c.intestazione, "GENERICO\n"));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(dati_generali.tipo_rete, c.tipo);
+        EXPECT_EQ(num_log_errori, 1) << testing::PrintToString(rosse);
+        EXPECT_EQ(che_contengono(rosse, c.rossa).size(), 1u) << testing::PrintToString(rosse);
+        EXPECT_EQ(che_contengono(rosse, "ignorato"), std::vector<std::string>{});
+        EXPECT_EQ(che_contengono(rosse, "calcolo non eseguito"), std::vector<std::string>{});
+        EXPECT_EQ(test::prima_differenza(figure(righe), proprio), "");
+    }
+}
+
 }  // namespace
