@@ -92,6 +92,7 @@ void esame_comandi_grafici() {
     // the texts and users bind to the drawing through one index of it
     const passata_indice_disegno indice;
     const std::uint16_t errori_prima = num_log_errori;
+    decidi_tipo_rete();
     analizza_testi_generali();
     errori_testi_generali = static_cast<std::uint16_t>(num_log_errori - errori_prima);
     num_utenze_testo = 0;

@@ -793,6 +793,10 @@ void segui_tipo_rete() {
 
 bool controlla_valori_comandi() {
     azzera_controllo_tipo();
+    // the texts are checked as texts of the kind the drawing is calculated as; a drawing its
+    // texts made of another kind is named as such
+    const std::int16_t disegnato = dati_generali.tipo_rete;
+    const std::uint16_t da_testo = decidi_tipo_rete();
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
@@ -835,8 +839,9 @@ bool controlla_valori_comandi() {
     if (!validi) {
         scrivi_riga_rossa(riga_valori_non_ammessi);
     } else {
-        tipo_controllato = dati_generali.tipo_rete;
-        tipo_seguito = tipo_controllato;
+        tipo_controllato = disegnato;
+        tipo_seguito = dati_generali.tipo_rete;
+        if (da_testo != 0) cambi_tipo.emplace_back(da_testo, dati_generali.tipo_rete);
     }
     return validi;
 }

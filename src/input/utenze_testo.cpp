@@ -582,10 +582,61 @@ namespace {
 // the entries the drainage texts counted in utenze_testo: [prima, ultima]
 std::int32_t prima_voce_scarico = 1;
 std::int32_t ultima_voce_scarico = 0;
-// the drainage texts read, and the kind they make
+// the drainage texts read
 std::vector<std::uint16_t> testi_scarico;
-std::uint8_t tipo_scarico = 0;
+
+bool testo_scarico(const std::string& t) {
+    return inizia_con(t, chiave_di(pk::US)) || inizia_con(t, chiave_di(pk::QC));
+}
+
+void scarta_utenze_scarico();
 }  // namespace
+
+std::uint16_t decidi_tipo_rete() {
+    // the kind the texts make, as the examiners run: heating, then drainage, then air; the last
+    // examiner with texts of its own decides, and its first text is the one that made it
+    std::uint16_t riscaldamento = 0;
+    std::uint8_t terminali = 0;
+    std::uint16_t scarico = 0;
+    std::uint16_t aria = 0;
+    bool utenze_generiche = false;
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = maiuscolo(stringa(testi[n].str())).str();
+        const bool fch = inizia_con(t, chiave_di(pk::FCH));
+        if (fch || inizia_con(t, chiave_di(pk::FT)) || inizia_con(t, chiave_di(pk::VER))) {
+            if (riscaldamento == 0) riscaldamento = n;
+            terminali = fch ? 2 : 1;
+        }
+        if (scarico == 0 && testo_scarico(t)) scarico = n;
+        if (aria == 0 && (inizia_con(t, chiave_di(pk::BO)) || inizia_con(t, chiave_di(pk::BR)))) aria = n;
+        // families and tanks take the drawing only where their node is checked
+        if (inizia_con(t, chiave_di(pk::FAM)) || inizia_con(t, chiave_di(pk::SER))) utenze_generiche = true;
+    }
+    // a generic drawing takes its kind from its texts; any other header word fixes it, and a
+    // drainage text in it is a command of another network
+    const std::uint8_t prima = dati_generali.tipo_rete;
+    scarichi_nel_tipo = prima == 7 || rete_scarichi() || rete_fognature();
+    if (utenze_generiche) return 0;
+    if (aria != 0) {
+        if (prima != 7) return 0;
+        imposta_rete_aeraulica();
+        return aria;
+    }
+    if (scarico != 0) {
+        if (!scarichi_nel_tipo) return 0;
+        imposta_rete_scarichi();
+        return dati_generali.tipo_rete == prima ? 0 : scarico;
+    }
+    if (riscaldamento != 0 && prima == 7) {
+        if (terminali == 2)
+            imposta_rete_fancoil();
+        else
+            imposta_rete_radiatori();
+        dati_generali.tipo_terminali = terminali;
+        return riscaldamento;
+    }
+    return 0;
+}
 
 void esamina_utenze_scarico() {
     intestazione("%Esame utenze scarichi fognari");
@@ -594,13 +645,16 @@ void esamina_utenze_scarico() {
     testi_scarico.clear();
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
+        if (!testo_scarico(t)) continue;
         const bool us = inizia_con(t, chiave_di(pk::US));
-        const bool qc = inizia_con(t, chiave_di(pk::QC));
-        if (!us && !qc) continue;
-        imposta_rete_scarichi();
-        tipo_scarico = dati_generali.tipo_rete;
-        consuma(n);
         testi_scarico.push_back(n);
+        // a text of another network is refused below, under no heading of this examiner
+        if (!scarichi_nel_tipo) {
+            testi_marcati[n] = 1;
+            continue;
+        }
+        consuma(n);
+        imposta_rete_scarichi();
         double valore = 0;
         std::int32_t nodo = 0;
         if (!valore_parola_chiave_nodo(t, chiave_di(us ? pk::US : pk::QC), valore, nodo, x_testo_corrente,
@@ -621,6 +675,7 @@ void esamina_utenze_scarico() {
             u.fattore_correttivo = valore;
     }
     ultima_voce_scarico = num_utenze_testo;
+    if (!scarichi_nel_tipo) scarta_utenze_scarico();
 }
 
 // --- Air ----------------------------------------------------------------------------------------
@@ -652,7 +707,10 @@ void scarta_utenze_scarico() {
     ultima_voce_scarico = 0;
     // each text refused with its own line, unless its reader already refused it; the network is
     // calculated without them
-    const std::string altra = "comando di rete " + nome_breve_tipo_rete(tipo_scarico);
+    const std::uint8_t tipo = dati_generali.tipo_rete;
+    imposta_rete_scarichi();
+    const std::string altra = "comando di rete " + nome_breve_tipo_rete(dati_generali.tipo_rete);
+    dati_generali.tipo_rete = tipo;
     conta_avvisi_utenze([&] {
         for (const std::uint16_t n : testi_scarico)
             if (testi_ignorati[n] == 0)

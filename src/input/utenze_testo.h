@@ -71,6 +71,14 @@ void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_
 // fluid (natural gas, 11, when none is set); 0 when the fluid has no heating value.
 double portata_da_potenza_gas(double potenza);
 
+// The kind the drawing is calculated as, decided before any of its texts is checked. A generic
+// drawing takes the kind of the last examiner with texts of its own: radiators or fan-coils,
+// then drainage users, then air diffusers; a drainage drawing keeps drainage. Families and
+// tanks leave the kind to their examiner. Every other header word keeps its kind, and the
+// drainage examiner then refuses its texts as commands of another network. Gives the first
+// text of the kind when it changed the kind, else 0.
+std::uint16_t decidi_tipo_rete();
+
 // The examiners, run in this order by the calculation after the general pass.
 void esamina_totali_antincendio();     // "TSPR=", "TIDR=", "QT=", "TIRR="
 void esamina_utenze_antincendio();     // "IDR=", "SPR=", "IRR="

@@ -125,14 +125,14 @@ TEST_F(RetiAdAlbero, MagliaRifiutataNominandoISuoiRami) {
     }
 }
 
-// The drainage ring above in a file headed as another kind: the US= texts make it drainage in
-// the analysis, after the ring check, so the ring's load was lost in the sizing and the ring
-// named nowhere. Whatever the header, it is refused as in a drainage file; the tree itself is
-// still sized.
+// The drainage ring above in a generic file: the US= texts make it drainage in the analysis,
+// after the ring check, so the ring's load was lost in the sizing and the ring named nowhere.
+// It is refused as in a drainage file; the tree itself is still sized. (A header of another
+// medium keeps its kind: its drainage texts are refused one by one.)
 TEST_F(RetiAdAlbero, MagliaDiScaricoRifiutataQualunqueIntestazione) {
     const aggiunte anello{"fognature_2.rete", 20, 34, {"ramo=0,400,300,400"}, {"testo=150,412,30"}};
     const std::string attesa = "rete di scarico con maglia, rami 8 9 12 13 17 ...: calcolo non eseguito";
-    for (const char* testa : {"GENERICO", "GAS"}) {
+    for (const char* testa : {"GENERICO"}) {
         SCOPED_TRACE(testa);
         const auto intestata = [&](const std::string& t) {
             return sostituisci(t, "SCARICHI\n", std::string(testa) + "\n");
@@ -155,8 +155,8 @@ TEST_F(RetiAdAlbero, MagliaDiScaricoRifiutataQualunqueIntestazione) {
 
 // A looped drawing with a stray drainage user text (US=) is judged as the kind the analysis
 // settles on: a generic network with tanks or a pump is calculated, the text named as out of
-// its kind; an air network's ring is the air one's; a gas network the text turns into drainage
-// is refused as a drainage ring. A guess made before the analysis refused them all as drainage.
+// its kind; an air network's ring is the air one's; so is a gas network's, its header fixing
+// the kind. A guess made before the analysis refused them all as drainage.
 TEST_F(RetiAdAlbero, TestoDiScaricoSparsoNelTipoDecisoDallAnalisi) {
     const auto fissa = [](const char* nome) {
         std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / nome, std::ios::binary);
@@ -180,7 +180,7 @@ TEST_F(RetiAdAlbero, TestoDiScaricoSparsoNelTipoDecisoDallAnalisi) {
         {"gas",
          con_aggiunte(
              {"esempio_gas_bassa_pressione.rete", 13, 31, {"ramo=600,450,600,300"}, {"testo=612,375,3", us}}),
-         "@rete di scarico con maglia, rami 3 5 6 8 9 14: calcolo non eseguito", false},
+         "@[ 33] US=2 ignorato: comando di rete fognature in rete gas", false},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
