@@ -101,6 +101,7 @@ enum class letto_in : std::uint8_t {
     non_antincendio,            // every kind but fire fighting
     non_generica,               // every kind but the generic users (the variable-level tanks' kind)
     non_aria_riscaldamento,     // every kind but air ducts and heating
+    senza_quote_nodi,           // every kind whose calculation reads no node elevation (rete_con_quote_nodi)
     nessuno,                    // no kind: a form the dialogs offer that the calculation does not read
 };
 
