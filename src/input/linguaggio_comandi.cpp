@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "base/formato_numeri.h"
 #include "base/tipi_rete.h"
@@ -631,11 +632,15 @@ bool senza_effetto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.
 
 std::string_view nota_senza_effetto() { return rete_scarichi() ? nota_pezzo_escluso : nota_non_usato; }
 
-std::string eco_nel_tipo(parola_chiave nome, std::string eco) {
+std::string eco_nel_tipo(parola_chiave nome, std::string eco, std::string_view nota) {
     if (!senza_effetto_nel_tipo(riga_di(nome))) return eco;
     // what the command would set, not the value as if it were applied, where the table names it
     const std::string_view dato = dato_del_comando(nome);
-    return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota_senza_effetto());
+    return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota);
+}
+
+std::string eco_nel_tipo(parola_chiave nome, std::string eco) {
+    return eco_nel_tipo(nome, std::move(eco), nota_senza_effetto());
 }
 
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }

@@ -255,7 +255,7 @@ TEST_F(ComandiRamo, QuotaNodoNonUsataDalTipoNominata) {
         {4, 0, non_usata, non_usata},
         {5, 0, non_usata, non_usata},
         {10, 0, non_usata, non_usata},
-        {12, 0, "quota nodo (escluso dal calcolo scarichi)", non_usata},
+        {12, 0, non_usata, non_usata},  // one wording in the echo and the texts table
         {30, 0, non_usata, non_usata},
         {88, 0, non_usata, non_usata},
         {99, 0, non_usata, non_usata},

@@ -310,12 +310,13 @@ TEST_F(ValoriRamo, QuotaNodoUsataSoloDoveIlCalcoloLaLegge) {
         EXPECT_EQ(test::prima_differenza(bassa, alta).empty(), !c.usata)
             << test::prima_differenza(bassa, alta);
         const auto righe = calcola(con_testo_in(s, punto_primo_ramo(s) + "@37.25"));
-        // building drainage names it as it names every datum its sizing leaves out
-        const bool nominata = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
-            return r.find("quota nodo (non usato dal calcolo)") != std::string::npos ||
-                   r.find("quota nodo (escluso dal calcolo scarichi)") != std::string::npos;
-        });
-        EXPECT_EQ(nominata, !c.usata);
+        // the echo and the texts table in the same words, building drainage too
+        const auto con = [&](const char* nota) {
+            return std::count_if(righe.begin(), righe.end(),
+                                 [&](const std::string& r) { return r.find(nota) != std::string::npos; });
+        };
+        EXPECT_EQ(con("quota nodo (non usato dal calcolo)") > 0, !c.usata);
+        EXPECT_EQ(con("quota nodo ("), con("quota nodo (non usato dal calcolo)"));
     }
 }
 
