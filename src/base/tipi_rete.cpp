@@ -12,7 +12,8 @@ std::uint8_t tipo() { return dati_generali.tipo_rete; }
 
 }  // namespace
 
-bool rete_gas() { return tipo() == 1; }
+bool rete_gas(std::uint8_t t) { return t == 1; }
+bool rete_gas() { return rete_gas(tipo()); }
 bool rete_gas_bassa() { return tipo() == 1 && classe_pressione_gas == 0; }
 bool rete_gas_media() { return tipo() == 1 && classe_pressione_gas == 1; }
 bool rete_idrosanitaria(std::uint8_t t) { return t == 2 || t == 16; }
@@ -20,24 +21,31 @@ bool rete_idrosanitaria() { return rete_idrosanitaria(tipo()); }
 bool rete_radiatori() { return tipo() == 3 || (tipo() == 4 && dati_generali.tipo_terminali == 1); }
 bool rete_riscaldamento(std::uint8_t t) { return t == 3 || t == 4 || t == 5; }
 bool rete_riscaldamento() { return rete_riscaldamento(tipo()); }
-bool rete_fancoil() { return tipo() == 5; }
+bool rete_fancoil(std::uint8_t t) { return t == 5; }
+bool rete_fancoil() { return rete_fancoil(tipo()); }
 bool rete_due_tubi() { return rete_riscaldamento() && !(tipo() == 4 && dati_generali.monotubo == 1); }
 bool rete_generica(std::uint8_t t) { return t == 7 || t == 77; }
 bool rete_generica() { return rete_generica(tipo()); }
 bool rete_piscina(std::uint8_t t) { return t == 77; }
 bool rete_piscina() { return rete_piscina(tipo()); }
-bool rete_antincendio() { return tipo() == 8; }
+bool rete_antincendio(std::uint8_t t) { return t == 8; }
+bool rete_antincendio() { return rete_antincendio(tipo()); }
 bool rete_antincendio_bis() { return tipo() == 8; }
-bool rete_aeraulica() { return tipo() == 10 || tipo() == 12; }
+bool rete_aeraulica(std::uint8_t t) { return t == 10 || t == 12; }
+bool rete_aeraulica() { return rete_aeraulica(tipo()); }
 bool rete_scarichi(std::uint8_t t) { return t == 12; }
 bool rete_scarichi() { return rete_scarichi(tipo()); }
-bool rete_di_canali() { return rete_aeraulica() && !rete_scarichi(); }
+bool rete_di_canali(std::uint8_t t) { return rete_aeraulica(t) && !rete_scarichi(t); }
+bool rete_di_canali() { return rete_di_canali(tipo()); }
 bool rete_acquedotto(std::uint8_t t) { return t == 20; }
 bool rete_acquedotto() { return rete_acquedotto(tipo()); }
 bool rete_fognature(std::uint8_t t) { return t == 30; }
 bool rete_fognature() { return rete_fognature(tipo()); }
-bool rete_irrigatori() { return tipo() == 88; }
-bool rete_aria_compressa() { return tipo() == 99; }
+bool rete_irrigatori(std::uint8_t t) { return t == 88; }
+bool rete_irrigatori() { return rete_irrigatori(tipo()); }
+bool rete_aria_compressa(std::uint8_t t) { return t == 99; }
+bool rete_aria_compressa() { return rete_aria_compressa(tipo()); }
+bool rete_con_quote_nodi() { return rete_generica() || rete_acquedotto() || rete_antincendio() || rete_gas_media(); }
 
 void imposta_rete_gas_bassa() {
     dati_generali.tipo_rete = 1;

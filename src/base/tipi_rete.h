@@ -33,7 +33,13 @@ bool rete_acquedotto();
 bool rete_fognature();
 bool rete_irrigatori();
 bool rete_aria_compressa();
-// The same predicates for a kind code other than the current one.
+// The kinds whose calculation reads the node elevations of the "@" texts: the generic, aqueduct
+// and fire calculations list every node with its elevation, medium-pressure gas too and may take
+// a branch's loss from them.
+bool rete_con_quote_nodi();
+// The same predicates for a kind code other than the current one: the predicates above that
+// the kind alone decides read the current kind through these.
+bool rete_gas(std::uint8_t tipo);
 bool rete_idrosanitaria(std::uint8_t tipo);
 bool rete_riscaldamento(std::uint8_t tipo);
 bool rete_generica(std::uint8_t tipo);
@@ -41,6 +47,12 @@ bool rete_piscina(std::uint8_t tipo);
 bool rete_scarichi(std::uint8_t tipo);
 bool rete_acquedotto(std::uint8_t tipo);
 bool rete_fognature(std::uint8_t tipo);
+bool rete_fancoil(std::uint8_t tipo);
+bool rete_antincendio(std::uint8_t tipo);
+bool rete_aeraulica(std::uint8_t tipo);
+bool rete_di_canali(std::uint8_t tipo);
+bool rete_irrigatori(std::uint8_t tipo);
+bool rete_aria_compressa(std::uint8_t tipo);
 
 void imposta_rete_gas_bassa();
 void imposta_rete_gas_media();

@@ -8,6 +8,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
+#include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/valori_ammessi.h"
 #include "cad/supercad.h"
@@ -394,8 +395,9 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         case 18: {
             const std::string c = codice_riga(1);
             std::string q = r2;
-            // air-duct networks (the kinds of rete_aeraulica): the chosen diffuser's nominal flow
-            const bool aeraulica = tipo_rete == 10 || tipo_rete == 12;
+            // air-duct networks (and building drainage, which shares their kind): the chosen
+            // diffuser's nominal flow
+            const bool aeraulica = rete_aeraulica(tipo_rete);
             if (q.empty() && aeraulica && codice != 0 && std::isfinite(portata_nominale) &&
                 std::fabs(portata_nominale) < 2e9)
                 q = std::to_string(static_cast<long long>(std::trunc(portata_nominale)));

@@ -221,6 +221,9 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
         const std::int32_t nodo = cerca_nodo_vicino(x, y);
         estrai_valori(1, dopo(t, pk::QUOTA));
         if (nodo >= 1 && nodo <= max_nodi) nodi[nodo].quota_testo = valori_estratti[1];
+        // no echo where the calculation reads it; elsewhere the note that it does not, in the
+        // texts table's words in building drainage too
+        risposta_comando = eco_nel_tipo(pk::QUOTA, "", nota_non_usato);
     }
 }
 

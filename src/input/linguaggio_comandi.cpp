@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "base/formato_numeri.h"
 #include "base/tipi_rete.h"
@@ -270,7 +271,8 @@ constexpr riga_linguaggio righe[] = {
     solo(aria, voce(k::BYP, "BYP=", 125, {tubo})),
     solo(aria, voce(k::AST, "AST=", 126, {semplice(0, 255)})),
     solo(aria, voce(k::MST, "MST=", 127, {semplice(0, 255)})),
-    voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
+    // node elevation, m: only the kinds that list the nodes with their elevations read it
+    senza_effetto_in(letto_in::senza_quote_nodi, voce(k::QUOTA, "@", 128, {quota})),
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     // duct transmittance; building drainage reads it on the branch and leaves it out
     senza_effetto_in(edificio, solo(aria_scarichi, voce(k::K, "K=", 130, {ramo_valore(0, 1000000)}))),
@@ -576,6 +578,8 @@ bool nel_tipo(letto_in tipi) {
             return !rete_generica();
         case letto_in::non_aria_riscaldamento:
             return !canali && !rete_riscaldamento();
+        case letto_in::senza_quote_nodi:
+            return !rete_con_quote_nodi();
         case letto_in::nessuno:
             return false;
     }
@@ -601,7 +605,7 @@ constexpr dato_comando dati_comandi[] = {
     {k::BIL, "bilanciamento"},       {k::PAL, "pressione alimentazione"},
     {k::BILANCIO, "bilanciamento"},  {k::MODO, "modalità calcolo"},
     {k::ALT, "altitudine"},          {k::HIMP, "pressione alimentazione"},
-    {k::VAR, "pompa a giri variabili"},
+    {k::VAR, "pompa a giri variabili"}, {k::QUOTA, "quota nodo"},
     // the written forms of the classifier's families, named as those
     {k::O, "dimensionamento tubi", true},  {k::R, "dimensionamento tubi", true},
     {k::TR, "dimensionamento tubi", true}, {k::DIM_VALORI, "dimensionamento tubi", true},
@@ -628,11 +632,15 @@ bool senza_effetto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.
 
 std::string_view nota_senza_effetto() { return rete_scarichi() ? nota_pezzo_escluso : nota_non_usato; }
 
-std::string eco_nel_tipo(parola_chiave nome, std::string eco) {
+std::string eco_nel_tipo(parola_chiave nome, std::string eco, std::string_view nota) {
     if (!senza_effetto_nel_tipo(riga_di(nome))) return eco;
     // what the command would set, not the value as if it were applied, where the table names it
     const std::string_view dato = dato_del_comando(nome);
-    return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota_senza_effetto());
+    return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota);
+}
+
+std::string eco_nel_tipo(parola_chiave nome, std::string eco) {
+    return eco_nel_tipo(nome, std::move(eco), nota_senza_effetto());
 }
 
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }

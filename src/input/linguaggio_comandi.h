@@ -101,6 +101,7 @@ enum class letto_in : std::uint8_t {
     non_antincendio,            // every kind but fire fighting
     non_generica,               // every kind but the generic users (the variable-level tanks' kind)
     non_aria_riscaldamento,     // every kind but air ducts and heating
+    senza_quote_nodi,           // every kind whose calculation reads no node elevation (rete_con_quote_nodi)
     nessuno,                    // no kind: a form the dialogs offer that the calculation does not read
 };
 
@@ -225,6 +226,8 @@ bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
 // The echo of a command the current kind reads; where its calculation leaves the command out,
 // what it would set (dato_del_comando, else the echo) and nota_senza_effetto: never as applied.
 std::string eco_nel_tipo(parola_chiave nome, std::string eco);
+// The same with the note given: a text the texts table names with nota_non_usato in every kind.
+std::string eco_nel_tipo(parola_chiave nome, std::string eco, std::string_view nota);
 // What a command sets, as the texts table and the red line of a kind that does not read it name
 // it ("altitudine"); empty where the table has no name for it.
 std::string_view dato_del_comando(parola_chiave nome);

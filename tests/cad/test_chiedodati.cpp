@@ -138,6 +138,9 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
         {17, {"anemostato", "", "", ""}, {}, 3, 10, "BO=3,250"},
         {17, {"anemostato", "", "", ""}, {}, 3, 12, "BO=3,250"},
         {17, {"anemostato", "", "", ""}, {}, 3, 7, "BO=3"},
+        // return air and mixed, which only project files carry, are no air-duct kind
+        {17, {"anemostato", "", "", ""}, {}, 3, 11, "BO=3"},
+        {17, {"anemostato", "", "", ""}, {}, 3, 13, "BO=3"},
         {17, {"anemostato", "", "", ""}, {"3"}, 0, 10, "BO=3"},
         {17, {"anemostato", "100", "", ""}, {}, 3, 10, "BO=3,100"},
         {18, {"griglia", "80", "", ""}, {"2"}, 0, 10, "BR=2,80"},

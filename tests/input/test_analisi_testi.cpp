@@ -2,6 +2,7 @@
 // feedback lines, the values that do not fit their fields, and the shared keyword matchers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "input/assegnazioni_rami.h"
 #include "input/biblio2.h"
 #include "input/disegno.h"
+#include "input/elenchi_disegno.h"
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
@@ -314,6 +316,37 @@ TEST_F(AnalisiTesti, ComandoNonUsatoDalTipoNonRiscontratoComeApplicato) {
         EXPECT_TRUE(r.back().starts_with("<" + std::string(c.testo) + ">")) << r.back();
         EXPECT_TRUE(r.back().ends_with(c.riscontro)) << r.back();
         EXPECT_EQ(r.back().ends_with(nota), std::string(c.riscontro).ends_with(nota)) << r.back();
+    }
+}
+
+// A command of another kind's family that the kind's reader refuses is named in the texts table
+// by its family, as the coded commands of that family are: an outside temperature in an
+// irrigation network reads as the boiler temperature does; a heating network keeps it unused.
+TEST_F(AnalisiTesti, ComandiDiAltreFamiglieNellElencoDeiTesti) {
+    struct caso {
+        std::uint8_t tipo;
+        const char* testo;
+        const char* elenco;
+    };
+    const caso casi[] = {
+        {88, "TES=-5", "comandi riscaldamento (ignorato)"},
+        {88, "TMA=70", "comandi riscaldamento (ignorato)"},
+        {88, "DT=15", "comandi riscaldamento (ignorato)"},
+        {88, "RIE=60", "comandi fognature (ignorato)"},
+        {4, "TES=-5", "comandi riscaldamento (non usato dal calcolo)"},
+        {4, "TMA=70", "comandi riscaldamento"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in rete " + std::to_string(c.tipo));
+        un_ramo_in_rete(c.tipo);
+        testo(c.testo);
+        analizza_testi_generali();
+        num_righe_visore = 0;
+        stampa_testi_disegno();
+        const auto elenco = righe();
+        const auto riga = std::ranges::find_if(elenco, [](const std::string& x) { return x.starts_with("    1  "); });
+        ASSERT_NE(riga, elenco.end()) << testing::PrintToString(elenco);
+        EXPECT_EQ(riga->substr(29), c.elenco);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "base/tipi_rete.h"
 #include "cad/supercad.h"
 #include "calc/bilanciamento.h"
 #include "calc/driver/calcola_rete.h"
@@ -229,6 +230,61 @@ TEST_F(ComandiRamo, PressioneAllIngressoEQuota) {
                   "pressione iniziale ingresso   1= 30.0 mH2O",
                   "<H=30>         pressione iniziale ingresso   1= 30.0 mH2O",
               }));
+}
+
+// Every kind's reader gives the node its elevation; only the kinds whose calculation lists the
+// nodes with their elevations (generic users, pools, aqueducts, fire fighting, medium-pressure
+// gas) use it. Elsewhere the echo and the texts table say it is not used, never as applied.
+TEST_F(ComandiRamo, QuotaNodoNonUsataDalTipoNominata) {
+    struct caso {
+        int tipo_rete;
+        std::uint8_t classe_gas;
+        const char* eco;  // the pass's own line; nullptr: none, as where the elevation is used
+        const char* elenco;  // the kind in the texts table
+    };
+    const char* const non_usata = "quota nodo (non usato dal calcolo)";
+    const caso casi[] = {
+        {7, 0, nullptr, "quota nodo"},
+        {77, 0, nullptr, "quota nodo"},
+        {20, 0, nullptr, "quota nodo"},
+        {8, 0, nullptr, "quota nodo"},
+        {1, 1, nullptr, "quota nodo"},
+        {1, 0, non_usata, non_usata},
+        {2, 0, non_usata, non_usata},
+        {16, 0, non_usata, non_usata},
+        {4, 0, non_usata, non_usata},
+        {5, 0, non_usata, non_usata},
+        {10, 0, non_usata, non_usata},
+        {12, 0, non_usata, non_usata},  // one wording in the echo and the texts table
+        {30, 0, non_usata, non_usata},
+        {88, 0, non_usata, non_usata},
+        {99, 0, non_usata, non_usata},
+        {11, 0, non_usata, non_usata},
+        {13, 0, non_usata, non_usata},
+    };
+    const auto classe_prima = classe_pressione_gas;
+    for (const caso& c : casi) {
+        SCOPED_TRACE("rete " + std::to_string(c.tipo_rete) + " classe gas " + std::to_string(c.classe_gas));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        classe_pressione_gas = c.classe_gas;
+        nodi[3].quota_testo = 0;
+        num_testi = 0;
+        num_righe_visore = 0;
+        testo("@12.5", 195, 5);  // node 3
+        analizza_testi_specifici();
+        EXPECT_DOUBLE_EQ(nodi[3].quota_testo, 12.5);
+        const std::vector<std::string> eco =
+            c.eco == nullptr ? std::vector<std::string>{}
+                             : std::vector<std::string>{c.eco, "<@12.5>        " + std::string(c.eco)};
+        EXPECT_EQ(riscontri(), eco);
+        num_righe_visore = 0;
+        stampa_testi_disegno();
+        const auto elenco = riscontri();
+        const auto riga = std::ranges::find_if(elenco, [](const std::string& x) { return x.starts_with("    1  "); });
+        ASSERT_NE(riga, elenco.end()) << testing::PrintToString(elenco);
+        EXPECT_EQ(riga->substr(29), c.elenco);
+    }
+    classe_pressione_gas = classe_prima;
 }
 
 TEST_F(ComandiRamo, ZoneEComandiAValleInDueTabelle) {

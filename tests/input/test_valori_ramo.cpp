@@ -257,3 +257,83 @@ TEST_F(ValoriRamo, IdrosanitariaNonUsaPezziDiametriPerdita) {
         EXPECT_EQ(test::prima_differenza(figure(righe), figure(base)), "");
     }
 }
+
+namespace {
+
+// A project file's text with its kind's name (its first line) replaced.
+std::string con_tipo(std::string s, const std::string& tipo) { return s.replace(0, s.find('\n'), tipo); }
+
+// The point of a project file's first branch start, as a text's "x,y,".
+std::string punto_primo_ramo(const std::string& s) {
+    const auto i = s.find("\nramo=") + 6;
+    const auto x = s.find(',', i);
+    const auto y = s.find(',', x + 1);
+    return s.substr(i, y - i) + ",";
+}
+
+}  // namespace
+
+// Two elevations for the same node: a figure of the listing changes exactly in the kinds whose
+// calculation reads it (the node table of generic users, pools, aqueducts, fire fighting and
+// medium-pressure gas); elsewhere every figure stays and the text is named as not used.
+TEST_F(ValoriRamo, QuotaNodoUsataSoloDoveIlCalcoloLaLegge) {
+    struct caso {
+        const char* esempio;
+        const char* tipo;  // the kind's name in place of the file's; nullptr: the file's
+        bool usata;
+    } casi[] = {
+        {"esempio_quote_nodi.rete", nullptr, true},
+        {"piscina_ex.rete", nullptr, true},
+        {"esempio_acquedotti.rete", nullptr, true},
+        {"antincendio_1.rete", nullptr, true},
+        {"esempio_gas_media_pressione.rete", nullptr, true},
+        {"esempio_gas_bassa_pressione.rete", nullptr, false},
+        {"esempio_idro.rete", nullptr, false},
+        {"aaa_risc1.rete", nullptr, false},
+        {"esempio_fancoil.rete", nullptr, false},
+        {"esempio_aeraulica.rete", nullptr, false},
+        {"fognature_2.rete", nullptr, false},
+        {"irrigazione.rete", nullptr, false},
+        {"esempio_ariacompressa.rete", nullptr, false},
+        {"esempio_quote_nodi.rete", "RIPRESA", false},
+        {"esempio_quote_nodi.rete", "MISTO", false},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::string(c.esempio) + (c.tipo ? std::string(" come ") + c.tipo : ""));
+        const std::string s = c.tipo ? con_tipo(esempio(c.esempio), c.tipo) : esempio(c.esempio);
+        const auto figure = [&](const char* quota) {
+            const auto righe = calcola(con_testo_in(s, punto_primo_ramo(s) + quota));
+            return senza_righe_con(senza_righe_con(righe, quota), "quota nodo (");
+        };
+        const auto bassa = figure("@0.75");
+        const auto alta = figure("@37.25");
+        EXPECT_EQ(test::prima_differenza(bassa, alta).empty(), !c.usata)
+            << test::prima_differenza(bassa, alta);
+        const auto righe = calcola(con_testo_in(s, punto_primo_ramo(s) + "@37.25"));
+        // the echo and the texts table in the same words, building drainage too
+        const auto con = [&](const char* nota) {
+            return std::count_if(righe.begin(), righe.end(),
+                                 [&](const std::string& r) { return r.find(nota) != std::string::npos; });
+        };
+        EXPECT_EQ(con("quota nodo (non usato dal calcolo)") > 0, !c.usata);
+        EXPECT_EQ(con("quota nodo ("), con("quota nodo (non usato dal calcolo)"));
+    }
+}
+
+// Return-air and mixed networks, which only project files carry, are calculated in pipes as the
+// water kinds are: DIS= places a water fitting, its echo names it as applied, and its loss
+// changes the figures.
+TEST_F(ValoriRamo, RaccordoNeiTipiRipresaEMistoApplicatoEUsato) {
+    for (const char* tipo : {"RIPRESA", "MISTO"}) {
+        SCOPED_TRACE(tipo);
+        const std::string s = con_tipo(esempio("esempio_quote_nodi.rete"), tipo);
+        const auto base = calcola(s);
+        const auto righe = calcola(con_testo_in(s, "250,14,DIS=22,3"));  // branch 2, on the main
+        const auto eco =
+            std::ranges::find_if(righe, [](const std::string& r) { return r.starts_with("<DIS=22,3>"); });
+        ASSERT_NE(eco, righe.end());
+        EXPECT_TRUE(eco->find(" DIS= 22 ") != std::string::npos && eco->ends_with(" N=  3")) << *eco;
+        EXPECT_EQ(eco->find("(non usato"), std::string::npos) << *eco;
+        EXPECT_NE(test::prima_differenza(senza_righe_con(righe, "DIS="), senza_righe_con(base, "DIS=")), "");
+    }
+}

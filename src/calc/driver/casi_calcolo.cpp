@@ -80,9 +80,7 @@ void calcola_caso_utenze(std::uint16_t caso) {
     // the node table of this case under the case's own heading, which the branch table writes;
     // compressed air is re-sized after this table: the re-sized network's table is the checked one
     report_calcolo_rami(0, !rete_aria_compressa());
-    if (zona_corrente == 0 &&
-        (rete_aeraulica() || rete_generica() || rete_acquedotto() || rete_antincendio()))
-        calcola_pressioni_nodi();
+    if (zona_corrente == 0 && rete_con_quote_nodi()) calcola_pressioni_nodi();
     if (rete_antincendio()) report_idranti();
     // in the cases of the most and least favoured users a pump's failed check names its case
     if (num_pompe_presenti() > 0)

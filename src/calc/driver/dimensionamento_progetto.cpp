@@ -164,7 +164,7 @@ void calcolo_rete_gas() {
     report_calcolo_rami(0);
     if (media) verifica_gas_media();
     report_carichi_utenze();
-    if (media) calcola_pressioni_nodi();
+    if (rete_con_quote_nodi()) calcola_pressioni_nodi();
     elenca_selezconc();
     if (!media)
         for (const perdita_non_verificata& x : verifica_perdita_utenze()) {
