@@ -385,9 +385,14 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
     // they lose some, the value is written with its exponent, which the reader takes as
     // well; a value the decimals hold whole keeps its decimal form
     if (x != 0 && std::fabs(x) < 1e-4 && !rilegge_valore(testo, x)) {
+        // 10 decimals, "E", the exponent's sign and at least 2 digits, whatever the locale
         char esponenziale[40];
-        std::snprintf(esponenziale, sizeof esponenziale, "%.10E", x);
-        testo = esponenziale;
+        const auto fine = std::to_chars(esponenziale, esponenziale + sizeof esponenziale, x,
+                                        std::chars_format::scientific, 10)
+                              .ptr;
+        testo.assign(esponenziale, fine);
+        for (char& c : testo)
+            if (c == 'e') c = 'E';
     }
     return testo;
 }

@@ -52,7 +52,11 @@ std::optional<double> valore_ammesso(std::string_view campo, std::string_view te
         messaggio = nome + ": valore non numerico (" + t + ")! " + ammessi;
         return std::nullopt;
     }
-    if (*v < minimo || *v > massimo || (intero && *v != std::trunc(*v))) {
+    if (intero && *v != std::trunc(*v)) {
+        messaggio = nome + ": valore " + t + " non è un numero intero! " + ammessi;
+        return std::nullopt;
+    }
+    if (*v < minimo || *v > massimo) {
         messaggio = nome + ": valore " + t + " fuori dai limiti! " + ammessi;
         return std::nullopt;
     }

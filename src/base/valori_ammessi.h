@@ -21,7 +21,8 @@ std::optional<double> numero_digitato(std::string_view testo);
 
 // A typed value of a field against its range. The number when it reads (numero_digitato)
 // and lies in minimo..massimo (a whole number when asked); else nothing, and messaggio
-// names the field, what is wrong and the range. An empty text is refused as missing.
+// names the field, what is wrong and the range. An empty text is refused as missing, a
+// fraction in a whole-number field as not a whole number, whatever its range.
 std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
                                      double massimo, std::string& messaggio, bool intero = false);
 
