@@ -758,6 +758,36 @@ TEST_F(NumeriDigitati, CaselleDiNumeriInteriLeggonoLaStessaRegola) {
     }
 }
 
+// The parametric study's branch and count rows refuse as every form does: a fraction within
+// the range is not a whole number (not "out of the limits"); a whole number is kept.
+TEST_F(NumeriDigitati, RigheInterneDelloStudioLeggonoLaStessaRegola) {
+    const struct {
+        int riga;
+        const char* testo;
+        const char* errore;
+    } casi[] = {
+        {6, "2.5", "iterazioni(max 20): valore 2.5 non è un numero intero! numeri interi da 0 a 65535"},
+        {2, "3,5", "ramo: valore 3,5 non è un numero intero! numeri interi da 0 a 4000"},
+        {8, "-1", "ore annue funzionamento: valore -1 fuori dai limiti! numeri interi da 0 a 65535"},
+        {2, "4001", "ramo: valore 4001 fuori dai limiti! numeri interi da 0 a 4000"},
+    };
+    for (const auto& c : casi) {
+        studio_parametrico.num_cicli = 7;
+        studio_parametrico.ramo_obiettivo = 7;
+        studio_parametrico.ore_annue = 7;
+        std::string errore;
+        EXPECT_FALSE(leggi_valore_griglia(c.riga, c.testo, errore)) << c.testo;
+        EXPECT_EQ(errore, c.errore);
+        EXPECT_EQ(
+            studio_parametrico.num_cicli + studio_parametrico.ramo_obiettivo + studio_parametrico.ore_annue,
+            21)
+            << c.testo;
+    }
+    std::string errore;
+    ASSERT_TRUE(leggi_valore_griglia(6, "1e1", errore)) << errore;
+    EXPECT_EQ(studio_parametrico.num_cicli, 10);
+}
+
 // The air-duct fitting chooser's R/W and H/W boxes (type 21) read by the one rule: what they
 // cannot take is refused naming the box and its range, and no fitting is chosen.
 TEST_F(NumeriDigitati, SceltaRaccordoCanaliRifiutaNominandoLaCasella) {
