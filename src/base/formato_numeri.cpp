@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "base/file_testo_archivi.h"
+
 namespace idraven {
 
 namespace {
@@ -23,8 +25,8 @@ int decimali_esatti(double x) {
     return q < 0 ? -q : 0;
 }
 
-// x in exponent form with the given decimals, "E" and the exponent's sign and at least 2
-// digits ("1.2500000000E-05"), in the C locale whatever the process's locale.
+}  // namespace
+
 std::string testo_esponenziale(double x, int decimali) {
     char testo[64];
     const auto fine = std::to_chars(testo, testo + sizeof testo, x, std::chars_format::scientific,
@@ -35,8 +37,6 @@ std::string testo_esponenziale(double x, int decimali) {
         if (c == 'e') c = 'E';
     return r;
 }
-
-}  // namespace
 
 std::string str_reale(double x, int w, int d) {
     if (d < 0) d = 0;

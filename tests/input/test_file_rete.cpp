@@ -435,6 +435,22 @@ TEST_F(FileRete, RealiDeiDatiGeneraliRilettiComeScritti) {
     }
 }
 
+// Fields without a range hold any real: one that takes more than 80 characters in fixed
+// form (1e100) is written whole and reads back the same, never as another number.
+TEST_F(FileRete, RealiLunghiDeiCampiRiservatiScrittiInteri) {
+    una_linea_un_testo();
+    dati_generali.riservato_r1 = 1e100;
+    dati_generali.riservato_r2 = -3.5e95;
+    dati_generali.riservato_r5 = 1e80;
+    scrivi_file_rete(cartella / "p.rete");
+    nuovo_progetto();
+    azzera_disegno();
+    ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+    EXPECT_EQ(dati_generali.riservato_r1, 1e100);
+    EXPECT_EQ(dati_generali.riservato_r2, -3.5e95);
+    EXPECT_EQ(dati_generali.riservato_r5, 1e80);
+}
+
 // Under a locale whose decimal point is the comma the project file is the same, and reads
 // back.
 TEST_F(FileRete, ScrittoColPuntoQualunqueSiaIlLocale) {
