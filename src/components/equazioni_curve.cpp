@@ -1,7 +1,6 @@
 #include "components/equazioni_curve.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
