@@ -176,7 +176,9 @@ bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore)
         return false;
     }
     // a branch or a count is a whole number in its range: anything else is refused, never cut
-    auto conteggio = [&](double massimo) { return valore_ammesso(nome, valore, 0, massimo, errore, true); };
+    auto conteggio = [&](double massimo) {
+        return valore_ammesso("riga \"" + nome + "\"", valore, 0, massimo, errore, true);
+    };
     switch (r) {
         case 0:
             s.x_minimo = *v;

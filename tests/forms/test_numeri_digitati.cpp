@@ -766,10 +766,11 @@ TEST_F(NumeriDigitati, RigheInterneDelloStudioLeggonoLaStessaRegola) {
         const char* testo;
         const char* errore;
     } casi[] = {
-        {6, "2.5", "iterazioni(max 20): valore 2.5 non è un numero intero! numeri interi da 0 a 65535"},
-        {2, "3,5", "ramo: valore 3,5 non è un numero intero! numeri interi da 0 a 4000"},
-        {8, "-1", "ore annue funzionamento: valore -1 fuori dai limiti! numeri interi da 0 a 65535"},
-        {2, "4001", "ramo: valore 4001 fuori dai limiti! numeri interi da 0 a 4000"},
+        {6, "2.5",
+         "riga \"iterazioni(max 20)\": valore 2.5 non è un numero intero! numeri interi da 0 a 65535"},
+        {2, "3,5", "riga \"ramo\": valore 3,5 non è un numero intero! numeri interi da 0 a 4000"},
+        {8, "-1", "riga \"ore annue funzionamento\": valore -1 fuori dai limiti! numeri interi da 0 a 65535"},
+        {2, "4001", "riga \"ramo\": valore 4001 fuori dai limiti! numeri interi da 0 a 4000"},
     };
     for (const auto& c : casi) {
         studio_parametrico.num_cicli = 7;
