@@ -361,7 +361,7 @@ std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, 
         int d = punto == std::string::npos ? 0 : static_cast<int>(testo.size() - punto - 1);
         while (!rilegge_valore(testo, x) && d < 17) testo = togli_spazi(str_reale(x, larghezza, ++d));
     }
-    return utf8_sinistra(testo, 80);
+    return testo;
 }
 
 std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decimali, double x) {
@@ -385,9 +385,7 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
     // they lose some, the value is written with its exponent, which the reader takes as
     // well; a value the decimals hold whole keeps its decimal form
     if (x != 0 && std::fabs(x) < 1e-4 && !rilegge_valore(testo, x)) {
-        char esponenziale[40];
-        std::snprintf(esponenziale, sizeof esponenziale, "%.10E", x);
-        testo = esponenziale;
+        testo = testo_esponenziale(x, 10);
     }
     return testo;
 }

@@ -138,21 +138,29 @@ stringa leggi_stringa();
 // line should hold.
 stringa leggi_testo(const std::string& atteso);
 
-// The real with decimals chosen by its size (0 above 1000, 1 above 100, the given ones at
-// exactly 100, 2 from 10, 3 from 1, 4 from 0.1, 12 from 0.01, 13 below, for zero and for
-// negative values), rounded, without blanks.
+// The real as testo_reale_archivio writes it: the decimals chosen by its size are a minimum,
+// more are added until the text reads back as the value. Always with "." whatever the
+// process's locale.
 void scrivi_reale(std::uint8_t larghezza, std::uint8_t decimali, double valore);
 void scrivi_intero(std::int16_t valore, std::uint8_t larghezza);  // written as unsigned 16-bit
 void scrivi_byte(std::uint8_t valore, std::uint8_t larghezza);
 void scrivi_booleano(std::uint8_t valore);    // "1" only for exactly 1
 void scrivi_stringa(std::string_view testo);  // the first 80 characters
 
-// The text of scrivi_reale, without writing it.
+// The text of scrivi_reale, without writing it: whole, however long (1e100 takes 101
+// characters), so that it reads back as the value.
 std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, double valore);
-// The same number text, whole (the project file writes lines of any length).
+// The decimals chosen by the value's size (0 above 1000, 1 above 100, the given ones at
+// exactly 100, 2 from 10, 3 from 1, 4 from 0.1, 12 from 0.01, 13 below, for zero and for
+// negative values), rounded, without blanks; a value below 1e-4 that they would not keep is
+// written with its exponent. What an archive's grid shows.
 std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decimali, double valore);
 
 }  // namespace archivio
+
+// x in exponent form with the given decimals (0..30), "E", the exponent's sign and at least
+// 2 digits ("1.2500000000E-05"), in the C locale whatever the process's locale.
+std::string testo_esponenziale(double x, int decimali);
 
 // A message whole: the end goes on a line of its own when the whole passes 80 columns.
 std::string testo_su_righe_80(const std::string& inizio, std::string_view fine);

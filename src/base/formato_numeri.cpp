@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
+
+#include "base/file_testo_archivi.h"
 
 namespace idraven {
 
@@ -26,6 +27,17 @@ int decimali_esatti(double x) {
 
 }  // namespace
 
+std::string testo_esponenziale(double x, int decimali) {
+    char testo[64];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, x, std::chars_format::scientific,
+                                    std::clamp(decimali, 0, 30))
+                          .ptr;
+    std::string r(testo, fine);
+    for (char& c : r)
+        if (c == 'e') c = 'E';
+    return r;
+}
+
 std::string str_reale(double x, int w, int d) {
     if (d < 0) d = 0;
     std::string r;
@@ -39,8 +51,10 @@ std::string str_reale(double x, int w, int d) {
         int esatti = decimali_esatti(x);
         int precisione = esatti > d ? esatti : d;
         std::vector<char> buf(static_cast<std::size_t>(precisione) + 400);
-        std::snprintf(buf.data(), buf.size(), "%.*f", precisione, std::fabs(x));
-        std::string cifre(buf.data());
+        const auto fine = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                        std::chars_format::fixed, precisione)
+                              .ptr;
+        std::string cifre(buf.data(), fine);
         std::size_t punto = cifre.find('.');
         std::string intera = punto == std::string::npos ? cifre : cifre.substr(0, punto);
         std::string frazione = punto == std::string::npos ? std::string() : cifre.substr(punto + 1);
@@ -73,13 +87,13 @@ std::string str_reale(double x, int w, int d) {
 std::string str_reale_esponenziale(double x, int w) {
     if (std::isnan(x) || std::isinf(x)) return str_reale(x, w, 0);
     const int cifre = std::clamp(w - 8, 2, 18);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*E", cifre - 1, std::fabs(x));
-    const std::string s(buf);
+    const std::string s = testo_esponenziale(std::fabs(x), cifre - 1);
     const std::size_t e = s.find('E');
     const int esponente = std::stoi(s.substr(e + 1));
-    char coda[16];
-    std::snprintf(coda, sizeof coda, "E%c%04d", esponente < 0 ? '-' : '+', std::abs(esponente));
+    const std::string cifre_esponente = std::to_string(std::abs(esponente));
+    const std::string coda = std::string("E") + (esponente < 0 ? '-' : '+') +
+                             std::string(4 - std::min<std::size_t>(4, cifre_esponente.size()), '0') +
+                             cifre_esponente;
     std::string r = (std::signbit(x) && x != 0 ? "-" : " ") + s.substr(0, e) + coda;
     if (static_cast<int>(r.size()) < w) r.insert(0, static_cast<std::size_t>(w) - r.size(), ' ');
     return r;
@@ -123,6 +137,29 @@ std::string_view senza_spazi_esterni(std::string_view t) {
 
 bool cifra(char c) { return c >= '0' && c <= '9'; }
 
+// Whether a literal out of the range of a double (already checked as one) is too small
+// rather than too large: its decimal exponent, from the mantissa's first significant digit
+// and the written exponent, is below 0.
+bool sotto_il_minimo(std::string_view t) {
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    const std::size_t e = t.find_first_of("eE");
+    const std::string_view mantissa = t.substr(0, e);
+    const std::size_t punto = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t prima = mantissa.find_first_of("123456789");
+    if (prima == std::string_view::npos) return true;
+    long long esponente =
+        prima < punto ? static_cast<long long>(punto - prima) - 1 : -static_cast<long long>(prima - punto);
+    if (e != std::string_view::npos) {
+        std::string_view scritto = t.substr(e + 1);
+        const bool negativo = !scritto.empty() && scritto.front() == '-';
+        if (!scritto.empty() && (scritto.front() == '+' || scritto.front() == '-')) scritto.remove_prefix(1);
+        long long n = 0;
+        for (const char c : scritto) n = std::min<long long>(n * 10 + (c - '0'), 1'000'000'000'000LL);
+        esponente += negativo ? -n : n;
+    }
+    return esponente < 0;
+}
+
 }  // namespace
 
 std::optional<double> leggi_reale(std::string_view testo, bool virgola_decimale) {
@@ -154,8 +191,8 @@ std::optional<double> leggi_reale(std::string_view testo, bool virgola_decimale)
     auto [fine, errore] = std::from_chars(inizio, t.data() + t.size(), valore);
     if (errore == std::errc::result_out_of_range) {
         // overflow reads as a number out of any range; underflow as zero
-        valore = std::strtod(std::string(inizio).c_str(), nullptr);
-        if (std::isinf(valore)) return std::nullopt;
+        if (!sotto_il_minimo(inizio)) return std::nullopt;
+        valore = 0;
     } else if (errore != std::errc() || fine != t.data() + t.size()) {
         return std::nullopt;
     }

@@ -38,26 +38,53 @@ std::optional<double> numero_digitato(std::string_view testo) {
     return v;
 }
 
+difetto_valore verifica_valore(std::string_view testo, double minimo, double massimo, bool intero,
+                               double& v) {
+    const std::string t = senza_spazi_esterni(testo);
+    if (t.empty()) return valore_mancante;
+    const auto n = numero_digitato(t);
+    if (!n) return valore_non_numerico;
+    v = *n;
+    if (intero && v != std::trunc(v)) return valore_non_intero;
+    if (v < minimo || v > massimo) return fuori_limiti;
+    return difetto_nessuno;
+}
+
+std::string testo_difetto(difetto_valore d) {
+    switch (d) {
+        case valore_mancante:
+            return "valore mancante";
+        case valore_non_numerico:
+            return "valore non numerico";
+        case valore_non_intero:
+            return "non è un numero intero";
+        case fuori_limiti:
+            return "fuori dai limiti";
+        default:
+            return {};
+    }
+}
+
 std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
                                      double massimo, std::string& messaggio, bool intero) {
     const std::string nome = senza_spazi_esterni(campo);
     const std::string t = senza_spazi_esterni(testo);
     const std::string ammessi = testo_valori_ammessi(minimo, massimo, intero);
-    if (t.empty()) {
-        messaggio = nome + ": valore mancante! " + ammessi;
-        return std::nullopt;
+    double v = 0;
+    switch (const difetto_valore d = verifica_valore(t, minimo, massimo, intero, v)) {
+        case difetto_nessuno:
+            messaggio.clear();
+            return v;
+        case valore_mancante:
+            messaggio = nome + ": " + testo_difetto(d) + "! " + ammessi;
+            break;
+        case valore_non_numerico:
+            messaggio = nome + ": " + testo_difetto(d) + " (" + t + ")! " + ammessi;
+            break;
+        default:
+            messaggio = nome + ": valore " + t + " " + testo_difetto(d) + "! " + ammessi;
     }
-    const auto v = numero_digitato(t);
-    if (!v) {
-        messaggio = nome + ": valore non numerico (" + t + ")! " + ammessi;
-        return std::nullopt;
-    }
-    if (*v < minimo || *v > massimo || (intero && *v != std::trunc(*v))) {
-        messaggio = nome + ": valore " + t + " fuori dai limiti! " + ammessi;
-        return std::nullopt;
-    }
-    messaggio.clear();
-    return v;
+    return std::nullopt;
 }
 
 }  // namespace idraven

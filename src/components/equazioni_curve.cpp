@@ -1,7 +1,6 @@
 #include "components/equazioni_curve.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
@@ -32,13 +31,13 @@ double leggi_coefficiente_curva(const std::string& cosa) {
 namespace {
 
 // |v| in exponent form in at most 9 characters.
-std::string testo_esponenziale(double a) {
-    char buf[32];
+std::string testo_esponenziale_breve(double a) {
+    std::string t;
     for (int decimali = 3; decimali >= 0; --decimali) {
-        std::snprintf(buf, sizeof buf, "%.*E", decimali, a);
-        if (std::string(buf).size() <= 9) break;
+        t = testo_esponenziale(a, decimali);
+        if (t.size() <= 9) break;
     }
-    return buf;
+    return t;
 }
 
 stringa testo_coefficienti(std::string_view prefisso, const vettore<double, 5>& c) {
@@ -68,7 +67,7 @@ std::string termine_polinomio(int i, std::string_view testo) {
 std::string testo_termine_polinomio(double v, int i) {
     const double a = std::fabs(v);
     std::string numero = (a >= 1e9 || (a > 0 && a < 0.001))
-                             ? testo_esponenziale(a)
+                             ? testo_esponenziale_breve(a)
                              : togli_spazi(utf8_sinistra(str_reale(a, 10, 6), 10));
     const std::string segno = v > 0 ? "+" : "-";
     return termine_polinomio(i, utf8_sinistra(segno + numero, 10));

@@ -259,18 +259,9 @@ private:
     }
     std::optional<double> valore_cella(int r, int col, const std::string& t, double minimo, double massimo,
                                        bool intero) {
-        const std::string ammessi = testo_valori_ammessi(minimo, massimo, intero);
-        if (t.find_first_not_of(' ') == std::string::npos) {
-            segnala(r, col, t, "valore mancante, " + ammessi);
-            return std::nullopt;
-        }
-        const auto v = numero_digitato(t);
-        if (!v) {
-            segnala(r, col, t, "valore non numerico, " + ammessi);
-            return std::nullopt;
-        }
-        if (*v < minimo || *v > massimo || (intero && *v != std::trunc(*v))) {
-            segnala(r, col, t, "fuori dai limiti, " + ammessi);
+        double v = 0;
+        if (const difetto_valore d = verifica_valore(t, minimo, massimo, intero, v); d != difetto_nessuno) {
+            segnala(r, col, t, testo_difetto(d) + ", " + testo_valori_ammessi(minimo, massimo, intero));
             return std::nullopt;
         }
         return v;

@@ -819,8 +819,15 @@ bool controlla_valori_comandi() {
         return std::any_of(std::begin(dati_riscaldamento), std::end(dati_riscaldamento),
                            [&](const dato_generale& r) { return r.campo == d.campo; });
     };
-    for (const dato_generale& d : dati_con_limiti)
+    for (dato_generale d : dati_con_limiti) {
+        // an altitude in air-duct networks, with the one range of the text, the form and the
+        // project reader (the field holds other data in other kinds)
+        if (d.campo == &tdati_generali::altitudine && rete_di_canali()) {
+            d.minimo = altitudine_aria.minimo;
+            d.massimo = altitudine_aria.massimo;
+        }
         if (!(rete_riscaldamento() && proprio_del_riscaldamento(d)) && !dato_nei_limiti(d)) validi = false;
+    }
     // the supply datum under the name of what it is in the kind (heating's below)
     if (!rete_riscaldamento() &&
         !dato_nei_limiti(

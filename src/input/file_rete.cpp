@@ -19,7 +19,9 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/righe_progetto.h"
 #include "input/stato_editor.h"
 #include "input/valori_comandi.h"
@@ -82,6 +84,7 @@ struct progetto_letto {
     std::vector<std::string> testi_predefiniti;  // a line each of them, for the calculation
     // the lines with text after the general data, and the first of them (1-based)
     std::size_t righe_oltre_la_fine = 0, prima_riga_oltre_la_fine = 0;
+    std::size_t riga_altitudine = 0;  // 1-based
 };
 
 const char* const chiavi_conteggi[] = {"rami=", "testi=", "immagini=", "rettangoli="};
@@ -255,6 +258,7 @@ void leggi_dati_generali(lettore_righe_progetto& l, progetto_letto& p) {
     d.riservato_r2 = reale(pred.riservato_r2);
     d.temperatura_aria = reale(pred.temperatura_aria);
     d.altitudine = reale(pred.altitudine);
+    p.riga_altitudine = l.riga_corrente();
     d.pressione_gas = reale(pred.pressione_gas);
     d.temperatura_mandata = reale(pred.temperatura_mandata);
     d.temperatura_esterna = reale(pred.temperatura_esterna);
@@ -660,7 +664,7 @@ std::string nome_breve_tipo_rete(int tipo) {
 std::string formatta_coordinata(double valore) { return togli_spazi(str_reale(std::trunc(valore), 5, 0)); }
 
 std::string testo_reale_rete(std::uint8_t larghezza, std::uint8_t decimali, double x) {
-    return archivio::testo_reale_per_grandezza(larghezza, decimali, x);
+    return archivio::testo_reale_archivio(larghezza, decimali, x);
 }
 
 // --- Writer and save ---------------------------------------------------------------------------
@@ -725,6 +729,13 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     if (!p) return rete_non_valida;
     for (const std::string& difetto : difetti_del_progetto(nome, *p)) avvisa(difetto);
     dati_generali = p->dati;
+    // kept as stored: the calculation refuses it until the general data correct it
+    if (rete_di_canali() && !(dati_generali.altitudine >= altitudine_aria.minimo &&
+                              dati_generali.altitudine <= altitudine_aria.massimo))
+        avvisa("il file=" + nome.string() + " ha alla riga " + std::to_string(p->riga_altitudine) +
+               " l'altitudine " + testo_limite(dati_generali.altitudine) + " m fuori dai limiti (" +
+               testo_valori_ammessi(altitudine_aria.minimo, altitudine_aria.massimo) +
+               "): il valore è conservato, va corretto nei dati generali prima del calcolo");
     dati_generali_non_letti = p->testi_predefiniti;
     caso_calcolo = p->caso;
     azzera_parametri_testi();

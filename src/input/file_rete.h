@@ -82,7 +82,8 @@ std::string nome_breve_tipo_rete(int tipo);
 
 // A drawing coordinate as written: truncated toward zero, a plain whole number.
 std::string formatta_coordinata(double valore);
-// A general-data real as written: decimals by size (the caller's only at exactly 100).
+// A general-data real as written: decimals by size (the caller's only at exactly 100) as a
+// minimum, more where they would round the value (archivio::testo_reale_archivio).
 std::string testo_reale_rete(std::uint8_t larghezza, std::uint8_t decimali, double valore);
 
 // The file of picture i of the drawing inside the pictures folder, matched without regard

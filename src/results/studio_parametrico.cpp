@@ -175,12 +175,9 @@ bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore)
         errore = "valore non numerico nella riga \"" + nome + "\": " + valore;
         return false;
     }
-    const double intero = std::trunc(*v);
-    // a branch or a count is a whole number: a fraction is refused, never cut
-    auto fuori = [&](double massimo) {
-        errore = "valore fuori dai limiti 0.." + str_intero(static_cast<long long>(massimo)) +
-                 (intero != *v ? ", numeri interi" : "") + " nella riga \"" + nome + "\": " + valore;
-        return false;
+    // a branch or a count is a whole number in its range: anything else is refused, never cut
+    auto conteggio = [&](double massimo) {
+        return valore_ammesso("riga \"" + nome + "\"", valore, 0, massimo, errore, true);
     };
     switch (r) {
         case 0:
@@ -189,10 +186,12 @@ bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore)
         case 1:
             s.x_massimo = *v;
             break;
-        case 2:
-            if (intero != *v || intero < 0 || intero > max_rami_studio) return fuori(max_rami_studio);
-            s.ramo_obiettivo = static_cast<std::int16_t>(intero);
+        case 2: {
+            const auto n = conteggio(max_rami_studio);
+            if (!n) return false;
+            s.ramo_obiettivo = static_cast<std::int16_t>(*n);
             break;
+        }
         case 3:
             s.portata_obiettivo = *v;
             break;
@@ -206,8 +205,9 @@ bool leggi_valore_griglia(int r, const std::string& valore, std::string& errore)
             s.costo_energia = *v;
             break;
         default: {
-            if (intero != *v || intero < 0 || intero > 65535) return fuori(65535);
-            const auto n = static_cast<std::uint16_t>(intero);
+            const auto conteggio_letto = conteggio(65535);
+            if (!conteggio_letto) return false;
+            const auto n = static_cast<std::uint16_t>(*conteggio_letto);
             if (r == 6) s.num_cicli = n;
             if (r == 8) s.ore_annue = n;
             if (r == 9) s.anni_ammortamento = n;

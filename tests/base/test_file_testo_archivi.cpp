@@ -8,6 +8,8 @@
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/locale_con_virgola.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "support/cartella_temporanea.h"
@@ -101,6 +103,42 @@ TEST_F(FileArchivi, RealeConDecimaliSecondoLaGrandezza) {
             scrivi_reale(static_cast<std::uint8_t>(c.w), static_cast<std::uint8_t>(c.d), c.x);
     });
     EXPECT_EQ(scritto, atteso);
+}
+
+// A process whose locale writes "1,5" (the program's under an Italian desktop) writes and
+// reads the archives as any other: "." as the decimal point.
+TEST_F(FileArchivi, NumeriConIlPuntoQualunqueSiaIlLocale) {
+    const std::vector<double> valori = {1234.6, 0.05,   12.345,           1e-3,
+                                        -3.25,  7850.5, 2.0833333333e-13, 1.0 / 3.0};
+    const auto scrivi_valori = [&] {
+        return scrivi([&] {
+            for (const double v : valori) scrivi_reale(12, 4, v);
+        });
+    };
+    // a literal beyond a double: too large is no number, too small is 0
+    const auto fuori_dal_double = [] {
+        EXPECT_EQ(idraven::leggi_reale("1.5e400"), std::nullopt);
+        EXPECT_EQ(idraven::leggi_reale("-0.5e400"), std::nullopt);
+        EXPECT_EQ(idraven::leggi_reale("123456789e305"), std::nullopt);
+        EXPECT_EQ(idraven::leggi_reale("1.5e-400"), 0.0);
+        EXPECT_EQ(idraven::leggi_reale("0.00012e-320"), 0.0);
+    };
+    fuori_dal_double();
+    const std::string nel_locale_c = scrivi_valori();
+    test::locale_con_virgola virgola;
+    if (virgola.nome().empty())
+        GTEST_SKIP() << "nessun locale con la virgola decimale installato (locale -a)";
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+    EXPECT_EQ(scrivi_valori(), nel_locale_c);
+    EXPECT_EQ(nel_locale_c.find(','), std::string::npos) << nel_locale_c;
+    file_testo_archivi.assegna(cartella / "f.txt");
+    file_testo_archivi.apri_lettura();
+    for (const double v : valori) EXPECT_EQ(leggi_reale(), v == 1.0 / 3.0 ? 0.333333333333 : v);
+    file_testo_archivi.chiudi();
+
+    EXPECT_EQ(str_reale(1234.56, 9, 1), "   1234.6");
+    EXPECT_EQ(str_reale_esponenziale(-250, 0), "-2.5E+0002");
+    fuori_dal_double();
 }
 
 TEST_F(FileArchivi, OgniPrimitivaRiletta) {

@@ -186,7 +186,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {2,
          {"Piastra", "12.5", "", ""},
          2,
-         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
+         "NUMERO ELEMENTI: valore 12.5 non è un numero intero! numeri interi da 1 a 1000"},
         // no sections: the radiator would carry no flow
         {2,
          {"Piastra", "0", "", ""},
@@ -204,7 +204,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {8,
          {"35.5", "80", "", ""},
          1,
-         "numero famiglie: valore 35.5 fuori dai limiti! numeri interi da 0 a 1000000"},
+         "numero famiglie: valore 35.5 non è un numero intero! numeri interi da 0 a 1000000"},
         {6,
          {"UNI 45", "x", "NO", ""},
          2,

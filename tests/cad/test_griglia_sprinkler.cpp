@@ -227,8 +227,8 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
         {3, "abc", "riga 3"},
         // fractions where a whole number goes, spacings no grid can have: the range named
         {1, "3.9",
-         "riga 1 (numero erogatori in orizzontale): valore 3.9 fuori dai limiti! numeri interi da 1 a"},
-        {12, "5.7", "valore 5.7 fuori dai limiti! numeri interi da -10000 a 10000"},
+         "riga 1 (numero erogatori in orizzontale): valore 3.9 non è un numero intero! numeri interi da 1 a"},
+        {12, "5.7", "valore 5.7 non è un numero intero! numeri interi da -10000 a 10000"},
         {3, "-4",
          "riga 3 (interasse orizzontale erogatori L(m)): valore -4 fuori dai limiti! valori ammessi da 0.01 "
          "a 1000"},

@@ -234,7 +234,7 @@ TEST_F(EditoriArchivi, RadiatoreLimitiDeiCampi) {
         {3, "3", nullptr},
         {3, "3.5", "Esponente: valore 3.5 fuori dai limiti! valori ammessi da 0.1 a 3"},
         {3, "0", "Esponente: valore 0 fuori dai limiti! valori ammessi da 0.1 a 3"},
-        {4, "12.5", "altezza [mm]: valore 12.5 fuori dai limiti! numeri interi da 1 a 10000"},
+        {4, "12.5", "altezza [mm]: valore 12.5 non è un numero intero! numeri interi da 1 a 10000"},
         {6, "1000.1",
          "contenuto acqua [litri]: valore 1000.1 fuori dai limiti! valori ammessi da 0.001 a 1000"},
     };
@@ -425,7 +425,8 @@ TEST_F(EditoriArchivi, ValvolaValoriRifiutati) {
     };
     const caso casi[] = {
         {6, "101", "gde: valore 101 fuori dai limiti! numeri interi da 0 a 100"},
-        {6, "17.5", "gde: valore 17.5 fuori dai limiti! numeri interi da 0 a 100"},  // a whole percentage, as the archive reader takes it
+        // a whole percentage, as the archive reader takes it
+        {6, "17.5", "gde: valore 17.5 non è un numero intero! numeri interi da 0 a 100"},
         {8, "", "k: valore mancante! valori ammessi da 0.000001 a 1000000000"},
         {8, "0", "k: valore 0 fuori dai limiti! valori ammessi da 0.000001 a 1000000000"},  // a Kv of 0
         {7, "1.8x", "m: valore non numerico (1.8x)! valori ammessi da -100 a 100"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
@@ -209,9 +210,8 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliDaiCampiCheSonoNumeri) {
     EXPECT_EQ(indice_scelto, 0);
     EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 5);
     EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 7);
-    EXPECT_EQ(
-        ui->messaggi("errore"),
-        std::vector<std::string>{"H/W: valore non numerico (a)! valori ammessi da -1000000000 a 1000000000"});
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"H/W: valore non numerico (a)! valori ammessi da 0 a 1000000000"});
     p.testo3 = "0,25";
     ASSERT_TRUE(scelta_riga(e, 20, p));
     EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 0.8);
@@ -224,8 +224,8 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliDaiCampiCheSonoNumeri) {
 }
 
 // What is typed in the air-duct fitting boxes reaches the drawn command as the value typed:
-// the interpreter reads back the same numbers, whatever their sign or digits; a parameter
-// left at 0 before a given one keeps its place.
+// the interpreter reads back the same numbers, whatever their digits; a parameter left at 0
+// before a given one keeps its place; a negative one is refused naming its box.
 TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati) {
     dati_generali.tipo_rete = 10;
     num_accidentalita = 80;
@@ -241,11 +241,10 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati)
         {19, "0.123456", "", "DIS=19,1,0.123456"},
         {19, "1e-3", "", "DIS=19,1,0.001"},
         {19, "1e-5", "", "DIS=19,1,1e-05"},
-        {19, "-1", "", "DIS=19,1,-1"},
         {76, "22.5", "", "DIS=76,1,22.5"},
         {21, "0.8", "0,25", "DIS=21,1,0.8,0.25"},
         {21, "0", "0.75", "DIS=21,1,0,0.75"},
-        {21, "-0.5", "0", "DIS=21,1,-0.5"},
+        {21, "0.5", "0", "DIS=21,1,0.5"},
         {32, "1.375", "", "DIS=32,1,1.375"},
         // both 0 read as parameters not given
         {19, "0", "", "DIS=19,1"},
@@ -293,7 +292,25 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliArrivanoAlComandoComeDigitati)
     EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 2);  // the last pick's
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
     EXPECT_NE(ui->messaggi("errore")[0].find("R/D"), std::string::npos) << ui->messaggi("errore")[0];
-    EXPECT_NE(ui->messaggi("errore")[0].find("da -1000000000 a 1000000000"), std::string::npos);
+    EXPECT_NE(ui->messaggi("errore")[0].find("da 0 a 1000000000"), std::string::npos);
+    // a ratio, an angle or an area share below 0 means nothing: refused, the box named
+    const std::tuple<int, const char*, const char*, const char*> negativi[] = {
+        {19, "-1", "",
+         "R/D[A1/A2][angolo][area%]: valore -1 fuori dai limiti! valori ammessi da 0 a 1000000000"},
+        {32, "-5", "", "R/W: valore -5 fuori dai limiti! valori ammessi da 0 a 1000000000"},
+        {21, "0.8", "-0,25", "H/W: valore -0,25 fuori dai limiti! valori ammessi da 0 a 1000000000"},
+    };
+    for (const auto& [riga, primo, secondo, messaggio] : negativi) {
+        SCOPED_TRACE(riga);
+        parametri_scelta q;
+        (riga == 19 ? q.testo1 : q.testo2) = primo;
+        q.testo3 = secondo;
+        ui->svuota();
+        indice_scelto = 0;
+        EXPECT_FALSE(scelta_riga(e, riga - 1, q));
+        EXPECT_EQ(indice_scelto, 0);
+        EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{messaggio});
+    }
 }
 
 TEST_F(SceltaElenchi, ComandiDellaFamigliaDelProgetto) {

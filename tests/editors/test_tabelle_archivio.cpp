@@ -344,9 +344,9 @@ TEST_F(TabelleArchivio, ValoriIlleggibiliOFuoriLimiteNonMemorizzati) {
         // a pipe wider inside than outside
         {121, 618, 3, "600", "tubazioni_nuovo.txt", "diametro interno maggiore del diametro esterno"},
         // a fraction where the archive keeps whole numbers, an emptied value, a negative share
-        {42, 3, 2, "17,5", "codici_diametri.txt", "fuori dai limiti, numeri interi da 0 a 10000"},
+        {42, 3, 2, "17,5", "codici_diametri.txt", "non è un numero intero, numeri interi da 0 a 10000"},
         {31, 2, 2, "-1", "diametri2.txt", "fuori dai limiti, valori ammessi da 0 a 10000"},
-        {99, 2, 1, "17.5", "kantincendio.txt", "fuori dai limiti, numeri interi da 30 a 200"},
+        {99, 2, 1, "17.5", "kantincendio.txt", "non è un numero intero, numeri interi da 30 a 200"},
         {21, 4, 3, "", "idranti.txt", "valore mancante, valori ammessi da 0 a 100000"},
         {23, 2, 2, " ", "serietubi.txt", "valore mancante, valori ammessi da 0 a 30000"},
         {201, 3, 1, "-3", "domanda_acquedotto.txt", "fuori dai limiti, numeri interi da 0 a 100"},

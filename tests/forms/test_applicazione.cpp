@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/vettore.h"
 #include "platform/qt/avvio_qt.h"
@@ -50,6 +53,18 @@ TEST(Applicazione, SceltaDaElencoChiusaSenzaScelta) {
     });
     EXPECT_EQ(qt.scegli_da_lista(60), 0);
     EXPECT_TRUE(ui->messaggi("informazione").empty());
+}
+
+// The application object takes the desktop's locale for the C library; numbers stay in the
+// C locale all the same, so that no listing, archive or plan reads or writes a comma.
+TEST(Applicazione, NumeriDellaLibreriaCSempreColPunto) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, nullptr), nullptr);
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%.2f", 0.5);
+    EXPECT_STREQ(testo, "0.50");
+    EXPECT_EQ(std::strtod("0.50", nullptr), 0.5);
 }
 
 // Qt's own texts (dialog buttons, file and print dialogs) in Italian as the program's.

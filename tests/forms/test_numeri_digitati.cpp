@@ -654,8 +654,10 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"valvola M", "m: ", nullptr, digita_m_valvola},
         {"radiatore", "peso [kg]", "valori ammessi da 0.001 a 1000", digita_peso_radiatore},
         {"fluido Pci", "Pci [kJ/mc]", "valori ammessi da 0 a 1000000", digita_pci_fluido},
-        {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
-        {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi sopra 0 fino a 1000000", digita_fabbisogno_elemento},
+        {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999",
+         digita_volume_caldaia},
+        {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi sopra 0 fino a 1000000",
+         digita_fabbisogno_elemento},
         {"opzioni", "opzione nr: 55", nullptr, digita_opzione_55},
         {"griglia discontinuità", "k riga 1", "valori ammessi da 0 a 1000", digita_k_discontinuita},
         {"griglia detentori", "kv posiz 2", "valori ammessi da 0 a 10000000", digita_kv_detentore},
@@ -666,9 +668,11 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"scala dxf", "fattore moltiplicativo", "deve essere maggiore di 0", digita_scala_dxf},
         {"costruttore sprinkler", "riga 3 (", "valori ammessi da 0.01 a 1000", digita_interasse_sprinkler},
         {"psicrometria temperatura", "temperatura", nullptr, digita_temperatura_psicro},
-        {"psicrometria umidità specifica", "umidita", "intervallo ammesso: da 0 a", digita_umidita_specifica_psicro},
+        {"psicrometria umidità specifica", "umidita", "intervallo ammesso: da 0 a",
+         digita_umidita_specifica_psicro},
         {"psicrometria quota", "ALTEZZA S.L.M.", nullptr, digita_quota_psicro},
-        {"scelta raccordo canali", "R/D[A1/A2][angolo][area%]", nullptr, digita_parametro_raccordo},
+        {"scelta raccordo canali", "R/D[A1/A2][angolo][area%]", "valori ammessi da 0 a 1000000000",
+         digita_parametro_raccordo},
         {"griglia studio parametrico", "minimo valore X", nullptr, digita_minimo_studio},
     };
     for (const caso& c : casi) {
@@ -752,6 +756,89 @@ TEST_F(NumeriDigitati, CaselleDiNumeriInteriLeggonoLaStessaRegola) {
             EXPECT_NE(errori.front().find(c.intervallo), std::string::npos) << errori.front();
         }
     }
+}
+
+// The parametric study's branch and count rows refuse as every form does: a fraction within
+// the range is not a whole number (not "out of the limits"); a whole number is kept.
+TEST_F(NumeriDigitati, RigheInterneDelloStudioLeggonoLaStessaRegola) {
+    const struct {
+        int riga;
+        const char* testo;
+        const char* errore;
+    } casi[] = {
+        {6, "2.5",
+         "riga \"iterazioni(max 20)\": valore 2.5 non è un numero intero! numeri interi da 0 a 65535"},
+        {2, "3,5", "riga \"ramo\": valore 3,5 non è un numero intero! numeri interi da 0 a 4000"},
+        {8, "-1", "riga \"ore annue funzionamento\": valore -1 fuori dai limiti! numeri interi da 0 a 65535"},
+        {2, "4001", "riga \"ramo\": valore 4001 fuori dai limiti! numeri interi da 0 a 4000"},
+    };
+    for (const auto& c : casi) {
+        studio_parametrico.num_cicli = 7;
+        studio_parametrico.ramo_obiettivo = 7;
+        studio_parametrico.ore_annue = 7;
+        std::string errore;
+        EXPECT_FALSE(leggi_valore_griglia(c.riga, c.testo, errore)) << c.testo;
+        EXPECT_EQ(errore, c.errore);
+        EXPECT_EQ(
+            studio_parametrico.num_cicli + studio_parametrico.ramo_obiettivo + studio_parametrico.ore_annue,
+            21)
+            << c.testo;
+    }
+    std::string errore;
+    ASSERT_TRUE(leggi_valore_griglia(6, "1e1", errore)) << errore;
+    EXPECT_EQ(studio_parametrico.num_cicli, 10);
+}
+
+// The air-duct fitting chooser's R/W and H/W boxes (type 21) read by the one rule: what they
+// cannot take is refused naming the box and its range, and no fitting is chosen.
+TEST_F(NumeriDigitati, SceltaRaccordoCanaliRifiutaNominandoLaCasella) {
+    const auto tipo_rete = dati_generali.tipo_rete;
+    const auto accidentalita_in_archivio = num_accidentalita;
+    dati_generali.tipo_rete = 10;
+    num_accidentalita = 40;
+    struct caso {
+        const char *rw, *hw;
+        std::optional<std::pair<double, double>> letti;
+        const char* rifiuto;
+    };
+    const caso casi[] = {
+        {"1e-2", "0,5", std::pair{0.01, 0.5}, ""},
+        {"0", "0.75", std::pair{0.0, 0.75}, ""},
+        {"-5", "0.5", std::nullopt, "R/W: valore -5 fuori dai limiti! valori ammessi da 0 a 1000000000"},
+        {"abc", "0.5", std::nullopt, "R/W: valore non numerico (abc)! valori ammessi da 0 a 1000000000"},
+        {"1", "-0,5", std::nullopt, "H/W: valore -0,5 fuori dai limiti! valori ammessi da 0 a 1000000000"},
+        {"1", "", std::nullopt, "H/W: valore mancante! valori ammessi da 0 a 1000000000"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::string(c.rw) + " " + c.hw);
+        ui->svuota();
+        tipo_scelta = 20;
+        indice_scelto = 0;
+        parametro_discontinuita_1 = 9;
+        parametro_discontinuita_2 = 9;
+        {
+            TListDlg d;
+            d.show();
+            d.Edit2->clear();
+            QTest::keyClicks(d.Edit2, c.rw);
+            d.Edit3->clear();
+            QTest::keyClicks(d.Edit3, c.hw);
+            clicca_riga(d, 20);
+        }
+        const auto errori = ui->messaggi("errore");
+        if (c.letti) {
+            EXPECT_EQ(indice_scelto, 21);
+            EXPECT_DOUBLE_EQ(parametro_discontinuita_1, c.letti->first);
+            EXPECT_DOUBLE_EQ(parametro_discontinuita_2, c.letti->second);
+            EXPECT_TRUE(errori.empty()) << errori.front();
+        } else {
+            EXPECT_EQ(indice_scelto, 0);
+            EXPECT_EQ(parametro_discontinuita_1, 9);
+            EXPECT_EQ(errori, std::vector<std::string>{c.rifiuto});
+        }
+    }
+    dati_generali.tipo_rete = tipo_rete;
+    num_accidentalita = accidentalita_in_archivio;
 }
 
 // The pump chooser takes a count or a speed exactly when the pump command takes the mode it

@@ -374,13 +374,13 @@ TEST_F(DialogoOutput, NumeriDigitatiPresiORifiutati) {
         {false, "75", 75, ""},
         {false, " 80 ", 80, ""},
         {false, "7,5", 0,
-         "rapporto larghezza disegno/larghezza carattere: valore 7,5 fuori dai limiti! "
+         "rapporto larghezza disegno/larghezza carattere: valore 7,5 non è un numero intero! "
          "numeri interi da 50 a 200"},
         {false, "1.5", 0,
-         "rapporto larghezza disegno/larghezza carattere: valore 1.5 fuori dai limiti! "
+         "rapporto larghezza disegno/larghezza carattere: valore 1.5 non è un numero intero! "
          "numeri interi da 50 a 200"},
         {false, "75,5", 0,
-         "rapporto larghezza disegno/larghezza carattere: valore 75,5 fuori dai limiti! "
+         "rapporto larghezza disegno/larghezza carattere: valore 75,5 non è un numero intero! "
          "numeri interi da 50 a 200"},
         {false, "250", 0,
          "rapporto larghezza disegno/larghezza carattere: valore 250 fuori dai limiti! "
@@ -394,7 +394,7 @@ TEST_F(DialogoOutput, NumeriDigitatiPresiORifiutati) {
         {false, "", 0,
          "rapporto larghezza disegno/larghezza carattere: valore mancante! numeri interi da 50 a 200"},
         {true, "2", 2, ""},
-        {true, "2,5", 0, "Zona: valore 2,5 fuori dai limiti! numeri interi da 1 a 3"},
+        {true, "2,5", 0, "Zona: valore 2,5 non è un numero intero! numeri interi da 1 a 3"},
         {true, "9", 0, "Zona: valore 9 fuori dai limiti! numeri interi da 1 a 3"},
         {true, "0", 0, "Zona: valore 0 fuori dai limiti! numeri interi da 1 a 3"},
         {true, "uno", 0, "Zona: valore non numerico (uno)! numeri interi da 1 a 3"},

@@ -4,19 +4,24 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/cartelle.h"
 #include "base/errori.h"
+#include "base/formato_numeri.h"
+#include "base/locale_con_virgola.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/valori_ammessi.h"
 #include "cad/supercad.h"
 #include "calc/driver/casi_calcolo.h"
+#include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "shell/elencoprogetti.h"
@@ -174,7 +179,7 @@ TEST_F(FileRete, RealiConDecimaliSecondoGrandezza) {
     };
     const caso casi[] = {
         {1500, 2, "1500"},
-        {1234.6, 2, "1235"},
+        {1234.6, 2, "1234.6"},  // the decimals by size are a minimum: a fraction is kept
         {350, 2, "350.0"},
         {50, 2, "50.00"},
         {5, 2, "5.000"},
@@ -384,6 +389,141 @@ TEST_F(FileRete, DatiGeneraliAndataERitorno) {
     EXPECT_EQ(l.intestazione4, std::string(80, 'Q'));
     EXPECT_EQ(caso_calcolo, 3);  // the fluid line
     EXPECT_EQ(l.altezza_max_canali, 12);
+}
+
+// Every real of the general data reads back as the user had it, fractions and small values
+// included.
+TEST_F(FileRete, RealiDeiDatiGeneraliRilettiComeScritti) {
+    using reale = double tdati_generali::*;
+    const std::pair<const char*, reale> reali[] = {
+        {"coefficiente_riservato", &tdati_generali::coefficiente_riservato},
+        {"perdita_ammessa", &tdati_generali::perdita_ammessa},
+        {"velocita_ammissibile", &tdati_generali::velocita_ammissibile},
+        {"diametro_minimo", &tdati_generali::diametro_minimo},
+        {"pressione_alimentazione", &tdati_generali::pressione_alimentazione},
+        {"pressione_valvola_sicurezza", &tdati_generali::pressione_valvola_sicurezza},
+        {"riservato_r1", &tdati_generali::riservato_r1},
+        {"riservato_r2", &tdati_generali::riservato_r2},
+        {"temperatura_aria", &tdati_generali::temperatura_aria},
+        {"altitudine", &tdati_generali::altitudine},
+        {"pressione_gas", &tdati_generali::pressione_gas},
+        {"temperatura_mandata", &tdati_generali::temperatura_mandata},
+        {"temperatura_esterna", &tdati_generali::temperatura_esterna},
+        {"temperatura_esterna_canali", &tdati_generali::temperatura_esterna_canali},
+        {"volume_caldaia", &tdati_generali::volume_caldaia},
+        {"pressione_minima_erogatori", &tdati_generali::pressione_minima_erogatori},
+        {"salto_termico", &tdati_generali::salto_termico},
+        {"temperatura_ambiente", &tdati_generali::temperatura_ambiente},
+        {"tolleranza_canali", &tdati_generali::tolleranza_canali},
+        {"trasmittanza_canali", &tdati_generali::trasmittanza_canali},
+        {"riservato_r3", &tdati_generali::riservato_r3},
+        {"riservato_r4", &tdati_generali::riservato_r4},
+        {"riempimento", &tdati_generali::riempimento},
+        {"riservato_r5", &tdati_generali::riservato_r5},
+        {"quota_default", &tdati_generali::quota_default},
+    };
+    una_linea_un_testo();
+    for (const double v : {1234.6, 0.05, 12.345, 1e-3, 4321.125, 150.25, 0.123456}) {
+        SCOPED_TRACE(v);
+        for (const auto& [nome, campo] : reali) dati_generali.*campo = v;
+        scrivi_file_rete(cartella / "p.rete");
+        nuovo_progetto();
+        azzera_disegno();
+        ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+        EXPECT_TRUE(ui->registro.empty());
+        for (const auto& [nome, campo] : reali) EXPECT_EQ(dati_generali.*campo, v) << nome;
+    }
+}
+
+// Fields without a range hold any real: one that takes more than 80 characters in fixed
+// form (1e100) is written whole and reads back the same, never as another number.
+TEST_F(FileRete, RealiLunghiDeiCampiRiservatiScrittiInteri) {
+    una_linea_un_testo();
+    dati_generali.riservato_r1 = 1e100;
+    dati_generali.riservato_r2 = -3.5e95;
+    dati_generali.riservato_r5 = 1e80;
+    scrivi_file_rete(cartella / "p.rete");
+    nuovo_progetto();
+    azzera_disegno();
+    ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+    EXPECT_EQ(dati_generali.riservato_r1, 1e100);
+    EXPECT_EQ(dati_generali.riservato_r2, -3.5e95);
+    EXPECT_EQ(dati_generali.riservato_r5, 1e80);
+}
+
+// Under a locale whose decimal point is the comma the project file is the same, and reads
+// back.
+TEST_F(FileRete, ScrittoColPuntoQualunqueSiaIlLocale) {
+    una_linea_un_testo();
+    dati_generali.altitudine = 1234.6;
+    dati_generali.trasmittanza_canali = 0.05;
+    dati_generali.perdita_ammessa = 12.345;
+    dati_generali.coefficiente_riservato = 2.5e-7;
+    scrivi_file_rete(cartella / "c.rete");
+    test::locale_con_virgola virgola;
+    if (virgola.nome().empty())
+        GTEST_SKIP() << "nessun locale con la virgola decimale installato (locale -a)";
+    scrivi_file_rete(cartella / "v.rete");
+    EXPECT_EQ(cartella.leggi("v.rete"), cartella.leggi("c.rete"));
+    nuovo_progetto();
+    azzera_disegno();
+    ASSERT_EQ(leggi_file_rete(cartella / "v.rete"), rete_letta);
+    EXPECT_EQ(dati_generali.altitudine, 1234.6);
+    EXPECT_EQ(dati_generali.trasmittanza_canali, 0.05);
+    EXPECT_EQ(dati_generali.perdita_ammessa, 12.345);
+    EXPECT_EQ(dati_generali.coefficiente_riservato, 2.5e-7);
+}
+
+// An air-duct project stored with an altitude the text and the form refuse: opened with a
+// warning naming the file, the line and the value, nothing changed, and not calculated.
+TEST_F(FileRete, AltitudineFuoriDaiLimitiSegnalataEConservata) {
+    imposta_rete_aeraulica();
+    una_linea_un_testo();
+    dati_generali.temperatura_aria = 20;
+    dati_generali.perdita_ammessa = 1.5;
+    dati_generali.tolleranza_canali = 30;
+    for (const double altitudine : {2500.0, -10.0, 2000.0, 0.0}) {
+        SCOPED_TRACE(altitudine);
+        dati_generali.altitudine = altitudine;
+        scrivi_file_rete(cartella / "aria.rete");
+        const std::string scritto = cartella.leggi("aria.rete");
+        nuovo_progetto();
+        azzera_disegno();
+        ui->svuota();
+        ASSERT_EQ(leggi_file_rete(cartella / "aria.rete"), rete_letta);
+        const std::size_t riga = righe_di(scritto).size() - 65 + 28;  // G28
+        EXPECT_EQ(leggi_reale(righe_di(scritto)[riga - 1]), altitudine);
+        const bool fuori = altitudine > 2000 || altitudine < 0;
+        if (fuori) {
+            EXPECT_EQ(
+                ui->registro,
+                (std::vector<test::interazione>{
+                    {"avvertimento", "il file=" + (cartella / "aria.rete").string() + " ha alla riga " +
+                                         std::to_string(riga) + " l'altitudine " + testo_limite(altitudine) +
+                                         " m fuori dai limiti (valori ammessi da 0 a 2000): il valore è "
+                                         "conservato, va corretto nei dati generali prima del calcolo"}}));
+        } else {
+            EXPECT_TRUE(ui->registro.empty());
+        }
+        EXPECT_EQ(dati_generali.altitudine, altitudine);
+        EXPECT_EQ(dati_generali.temperatura_aria, 20);
+        EXPECT_EQ(dati_generali.perdita_ammessa, 1.5);
+        EXPECT_EQ(num_linee, 1);
+        EXPECT_EQ(testi[1].str(), "D20");
+
+        // the calculation's check: a counted error naming the value and the range
+        num_log_errori = 0;
+        controlla_valori_comandi();
+        std::vector<std::string> errori;
+        for (int n = 1; n <= num_log_errori; ++n)
+            if (log_errori[n].str().find("altitudine") != std::string::npos) errori.push_back(log_errori[n].str());
+        if (fuori) {
+            EXPECT_EQ(errori, std::vector<std::string>{"dato generale altitudine=" + str_reale(altitudine, 1, 3) +
+                                                       " fuori dai limiti 0..2000"});
+        } else {
+            EXPECT_TRUE(errori.empty()) << errori.front();
+        }
+    }
 }
 
 TEST_F(FileRete, RegoleDellaLettura) {

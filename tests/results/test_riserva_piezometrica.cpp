@@ -162,7 +162,7 @@ TEST_F(RiservaPiezometrica, SceltaDelPercorso) {
     EXPECT_EQ(ui->messaggi("errore"),
               (std::vector<std::string>{
                   "ramo del percorso: valore 14 fuori dai limiti! numeri interi da 1 a 13",
-                  "ramo del percorso: valore 0.5 fuori dai limiti! numeri interi da 1 a 13",
+                  "ramo del percorso: valore 0.5 non è un numero intero! numeri interi da 1 a 13",
                   "ramo del percorso: valore non numerico (abc)! numeri interi da 1 a 13"}));
     EXPECT_EQ(percorso_piezometrica, 0);
     EXPECT_EQ(mostrata, 2);

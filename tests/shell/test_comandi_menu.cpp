@@ -90,7 +90,7 @@ TEST_F(ComandiMenu, DettagliRamoAccettaSoloINumeriDeiRami) {
                          {"abc", "ramo:: valore non numerico (abc)!"},
                          {"0", "ramo:: valore 0 fuori dai limiti!"},
                          {"-2", "ramo:: valore -2 fuori dai limiti!"},
-                         {"1.5", "ramo:: valore 1.5 fuori dai limiti!"},
+                         {"1.5", "ramo:: valore 1.5 non è un numero intero!"},
                          {"", "ramo:"},
                          {std::nullopt, ""}};
     for (const caso& c : casi) {

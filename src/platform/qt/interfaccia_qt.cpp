@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QUrl>
+#include <clocale>
 #include <map>
 
 #include "base/errori.h"
@@ -146,6 +147,9 @@ bool interfaccia_qt::aggiorna_attesa(std::int64_t fatto, std::int64_t totale) {
 void interfaccia_qt::chiudi_attesa() { chiudi_attesa_qt(); }
 
 applicazione::applicazione(int& argc, char** argv) : QApplication(argc, argv) {
+    // QApplication has taken the desktop's locale for the C library: numbers are read and
+    // written with "." whatever the desktop's language (its texts are untouched)
+    std::setlocale(LC_NUMERIC, "C");
     if (traduzioni_qt_.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&traduzioni_qt_);
 }
