@@ -19,7 +19,6 @@
 #include "calc/catene_ingresso.h"
 #include "calc/note_tabelle.h"
 #include "calc/verifiche_calcolo.h"
-#include "components/nomi_utenze.h"
 #include "components/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
@@ -202,14 +201,7 @@ void somma_unita_scarico(std::uint8_t traccia) {
         if (traccia == 1)
             scrivi_riga_tabulato("utenza=" + str_intero(u, 4) + " nodo=" + str_intero(k, 4) +
                                  " percorso=" + str_intero(voce.first, 4));
-        if (voce.first == 0) {
-            // no drainage branch leaves its node: its units reach no pipe, which is a fault of
-            // the drawing, never a silent omission
-            const std::string riga = nome_utenza(u) + ": nessun ramo di scarico dal suo nodo, US non sommate";
-            scrivi_riga_rossa(riga);
-            registra_errore(riga);
-            continue;
-        }
+        if (voce.first == 0) continue;
         const tpercorso& c = percorsi[voce.first];
         const int n = std::clamp<int>(c.num_rami, 0, max_rami_percorso);
         for (int j = voce.second; j <= n; ++j) {

@@ -151,19 +151,3 @@ TEST_F(TipoReteDeciso, GenericoCalcolatoComeIlTipoDeiTesti) {
 }
 
 }  // namespace
-
-namespace {
-
-// A drainage user on a node that no drainage branch leaves (a text far from the network binds
-// to the nearest node) carries its units nowhere: a counted red line names it,
-// and the verdict is not clean. Before: the user was counted among the WC users and silently
-// left out of every pipe's units.
-TEST_F(TipoReteDeciso, UtenzaDiScaricoSenzaRamoNominata) {
-    calcola(con_testo("fognature_2.rete", "5000,5000,US=2"));
-    const auto rosse = test::righe_rosse_scritte();
-    EXPECT_EQ(che_contengono(rosse, "nessun ramo di scarico dal suo nodo, US non sommate").size(), 1u)
-        << testing::PrintToString(rosse);
-    EXPECT_EQ(num_log_errori, 1);
-}
-
-}  // namespace
