@@ -45,7 +45,9 @@ bool rete_irrigatori(std::uint8_t t) { return t == 88; }
 bool rete_irrigatori() { return rete_irrigatori(tipo()); }
 bool rete_aria_compressa(std::uint8_t t) { return t == 99; }
 bool rete_aria_compressa() { return rete_aria_compressa(tipo()); }
-bool rete_con_quote_nodi() { return rete_generica() || rete_acquedotto() || rete_antincendio() || rete_gas_media(); }
+bool rete_con_quote_nodi() {
+    return rete_generica() || rete_acquedotto() || rete_antincendio() || rete_gas_media();
+}
 
 void imposta_rete_gas_bassa() {
     dati_generali.tipo_rete = 1;

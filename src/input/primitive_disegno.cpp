@@ -170,7 +170,8 @@ bool velocita_ramo_ignota(std::int32_t ramo) {
         if (classe_pressione_gas != 1) return false;
         // standard cubic metres need the mean pressure of the branch's ends
         if (r.nodo_iniz < 1 || r.nodo_iniz > max_nodi || r.nodo_fin < 1 || r.nodo_fin > max_nodi) return true;
-        return diametro_interno_ramo(ramo) == 0 || pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin] == 0;
+        return diametro_interno_ramo(ramo) == 0 ||
+               pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin] == 0;
     }
     // free air needs the supply pressure
     return rete_aria_compressa() && dati_generali.pressione_gas == 0;

@@ -782,8 +782,9 @@ TEST_F(VistaComandi, RicercaPercorsoSenzaPercorsiNonChiede) {
         std::vector<std::string> avvisi;
     };
     const std::vector<std::string> nessuno{"nessun percorso!"};
-    for (const caso& k : {caso{imposta_rete_fognature, 'O', 30, {}}, caso{imposta_rete_fognature, 'P', 8, {}},
-                          caso{imposta_rete_generica, 'O', 0, nessuno}, caso{imposta_rete_scarichi, 'F', 0, nessuno}}) {
+    for (const caso& k :
+         {caso{imposta_rete_fognature, 'O', 30, {}}, caso{imposta_rete_fognature, 'P', 8, {}},
+          caso{imposta_rete_generica, 'O', 0, nessuno}, caso{imposta_rete_scarichi, 'F', 0, nessuno}}) {
         nuovo_progetto();
         k.tipo();
         rete_tre_rami();
@@ -806,7 +807,8 @@ TEST_F(VistaComandi, RicercaPercorsoSenzaPercorsiNonChiede) {
 // the diameter view. fognature_2's first chain runs 1-3-...-10-20-21.
 TEST_F(VistaComandi, RicercaPercorsoNegliScarichiCalcolati) {
     test::cartella_temporanea cartella;
-    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete", cartella.percorso());
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "fognature_2.rete",
+                                cartella.percorso());
     ASSERT_TRUE(rete_scarichi());
     ASSERT_GT(num_percorsi, 1);
     const tpercorso& p = percorsi[1];
@@ -1837,7 +1839,8 @@ TEST_F(VistaComandi, NeroSoloDoveLaVelocitaNonHaCifra) {
             const std::string etichetta = etichetta_ramo(i).str();
             const bool senza_cifra = cella == "----" || etichetta == "----";
             EXPECT_EQ(colore_velocita_ramo(i) == colori::nero, senza_cifra)
-                << rete.filename() << " branch " << i << " cell '" << cella << "' label '" << etichetta << "'";
+                << rete.filename() << " branch " << i << " cell '" << cella << "' label '" << etichetta
+                << "'";
             if (riproduttore && rami[i].portata != 0) {
                 EXPECT_EQ(cella, "----") << i;
                 EXPECT_EQ(etichetta, "") << i;

@@ -120,7 +120,8 @@ TEST_F(TipoReteDeciso, GenericoCalcolatoComeIlTipoDeiTesti) {
         const char* rossa;
     };
     const caso casi[] = {
-        {"a_prova_detentori.rete", "RADIATORI\n", 4, "FT=1200,40: rete generica calcolata come riscaldamento"},
+        {"a_prova_detentori.rete", "RADIATORI\n", 4,
+         "FT=1200,40: rete generica calcolata come riscaldamento"},
         {"esempio_aeraulica.rete", "AERAULICA\n", 10, "BO=4,500: rete generica calcolata come aeraulica"},
         {"fognature_2.rete", "SCARICHI\n", 12, "US=4.9: rete generica calcolata come fognature"},
     };

@@ -280,7 +280,8 @@ TEST_F(ComandiRamo, QuotaNodoNonUsataDalTipoNominata) {
         num_righe_visore = 0;
         stampa_testi_disegno();
         const auto elenco = riscontri();
-        const auto riga = std::ranges::find_if(elenco, [](const std::string& x) { return x.starts_with("    1  "); });
+        const auto riga =
+            std::ranges::find_if(elenco, [](const std::string& x) { return x.starts_with("    1  "); });
         ASSERT_NE(riga, elenco.end()) << testing::PrintToString(elenco);
         EXPECT_EQ(riga->substr(29), c.elenco);
     }

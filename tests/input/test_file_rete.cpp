@@ -516,10 +516,12 @@ TEST_F(FileRete, AltitudineFuoriDaiLimitiSegnalataEConservata) {
         controlla_valori_comandi();
         std::vector<std::string> errori;
         for (int n = 1; n <= num_log_errori; ++n)
-            if (log_errori[n].str().find("altitudine") != std::string::npos) errori.push_back(log_errori[n].str());
+            if (log_errori[n].str().find("altitudine") != std::string::npos)
+                errori.push_back(log_errori[n].str());
         if (fuori) {
-            EXPECT_EQ(errori, std::vector<std::string>{"dato generale altitudine=" + str_reale(altitudine, 1, 3) +
-                                                       " fuori dai limiti 0..2000"});
+            EXPECT_EQ(errori,
+                      std::vector<std::string>{"dato generale altitudine=" + str_reale(altitudine, 1, 3) +
+                                               " fuori dai limiti 0..2000"});
         } else {
             EXPECT_TRUE(errori.empty()) << errori.front();
         }
