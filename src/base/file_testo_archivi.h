@@ -158,10 +158,6 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
 
 }  // namespace archivio
 
-// x in exponent form with the given decimals (0..30), "E", the exponent's sign and at least
-// 2 digits ("1.2500000000E-05"), in the C locale whatever the process's locale.
-std::string testo_esponenziale(double x, int decimali);
-
 // A message whole: the end goes on a line of its own when the whole passes 80 columns.
 std::string testo_su_righe_80(const std::string& inizio, std::string_view fine);
 // testo_su_righe_80 as lines of at most 80 columns, a line longer than that (a long path)

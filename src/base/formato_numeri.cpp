@@ -5,8 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "base/file_testo_archivi.h"
-
 namespace idraven {
 
 namespace {

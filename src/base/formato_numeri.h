@@ -19,6 +19,10 @@ std::string str_reale(double x, int w, int d);
 // and 4 digits (" 2.0E+0000" for 2 at any width up to 10), right-aligned in w.
 std::string str_reale_esponenziale(double x, int w);
 
+// x in exponent form with the given decimals (0..30), "E", the exponent's sign and at least
+// 2 digits ("1.2500000000E-05"), in the C locale whatever the process's locale.
+std::string testo_esponenziale(double x, int decimali);
+
 // The fewest digits that read back as the same number, in the C locale ("0.125", "-2",
 // "1e-05"): a value written as it was typed.
 std::string reale_esatto(double x);
