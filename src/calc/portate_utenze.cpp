@@ -143,14 +143,19 @@ std::int32_t anelli_senza_equazione() {
     std::int32_t risolti = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (percorsi[p].chiuso != 0 && percorsi[p].aggiunto == 0 && percorsi[p].attivo != 0) ++risolti;
+    const std::int32_t senza_anello = std::max(anelli - risolti, 0);
+    // air and drainage: the paths come from the terminal chains, every terminal at one pressure
+    if (rete_aeraulica()) return senza_anello;
     // the inlets joined to one another need an equation each but one, which only a solved open
-    // path through them gives
+    // path through them gives; an inlet is a node at a fixed head, not wherever a path starts
+    // (the iteration rewrites a path's start to its first branch's node)
     std::vector<std::int32_t> ingressi;
+    for (std::int32_t n = 1; n <= std::min<std::int32_t>(num_nodi, max_nodi); ++n)
+        if (g.valido(n) && nodo_iniziale_ingressi(n) != 0) ingressi.push_back(n);
     std::vector<bool> con_equazione(static_cast<std::size_t>(max_nodi) + 1, false);
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
         if (pc.chiuso != 0 || pc.aggiunto != 0 || pc.num_rami == 0) continue;
-        if (g.valido(pc.nodo_iniziale)) ingressi.push_back(pc.nodo_iniziale);
         if (pc.attivo == 0 || percorso_con_ramo_bloccato(p)) continue;
         for (int k = 1; k <= pc.num_rami; ++k)
             if (ramo_libero(pc.rami[k])) {
@@ -158,8 +163,6 @@ std::int32_t anelli_senza_equazione() {
                 con_equazione[static_cast<std::size_t>(rami[pc.rami[k]].nodo_fin)] = true;
             }
     }
-    std::sort(ingressi.begin(), ingressi.end());
-    ingressi.erase(std::unique(ingressi.begin(), ingressi.end()), ingressi.end());
     std::int32_t slegati = 0;
     for (const std::int32_t i : ingressi) {
         // counted once per group of joined inlets, at its first
@@ -175,7 +178,7 @@ std::int32_t anelli_senza_equazione() {
             }
         slegati += tutti - std::max<std::int32_t>(risolti_gruppo, 1);
     }
-    return std::max(anelli - risolti, 0) + slegati;
+    return senza_anello + slegati;
 }
 
 void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {
