@@ -1,6 +1,7 @@
 #include "base/tabulato.h"
 #include "base/tabelle_incomplete.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -23,7 +24,7 @@ std::uint8_t tabulato_secondario = 0;
 std::uint8_t modo_batch = 0;
 std::uint8_t modo_uscita = 0;
 
-vettore<stringa, 300> log_errori;
+vettore<stringa, capacita_log_errori> log_errori;
 std::uint16_t num_log_errori = 0;
 std::uint16_t num_errori_rapporto = 0;
 vettore<stringa, 100> messaggi;
@@ -123,10 +124,10 @@ std::unordered_set<std::string> testi_log_errori;
 
 }  // namespace
 
-// num_log_errori counts every error; the log keeps the first 300 lines, and beyond them its
-// last line says how many more were logged.
+// num_log_errori counts every error; the log keeps the first lines up to its capacity, and beyond
+// them its last line says how many more were logged.
 void registra_errore(std::string_view testo) {
-    constexpr int righe = 300;
+    constexpr int righe = capacita_log_errori;
     if (num_log_errori == 0) testi_log_errori.clear();
     testi_log_errori.insert(stringa(testo).str());
     if (num_log_errori < UINT16_MAX) ++num_log_errori;
@@ -135,6 +136,8 @@ void registra_errore(std::string_view testo) {
     else
         log_errori[righe] = "altri " + std::to_string(num_log_errori - righe + 1) + " errori registrati non elencati";
 }
+
+int righe_log_errori() { return std::min<int>(num_log_errori, capacita_log_errori); }
 
 bool errore_nel_log(std::string_view testo) {
     return num_log_errori > 0 && testi_log_errori.contains(stringa(testo).str());

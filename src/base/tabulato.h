@@ -52,8 +52,11 @@ extern std::uint8_t tabulato_secondario;  // 1: new lines go to righe_visore
 extern std::uint8_t modo_batch;           // 1: no listing line is written
 extern std::uint8_t modo_uscita;          // 4 while a report is assembled
 
-extern vettore<stringa, 300> log_errori;
-extern std::uint16_t num_log_errori;
+inline constexpr int capacita_log_errori = 300;
+extern vettore<stringa, capacita_log_errori> log_errori;
+extern std::uint16_t num_log_errori;  // every error logged, also those beyond the capacity
+// Lines 1..righe_log_errori() of log_errori hold a text: the count, at most the capacity.
+int righe_log_errori();
 extern std::uint16_t num_errori_rapporto;  // lines of log_errori the error report takes
 extern vettore<stringa, 100> messaggi;
 extern std::uint16_t num_messaggi;  // requests, stored or not

@@ -678,7 +678,7 @@ void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t, std::strin
 void stampa_errori_calcolo() {
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%report errori calcolo=" + str_intero(num_log_errori, 3));
-    for (int i = 1; i <= std::min<int>(num_log_errori, 300); ++i)
+    for (int i = 1; i <= righe_log_errori(); ++i)
         scrivi_riga_tabulato("[" + str_intero(i, 3) + "] " + log_errori[i].str());
 }
 

@@ -455,7 +455,7 @@ void riepilogo_calcolo() {
     for (const auto& r : righe)
         if (!r.empty()) scrivi_riga_corta(r);
 
-    for (int j = 1; j <= num_log_errori && j <= 300; ++j)
+    for (int j = 1; j <= righe_log_errori(); ++j)
         scrivi_riga_corta("$[" + str_intero(j, 3) + "] " + log_errori[j].str());
     stampa_portate_negative();
     modo_batch = batch;
