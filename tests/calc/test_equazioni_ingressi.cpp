@@ -135,7 +135,7 @@ TEST_F(EquazioniIngressi, SoloLeEquazioniCheMancano) {
                                  [&](const std::string& r) { return r.find(t) != std::string::npos; });
         };
         int senza_equazione = 0;
-        for (int j = 1; j <= std::min<int>(num_log_errori, 300); ++j)
+        for (int j = 1; j <= righe_log_errori(); ++j)
             senza_equazione += log_errori[j].str().find("anelli senza equazione") != std::string::npos;
         if (c.no.empty()) {
             EXPECT_EQ(anelli_senza_equazione(), 0);
