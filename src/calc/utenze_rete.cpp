@@ -64,10 +64,12 @@ bool utenza_senza_legge(const tutenza_testo& t) {
     if ((!rete_generica() && !rete_acquedotto()) || t.codice < 1 || tgenerico::codice_con_legge(t.codice))
         return false;
     const auto prima = num_log_errori;
-    const std::string motivo = erogatore_senza_legge(famiglia_erogatore::generici, t.codice);
-    const std::string testo = t.testo != 0 ? maiuscolo(stringa(testi[t.testo].str())).str() : std::string{};
-    segnala_testo_ignorato(t.testo, testo, erogatore_senza_legge(famiglia_erogatore::generici, t.codice, t.nodo),
-                           motivo);
+    const std::string nominato = erogatore_senza_legge(famiglia_erogatore::generici, t.codice, t.nodo);
+    if (t.testo >= 1 && t.testo <= num_testi)
+        segnala_testo_ignorato(t.testo, maiuscolo(stringa(testi[t.testo].str())).str(), nominato,
+                               erogatore_senza_legge(famiglia_erogatore::generici, t.codice));
+    else
+        segnala_errore_rete(0, nominato);
     avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
     erogatori_senza_legge.push_back({t.codice, t.nodo, t.stato});
     return true;

@@ -103,9 +103,10 @@ famiglia_erogatore famiglia_della_rete() {
 
 std::string erogatore_senza_legge(famiglia_erogatore f, std::int32_t codice, std::int32_t nodo) {
     const std::string c = std::to_string(codice);
-    std::string riga = f == famiglia_erogatore::idranti      ? "erogatore " + c + " senza coefficiente K"
-                       : f == famiglia_erogatore::irrigatori ? "irrigatore " + c + " senza legge pressione-portata"
-                                                             : "utenza generica " + c + " senza coefficiente K";
+    std::string riga = f == famiglia_erogatore::idranti ? "erogatore " + c + " senza coefficiente K"
+                       : f == famiglia_erogatore::irrigatori
+                           ? "irrigatore " + c + " senza legge pressione-portata"
+                           : "utenza generica " + c + " senza coefficiente K";
     if (nodo > 0) riga += ": utenza al nodo " + std::to_string(nodo) + " non calcolata";
     return riga;
 }

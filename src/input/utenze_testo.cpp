@@ -212,7 +212,8 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
             f == famiglia::idranti ? famiglia_erogatore::idranti : famiglia_erogatore::irrigatori;
         const std::string motivo = erogatore_senza_legge(famiglia_legge, static_cast<std::int32_t>(k));
         // where the width allows, the node of the outlet left out of the calculation
-        const std::string nominato = erogatore_senza_legge(famiglia_legge, static_cast<std::int32_t>(k), nodo);
+        const std::string nominato =
+            erogatore_senza_legge(famiglia_legge, static_cast<std::int32_t>(k), nodo);
         conta_avvisi_utenze([&] { segnala_testo_ignorato(testo_corrente, testo, nominato, motivo); });
         erogatori_senza_legge.push_back({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(nodo),
                                          nodo > 0 ? stato_da_testo(testo) : std::uint8_t{1}});

@@ -32,22 +32,17 @@ protected:
     }
     // Every occurrence replaced.
     static std::string con_tutti(std::string s, const std::string& da, const std::string& a) {
-        for (auto i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size())) s.replace(i, da.size(), a);
+        for (auto i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size()))
+            s.replace(i, da.size(), a);
         return s;
     }
-    // The listing with generic record `codice` given coefficient k for the calculation.
-    std::vector<std::string> calcola_con_generico(const std::string& testo, int codice, double k) {
-        const double salvato = generici[codice].k;
-        generici[codice].k = k;
+    // The listing with an outlet record's coefficient `k` (generici[c].k, idranti[c].k) set to
+    // `valore` for the calculation.
+    std::vector<std::string> calcola_con_k(const std::string& testo, double& k, double valore) {
+        const double salvato = k;
+        k = valore;
         auto righe = calcola(testo);
-        generici[codice].k = salvato;
-        return righe;
-    }
-    std::vector<std::string> calcola_con_idrante(const std::string& testo, int codice, double k) {
-        const double salvato = idranti[codice].k;
-        idranti[codice].k = k;
-        auto righe = calcola(testo);
-        idranti[codice].k = salvato;
+        k = salvato;
         return righe;
     }
     static int conta(const std::vector<std::string>& righe, const std::string& r) {
@@ -101,10 +96,13 @@ TEST_F(UtenzeSenzaLegge, UtenzaGenericaSenzaLeggeRifiutataDaSola) {
         const std::int32_t utenze_senza = num_utenze;
         const std::vector<double> senza = portate_rami();
 
-        const auto righe = calcola_con_generico(con(esempio(c.esempio), c.testo, c.testo + ",2"), 2, c.k);
-        EXPECT_EQ(conta_parte(righe, "calcolo non eseguito"), 0) << testing::PrintToString(test::righe_rosse_scritte());
+        const auto righe =
+            calcola_con_k(con(esempio(c.esempio), c.testo, c.testo + ",2"), generici[2].k, c.k);
+        EXPECT_EQ(conta_parte(righe, "calcolo non eseguito"), 0)
+            << testing::PrintToString(test::righe_rosse_scritte());
         ASSERT_EQ(calcolo_convergente, 1);
-        const int rifiuti = conta_rosse(righe, c.testo + ",2 ignorato: utenza generica 2 senza coefficiente K");
+        const int rifiuti =
+            conta_rosse(righe, c.testo + ",2 ignorato: utenza generica 2 senza coefficiente K");
         if (!c.rifiutata) {
             EXPECT_EQ(rifiuti, 0);
             EXPECT_GT(num_utenze, utenze_senza);
@@ -120,7 +118,8 @@ TEST_F(UtenzeSenzaLegge, UtenzaGenericaSenzaLeggeRifiutataDaSola) {
         const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
         ASSERT_TRUE(s.convergente) << s.messaggio;
         for (std::int32_t b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], std::max(0.002, 0.001 * std::fabs(s.portate_rami[b])))
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b],
+                        std::max(0.002, 0.001 * std::fabs(s.portate_rami[b])))
                 << "ramo " << b;
     }
 }
@@ -128,9 +127,9 @@ TEST_F(UtenzeSenzaLegge, UtenzaGenericaSenzaLeggeRifiutataDaSola) {
 // Every user of a generic network names a record without its law: nothing is left, and the
 // stop names the record once, counted.
 TEST_F(UtenzeSenzaLegge, TutteSenzaLeggeFermanoIlCalcolo) {
-    const std::string s = std::regex_replace(esempio("anello_centrale.rete"),
-                                             std::regex("(QH=[0-9.]+,[0-9.]+)\n"), "$1,2\n");
-    const auto righe = calcola_con_generico(s, 2, 0);
+    const std::string s =
+        std::regex_replace(esempio("anello_centrale.rete"), std::regex("(QH=[0-9.]+,[0-9.]+)\n"), "$1,2\n");
+    const auto righe = calcola_con_k(s, generici[2].k, 0);
     EXPECT_EQ(conta(righe, "@utenza generica 2 senza K in archivio: calcolo non eseguito"), 1)
         << testing::PrintToString(test::righe_rosse_scritte());
     EXPECT_EQ(conta_rosse(righe, "ignorato: utenza generica 2 senza coefficiente K"), 8);
@@ -141,8 +140,9 @@ TEST_F(UtenzeSenzaLegge, TutteSenzaLeggeFermanoIlCalcolo) {
 // The fire users' summary names the hydrant refused for its record beside the ones calculated,
 // in the words of the outlet table's red line (that line stays the one counted).
 TEST_F(UtenzeSenzaLegge, RiepilogoAntincendioNominaIlRifiutato) {
-    const std::string testo = con(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2");
-    const auto righe = calcola_con_idrante(testo, 12, 0);
+    const std::string testo =
+        con(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2");
+    const auto righe = calcola_con_k(testo, idranti[12].k, 0);
     const std::string nome = "erogatore 12 senza coefficiente K: utenza al nodo 10 non calcolata";
     const auto titolo = std::find(righe.begin(), righe.end(), "%Riepilogo utenze antincendio");
     ASSERT_NE(titolo, righe.end());
@@ -174,7 +174,7 @@ TEST_F(UtenzeSenzaLegge, CasoFavoritoSenzaUtenzeNonCalcolato) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto righe = calcola_con_idrante(c.testo, 12, 0);
+        const auto righe = calcola_con_k(c.testo, idranti[12].k, 0);
         EXPECT_EQ(conta(righe, c.riga), 1) << testing::PrintToString(test::righe_rosse_scritte());
         EXPECT_EQ(conta(righe, c.intestazione_tolta), 0);
         EXPECT_EQ(conta_parte(righe, "Report portate perdite velocità nei casi"), 0);
@@ -189,7 +189,8 @@ TEST_F(UtenzeSenzaLegge, CasoFavoritoSenzaUtenzeNonCalcolato) {
 // from their units are those of the drawing without it.
 TEST_F(UtenzeSenzaLegge, ScaricoAlRecapitoNominatoENonContato) {
     const auto senza = calcola(esempio("fognature_2.rete"));
-    const auto wc = std::find_if(senza.begin(), senza.end(), [](const std::string& r) { return r.starts_with("WC dalle US"); });
+    const auto wc = std::find_if(senza.begin(), senza.end(),
+                                 [](const std::string& r) { return r.starts_with("WC dalle US"); });
     ASSERT_NE(wc, senza.end());
     const std::string riga_wc = *wc;
     const std::vector<double> portate = portate_rami();

@@ -367,9 +367,11 @@ bool rete_senza_percorsi() {
     for (const std::uint16_t c : codici_senza_legge()) {
         const famiglia_erogatore f = famiglia_della_rete();
         const std::string riga =
-            f == famiglia_erogatore::idranti      ? "erogatore " + str_intero(c) + " con K=0 in archivio: calcolo non eseguito"
-            : f == famiglia_erogatore::irrigatori ? "irrigatore " + str_intero(c) + " senza legge in archivio: calcolo non eseguito"
-                                                  : "utenza generica " + str_intero(c) + " senza K in archivio: calcolo non eseguito";
+            f == famiglia_erogatore::idranti
+                ? "erogatore " + str_intero(c) + " con K=0 in archivio: calcolo non eseguito"
+            : f == famiglia_erogatore::irrigatori
+                ? "irrigatore " + str_intero(c) + " senza legge in archivio: calcolo non eseguito"
+                : "utenza generica " + str_intero(c) + " senza K in archivio: calcolo non eseguito";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
