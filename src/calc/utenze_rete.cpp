@@ -285,6 +285,7 @@ bool controlla_utenze_favorite() {
 }
 
 std::uint16_t caso_favoriti_calcolabile() {
+    caso_favoriti_escluso = 0;
     if (!rete_antincendio() || caso_calcolo != 4) return caso_calcolo;
     int conti[5];
     conta_stati_utenze(conti);
@@ -296,6 +297,7 @@ std::uint16_t caso_favoriti_calcolabile() {
                              " senza utenze calcolabili: caso e confronto non calcolati";
     scrivi_riga_rossa(riga);
     registra_errore(riga);
+    caso_favoriti_escluso = static_cast<std::uint16_t>(senza);
     return senza == 1 ? 2 : 1;
 }
 

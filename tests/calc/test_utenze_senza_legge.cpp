@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "base/modello_rete.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/tabulato.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "components/erogatori.h"
+#include "input/primitive_disegno.h"
+#include "results/dialogo_tabulato.h"
 #include "solutore_newton.h"
 #include "support/esempi_modificati.h"
 
@@ -181,7 +184,16 @@ TEST_F(UtenzeSenzaLegge, CasoFavoritoSenzaUtenzeNonCalcolato) {
         EXPECT_EQ(calcolo_convergente, 1);
         EXPECT_GE(num_log_errori, 1);
         EXPECT_EQ(conta(righe, "%Il calcolo iterativo è OK"), 0);
+        // the case left out is offered nowhere: neither the view, nor the drawing export's
+        // choice, nor the pump chart's label
+        EXPECT_FALSE(due_casi_favoriti());
+        EXPECT_FALSE(controlli_scelta_output(output_dxf).casi);
+        EXPECT_EQ(caso_mostrato(), 0);
     }
+    // both cases calculated: both offered
+    calcola(sei_idranti("MODO=4"));
+    EXPECT_TRUE(due_casi_favoriti());
+    EXPECT_TRUE(controlli_scelta_output(output_dxf).casi);
 }
 
 // A drainage text far from the network binds to the nearest node, the outfall, whose appliance
