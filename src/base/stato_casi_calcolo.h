@@ -11,6 +11,12 @@
 namespace idraven {
 
 extern std::uint16_t caso_calcolo;  // 1 most favoured, 2 least favoured, 3 active users, 4 both
+// The fire case (1 or 2) that the last calculation of both left out for want of an outlet to
+// calculate; 0 when none was.
+extern std::uint16_t caso_favoriti_escluso;
+// A fire network whose two cases are both calculated and held in slots 1 and 2: the only
+// state in which the view, the drawing export and the pump chart offer the two cases.
+bool due_casi_favoriti();
 // The name of fire case 1 or 2 as the drawings and the listing give it; empty for any other.
 std::string nome_caso_favoriti(int caso);
 extern std::uint8_t caso_piu_favorito;

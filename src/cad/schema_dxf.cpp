@@ -461,7 +461,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     // One case per file: the flows and the losses of the same slot. Without a choice, the
     // least favoured case: the last one calculated, whose figures the branches hold.
     int caso = 0;
-    if (rete_antincendio() && caso_calcolo == 4) caso = dxf_piu_favorito != 0 ? 1 : 2;
+    if (due_casi_favoriti()) caso = dxf_piu_favorito != 0 ? 1 : 2;
     // One zone likewise, the result view's: the one chosen, else the last one calculated.
     const std::uint16_t vista_portate = caso != 0 ? static_cast<std::uint16_t>(220 + caso) : 2;
     const std::uint16_t vista_perdite = caso != 0 ? static_cast<std::uint16_t>(330 + caso) : 3;

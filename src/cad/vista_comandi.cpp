@@ -11,6 +11,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/stato_vista.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
@@ -70,7 +71,7 @@ bool piu(int t) { return t == tasto::piu_tastierino || t == tasto::piu; }
 bool meno(int t) { return t == tasto::meno_tastierino || t == tasto::meno; }
 
 bool irrigazione_zone() { return rete_irrigatori() && num_zone > 0; }
-bool antincendio_due_casi() { return rete_antincendio() && caso_calcolo == 4; }
+bool antincendio_due_casi() { return due_casi_favoriti(); }
 bool sanitaria_o_scarichi() { return rete_idrosanitaria() || rete_scarichi(); }
 
 std::int32_t tronca(double v) { return static_cast<std::int32_t>(std::trunc(v)); }

@@ -48,7 +48,10 @@ void registra_calcolo() {
     registra_operazione(fase_registro::tabelle_lavoro, "calcolo: nodi visitati",
                         [] { nodi_visitati.riempi(0); });
     registra_operazione(fase_registro::contatori, "calcolo: zone", [] { num_zone = 0; });
-    registra_operazione(fase_registro::caso_calcolo, "calcolo: caso di calcolo", [] { caso_calcolo = 3; });
+    registra_operazione(fase_registro::caso_calcolo, "calcolo: caso di calcolo", [] {
+        caso_calcolo = 3;
+        caso_favoriti_escluso = 0;
+    });
     registra_operazione(fase_registro::pompe, "calcolo: ramo di bypass", [] { ramo_bypass = 0; });
     registra_operazione(fase_registro::sottoreti, "calcolo: sottoreti e casi favoriti", [] {
         azzera_sottoreti();

@@ -108,8 +108,12 @@ std::vector<int> wc_utenze() {
     return wc;
 }
 
-// Users whose WC was guessed from their units in the last sizing.
+// Users whose WC was guessed from their units in the last sizing (those a pipe carries).
 int wc_dalle_unita = 0;
+
+// The users of the last sizing whose discharge no pipe carries: their node starts no branch
+// of any path (the outfall, or a text bound there from afar).
+std::vector<std::int32_t> utenze_non_portate;
 
 // The WCs whose discharge each branch carries, down their drainage chains.
 std::vector<int> rami_con_wc;
@@ -188,6 +192,7 @@ void somma_unita_scarico(std::uint8_t traccia) {
         }
     }
     rami_con_wc.assign(static_cast<std::size_t>(num_rami) + 1, 0);
+    utenze_non_portate.clear();
     const double unita = unita_wc();
     const std::vector<int> apparecchi = wc_utenze();
     wc_dalle_unita = 0;
@@ -195,13 +200,16 @@ void somma_unita_scarico(std::uint8_t traccia) {
         const tutenza& t = utenze[u];
         const int apparecchio = apparecchi[static_cast<std::size_t>(u)];
         const bool wc = apparecchio == 1 || (apparecchio == -1 && t.portata_utenza >= unita);
-        if (wc && apparecchio == -1) ++wc_dalle_unita;
         const std::int32_t k = t.nodo;
         const auto voce = k >= 1 && k <= num_nodi ? primo[static_cast<std::size_t>(k)] : std::pair{0, 0};
         if (traccia == 1)
             scrivi_riga_tabulato("utenza=" + str_intero(u, 4) + " nodo=" + str_intero(k, 4) +
                                  " percorso=" + str_intero(voce.first, 4));
-        if (voce.first == 0) continue;
+        if (voce.first == 0) {
+            if (t.portata_utenza > 0 || t.fattore_correttivo > 0) utenze_non_portate.push_back(u);
+            continue;
+        }
+        if (wc && apparecchio == -1) ++wc_dalle_unita;
         const tpercorso& c = percorsi[voce.first];
         const int n = std::clamp<int>(c.num_rami, 0, max_rami_percorso);
         for (int j = voce.second; j <= n; ++j) {
@@ -440,6 +448,15 @@ void report_tubazioni_scarico() {
         scrivi_riga_tabulato("WC dalle US>=" + str_reale(unita_wc(), 1, 1) + " per" +
                              str_intero(wc_dalle_unita, 4) + (wc_dalle_unita == 1 ? " utenza" : " utenze") +
                              " senza nome di apparecchio (!WC, !LAV...)");
+    // an appliance at a node that starts no pipe (the outfall) loads none: named, not counted
+    for (const std::int32_t u : utenze_non_portate) {
+        const tutenza& t = utenze[u];
+        std::string carico = t.portata_utenza > 0 ? "US=" + str_reale(t.portata_utenza, 1, 1) : std::string{};
+        if (t.fattore_correttivo > 0)
+            carico += (carico.empty() ? "QC=" : " QC=") + str_reale(t.fattore_correttivo, 1, 3);
+        scrivi_riga_tabulato("utenza " + carico + " al nodo" + str_intero(t.nodo, 4) +
+                             ": nessun tubo ne porta lo scarico");
+    }
 }
 
 testo<10> etichetta_scarico_ramo(std::int32_t ramo) {

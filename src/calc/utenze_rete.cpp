@@ -10,6 +10,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/utilita.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/zone_calcolo.h"
@@ -18,6 +19,7 @@
 #include "components/fancoil.h"
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"
+#include "input/disegno.h"
 #include "input/utenze_testo.h"
 
 namespace idraven {
@@ -55,6 +57,24 @@ void utenza_sostituita(const tutenza& a, const tutenza& b) {
     segnala_testo_ignorato(n, "utenza " + testo_intero(n), motivo + " (vale l'ultima)", motivo, "ignorata");
 }
 
+// A generic or aqueduct user whose code (1 and above) names a record without its outlet law
+// would draw its flow at no loss: it is refused, named and counted as the examiners count a
+// refused outlet, and the network is calculated without it.
+bool utenza_senza_legge(const tutenza_testo& t) {
+    if ((!rete_generica() && !rete_acquedotto()) || t.codice < 1 || tgenerico::codice_con_legge(t.codice))
+        return false;
+    const auto prima = num_log_errori;
+    const std::string nominato = erogatore_senza_legge(famiglia_erogatore::generici, t.codice, t.nodo);
+    if (t.testo >= 1 && t.testo <= num_testi)
+        segnala_testo_ignorato(t.testo, maiuscolo(stringa(testi[t.testo].str())).str(), nominato,
+                               erogatore_senza_legge(famiglia_erogatore::generici, t.codice));
+    else
+        segnala_errore_rete(0, nominato);
+    avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+    erogatori_senza_legge.push_back({t.codice, t.nodo, t.stato});
+    return true;
+}
+
 // |perdita / q|, 0 without flow.
 double rapporto_perdita(double perdita, double q) { return q != 0 ? std::fabs(perdita / q) : 0; }
 
@@ -78,22 +98,6 @@ double legge_erogatore(std::int32_t c, double q) {
 }
 
 }  // namespace
-
-bool utenze_senza_legge() {
-    if (!rete_generica() && !rete_acquedotto()) return false;
-    bool trovate = false;
-    for (std::int32_t u = 1; u <= num_utenze; ++u) {
-        const std::int32_t c = utenze[u].codice;
-        if (c < 1 || seconda_meta_erogatore(u)) continue;
-        if (c <= std::min<int>(num_generici, max_erogatori) && generici[c].con_legge()) continue;
-        const std::string riga = nome_utenza(u) +
-                                 " codice=" + str_intero(c, 3) + " senza K in archivio: utenza rifiutata";
-        scrivi_riga_rossa(riga);
-        registra_errore(riga);
-        trovate = true;
-    }
-    return trovate;
-}
 
 bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }
 
@@ -178,6 +182,7 @@ void associa_utenze_rami(std::uint8_t stampa) {
     const std::int32_t n = std::min<std::int32_t>(num_utenze_testo, max_utenze_testo);
     for (std::int32_t i = 1; i <= n; ++i) {
         const tutenza_testo& t = utenze_testo[i];
+        if (utenza_senza_legge(t)) continue;
         if (rete_aeraulica()) {
             if (!crea_utenza_comando(i, 0, 0, t.portata)) return;
             utenze[num_utenze].ramo = t.ramo;
@@ -277,6 +282,23 @@ bool controlla_utenze_favorite() {
     if (messaggio == nullptr) return true;
     mostra_errore(messaggio);
     return false;
+}
+
+std::uint16_t caso_favoriti_calcolabile() {
+    caso_favoriti_escluso = 0;
+    if (!rete_antincendio() || caso_calcolo != 4) return caso_calcolo;
+    int conti[5];
+    conta_stati_utenze(conti);
+    // a case with no outlet to calculate (none drawn, or all refused) would be a network at
+    // zero flow compared with the other: it is named, counted and left out with the comparison
+    const int senza = conti[3] == 0 ? 1 : conti[4] == 0 ? 2 : 0;
+    if (senza == 0 || conti[3] + conti[4] == 0) return caso_calcolo;
+    const std::string riga = std::string(senza == 1 ? "caso più favoriti" : "caso meno favoriti") +
+                             " senza utenze calcolabili: caso e confronto non calcolati";
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    caso_favoriti_escluso = static_cast<std::uint16_t>(senza);
+    return senza == 1 ? 2 : 1;
 }
 
 bool modo_senza_erogatori_rifiutati() {

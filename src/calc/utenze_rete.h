@@ -39,14 +39,13 @@ void assegna_utenze_percorsi(std::uint8_t traccia);
 // Fire networks: false, after an error box, when the chosen calculation case has no outlet
 // (code >= 1) in the matching state.
 bool controlla_utenze_favorite();
+// The case a fire network calculates: the chosen one, but for the comparison of the most and
+// least favoured outlets (4) when one of the two has no outlet (code >= 1) to calculate: that
+// case is named in a counted red line and only the other is calculated.
+std::uint16_t caso_favoriti_calcolabile();
 // Fire networks: whether the chosen case has no outlet in the matching state only because the
 // outlets drawn in that state were refused for a record without its law.
 bool modo_senza_erogatori_rifiutati();
-
-// Generic and aqueduct networks: each user whose code (>= 1) names no outlet law, a code
-// beyond the archive or an entry whose K is not above k_minimo_generico, is refused by a red
-// line naming its node and code, entered in the error report; true when any.
-bool utenze_senza_legge();
 
 // The user type of a tank ("SER="): it takes or gives water by its level.
 inline constexpr std::uint8_t tipo_utenza_serbatoio = 30;

@@ -177,9 +177,7 @@ void stampa_idranti_non_verificati(std::int16_t numero) {
     std::vector<std::string> non_calcolati;
     for (const terogatore_senza_legge& e : erogatori_senza_legge)
         if (e.nodo > 0 && stato_nel_caso(e.stato, false))
-            non_calcolati.push_back("erogatore " + str_intero(e.codice) +
-                                    " senza coefficiente K: utenza al nodo " + str_intero(e.nodo) +
-                                    " non calcolata");
+            non_calcolati.push_back(erogatore_senza_legge(famiglia_erogatore::idranti, e.codice, e.nodo));
     scrivi_riga_tabulato("Idranti non verificati:" +
                          str_intero(numero + static_cast<std::int32_t>(non_calcolati.size()), 3));
     for (const std::string& r : non_calcolati) scrivi_riga_rossa(r);

@@ -85,7 +85,7 @@ void grafico_erogatore(const T& e, std::int32_t n, std::string_view titolo_x) {
 
 }  // namespace
 
-double tidrante::perdita(double q) const { return k > 0 ? perdita_k(q, k) : 0; }
+double tidrante::perdita(double q) const { return con_legge() ? perdita_k(q, k) : 0; }
 
 double quota_ora_domanda() { return ora_domanda != 0 ? domanda_oraria[ora_domanda] / 100.0 : 1.0; }
 
@@ -93,6 +93,26 @@ double tgenerico::perdita(double q) const {
     if (!con_legge()) return 0;
     const double coefficiente = k * quota_ora_domanda();
     return coefficiente > 0 ? perdita_k(q, coefficiente) : 0;
+}
+
+famiglia_erogatore famiglia_della_rete() {
+    if (rete_antincendio()) return famiglia_erogatore::idranti;
+    if (rete_irrigatori()) return famiglia_erogatore::irrigatori;
+    return famiglia_erogatore::generici;
+}
+
+std::string erogatore_senza_legge(famiglia_erogatore f, std::int32_t codice, std::int32_t nodo) {
+    const std::string c = std::to_string(codice);
+    std::string riga = f == famiglia_erogatore::idranti ? "erogatore " + c + " senza coefficiente K"
+                       : f == famiglia_erogatore::irrigatori
+                           ? "irrigatore " + c + " senza legge pressione-portata"
+                           : "utenza generica " + c + " senza coefficiente K";
+    if (nodo > 0) riga += ": utenza al nodo " + std::to_string(nodo) + " non calcolata";
+    return riga;
+}
+
+bool tgenerico::codice_con_legge(std::int32_t c) {
+    return c >= 1 && c <= std::min<int>(num_generici, max_erogatori) && generici[c].con_legge();
 }
 
 double tirrigatore::perdita(double portata) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "base/campi_tabella.h"
 #include "base/testo.h"
@@ -22,8 +23,10 @@ public:
     double k = 0;
 
     void vedo() const {}
-    // Loss in Pa: (|q| / k)^2 x 100000, 0 when k is not positive.
+    // Loss in Pa: (|q| / k)^2 x 100000, 0 without an outlet law.
     double perdita(double q) const;
+    // Whether the record is an outlet law (K above 0); an outlet without one is not calculated.
+    bool con_legge() const { return k > 0; }
 };
 
 // The range of a hydrant's or generic user's numbers, for the archive grid and the reader
@@ -58,6 +61,8 @@ public:
     double perdita(double q) const;
     // Whether its archive coefficient is an outlet law (above k_minimo_generico).
     bool con_legge() const { return k > k_minimo_generico; }
+    // Whether user code c (1 and above) names a loaded record with an outlet law.
+    static bool codice_con_legge(std::int32_t c);
 };
 
 // An irrigation sprinkler: pressure and throw as power laws of the flow in m3/h.
@@ -73,6 +78,8 @@ public:
 
     // Loss in Pa: aq x 100000 x q^bq for q > 0, else 0.
     double perdita(double portata) const;
+    // Whether the record is a pressure law (both terms above 0).
+    bool con_legge() const { return aq > 0 && bq > 0; }
     // Throw radius in m: al x q^bl, q in m3/h; 0 for q not above 0.
     double lancio(double portata) const;
     // The flow of its lowest measured working point (the least measured flow above 0, m3/h):
@@ -81,6 +88,15 @@ public:
 };
 
 inline constexpr int max_erogatori = 50;
+
+// The outlet families of the user commands: a network kind calculates one of them.
+enum class famiglia_erogatore { idranti, irrigatori, generici };
+// The family of the network kind: hydrants in fire fighting, irrigators in irrigation,
+// generic users elsewhere.
+famiglia_erogatore famiglia_della_rete();
+// An outlet refused for a record without its law, as the listing names it ("erogatore 12 senza
+// coefficiente K"), with ": utenza al nodo N non calcolata" when its node is given.
+std::string erogatore_senza_legge(famiglia_erogatore f, std::int32_t codice, std::int32_t nodo = 0);
 
 // The 50 objects of each kind live for the whole run; crea_erogatori gives each a fresh
 // object with every field 0, and the readers and editors overwrite them in place.

@@ -584,7 +584,7 @@ void disegna_grafico_pompa() {
         imposta_colore_penna(1);
         const double h = prevalenza(q);
         disegna_simbolo(1, q, h);
-        const bool due_casi = caso_calcolo == 4 && rete_antincendio();
+        const bool due_casi = due_casi_favoriti();
         legenda.push_back({std::string(due_casi ? "punto di lavoro +favoriti Q=" : "punto di lavoro Q=") +
                                numero(q) + " mc/h H=" + numero(h) + " m",
                            1, 1});

@@ -141,17 +141,13 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
                 return irrigatore_in_archivio(codice);
             case archivio_codice::radiatori:
                 return codice == 0 || codice <= num_radiatori;
+            // a record without its outlet law is refused with its user by the calculation
             case archivio_codice::generici:
-                return codice == 0 || (codice <= std::min<int>(num_generici, max_erogatori) &&
-                                       generici[static_cast<std::int32_t>(codice)].con_legge());
+                return codice <= std::min<int>(num_generici, max_erogatori);
         }
         return true;
     };
     if (presente()) return true;
-    if (archivio == archivio_codice::generici && codice <= std::min<int>(num_generici, max_erogatori)) {
-        errore = "codice utenza generica senza K in archivio";
-        return false;
-    }
     errore = "codice " + std::string(nome_archivio(archivio, rete_di_canali())) + " inesistente";
     return false;
 }

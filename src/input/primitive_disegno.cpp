@@ -100,7 +100,7 @@ bool linee_dispositivo(int dispositivo) { return dispositivo != 2 && dispositivo
 }  // namespace
 
 int caso_mostrato() {
-    if (!rete_antincendio() || caso_calcolo != 4) return 0;
+    if (!due_casi_favoriti()) return 0;
     return vista_corrente == 221 || vista_corrente == 331 ? 1 : 2;
 }
 

@@ -206,15 +206,14 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
     }
     // an outlet without its law would draw its flow at no loss: refused, not calculated
     const auto k = static_cast<std::size_t>(c);
-    const bool senza_legge =
-        f == famiglia::idranti ? !(idranti[k].k > 0) : !(irrigatori[k].aq > 0 && irrigatori[k].bq > 0);
+    const bool senza_legge = f == famiglia::idranti ? !idranti[k].con_legge() : !irrigatori[k].con_legge();
     if (senza_legge) {
-        const std::string motivo = f == famiglia::idranti
-                                       ? "erogatore " + std::to_string(k) + " senza coefficiente K"
-                                       : "irrigatore " + std::to_string(k) + " senza legge pressione-portata";
+        const auto famiglia_legge =
+            f == famiglia::idranti ? famiglia_erogatore::idranti : famiglia_erogatore::irrigatori;
+        const std::string motivo = erogatore_senza_legge(famiglia_legge, static_cast<std::int32_t>(k));
         // where the width allows, the node of the outlet left out of the calculation
         const std::string nominato =
-            nodo > 0 ? motivo + ": utenza al nodo " + std::to_string(nodo) + " non calcolata" : motivo;
+            erogatore_senza_legge(famiglia_legge, static_cast<std::int32_t>(k), nodo);
         conta_avvisi_utenze([&] { segnala_testo_ignorato(testo_corrente, testo, nominato, motivo); });
         erogatori_senza_legge.push_back({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(nodo),
                                          nodo > 0 ? stato_da_testo(testo) : std::uint8_t{1}});

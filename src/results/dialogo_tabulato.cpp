@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/stato_casi_calcolo.h"
 #include "base/stato_vista.h"
 #include "base/tipi_rete.h"
 #include "calc/zone_calcolo.h"
@@ -25,7 +26,7 @@ controlli_output controlli_scelta_output(int voce) {
     c.cornice = true;
     c.zona = num_zone > 0;
     c.zona_massima = std::max<std::int32_t>(num_zone, 0);
-    c.casi = rete_antincendio() && caso_calcolo == 4;
+    c.casi = due_casi_favoriti();
     return c;
 }
 

@@ -201,6 +201,9 @@ TEST_F(UtenzeRete, UtenzeLegateAiRamiEAiNodi) {
     ASSERT_EQ(num_derivazioni, 3);
     ASSERT_TRUE(derivazioni[3].chiusa);
     tutenza_testo& ricca = voce(5, 4);  // the third node of the chain of five branches
+    // a record with its outlet law: a code without one is refused, not bound
+    generici[7].k = 1;
+    num_generici = std::max<std::int16_t>(num_generici, 7);
     ricca.codice = 7;
     ricca.tipo_utenza = 10;
     ricca.stato = 2;

@@ -216,7 +216,7 @@ bool blocco_progetto() {
     if (!rete_aria_compressa() && controlla_pompe_o_pressione()) return false;
     if (rete_antincendio()) {
         riepilogo_utenze();
-        report_casi_favoriti(caso_calcolo);
+        report_casi_favoriti(caso_favoriti_calcolabile());
     }
     if (rete_riscaldamento()) {
         mostra_avanzamento("   bilanciamento con detentori");
@@ -365,10 +365,13 @@ bool rete_senza_percorsi() {
         return true;
     }
     for (const std::uint16_t c : codici_senza_legge()) {
+        const famiglia_erogatore f = famiglia_della_rete();
         const std::string riga =
-            rete_antincendio()
+            f == famiglia_erogatore::idranti
                 ? "erogatore " + str_intero(c) + " con K=0 in archivio: calcolo non eseguito"
-                : "irrigatore " + str_intero(c) + " senza legge in archivio: calcolo non eseguito";
+            : f == famiglia_erogatore::irrigatori
+                ? "irrigatore " + str_intero(c) + " senza legge in archivio: calcolo non eseguito"
+                : "utenza generica " + str_intero(c) + " senza K in archivio: calcolo non eseguito";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
@@ -753,12 +756,6 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (ingressi_senza_carico()) {
-        mostra_risultato();
-        return;
-    }
-    if (utenze_senza_legge()) {
-        scrivi_riga_rossa("utenze senza legge di erogazione: calcolo non eseguito");
-        stampa_errori_calcolo();
         mostra_risultato();
         return;
     }
