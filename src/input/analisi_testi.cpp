@@ -641,10 +641,12 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     };
     for (const gas& g : gas_naturali)
         if (inizia_con(t, chiave_di(g.chiave))) {
-            imposta_rete_gas_bassa();
-            d.fluido = g.fluido;
-            risposta_comando = g.risposta;
-            consuma(n);
+            // the kind is decided: a gas fluid in another network is refused
+            if (testo_del_tipo(n, t, 1)) {
+                d.fluido = g.fluido;
+                risposta_comando = g.risposta;
+                consuma(n);
+            }
             break;  // GAS and NAT are one command
         }
     if (rete_riscaldamento()) esamina_testi_riscaldamento(t);
