@@ -698,18 +698,28 @@ std::int16_t tipo_controllato = -1;
 std::int16_t tipo_seguito = -1;
 std::vector<std::pair<std::uint16_t, std::int16_t>> cambi_tipo;
 
+}  // namespace
+
+std::array<std::string, 3> parole_comando_altro_tipo(int tipo_testo, int tipo_rete) {
+    const std::string altra = nome_breve_tipo_rete(tipo_testo);
+    return {"comando di rete " + altra + " in rete " + nome_breve_tipo_rete(tipo_rete),
+            "comando di rete " + altra, "rete " + altra};
+}
+
+namespace {
+
 // The message of a text that changed the kind, text first: the kind names are shortened, never
 // the text, to fit the error report.
 std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std::int16_t fatto, bool finale) {
     const std::string testa = testo_linea(n) + maiuscolo(stringa(testi[n].str())).str() + ": ";
     const std::string disegnata = nome_breve_tipo_rete(controllato);
     const std::string altra = nome_breve_tipo_rete(fatto);
-    const std::string code[] = {
-        finale ? "rete " + disegnata + " calcolata come " + altra
-               : "comando di rete " + altra + " in rete " + disegnata,
-        finale ? disegnata + " calcolata come " + altra : "comando di rete " + altra,
-        finale ? "calcolata come " + altra : "rete " + altra,
-    };
+    const std::array<std::string, 3> code = finale ? std::array<std::string, 3>{
+                                                        "rete " + disegnata + " calcolata come " + altra,
+                                                        disegnata + " calcolata come " + altra,
+                                                        "calcolata come " + altra,
+                                                    }
+                                                  : parole_comando_altro_tipo(fatto, controllato);
     for (const std::string& c : code)
         if (utf8_lunghezza(testa) + c.size() <= larghezza_voce_report) return testa + c;
     return testa + code[2];
@@ -780,7 +790,7 @@ bool controlla_valori_comandi() {
     azzera_controllo_tipo();
     // the texts are checked as texts of the kind the drawing is calculated as; a drawing its
     // texts made of another kind is named as such
-    const std::int16_t disegnato = dati_generali.tipo_rete;
+    const std::int16_t disegnato = tipo_rete_disegnato();
     const std::uint16_t da_testo = decidi_tipo_rete(true);
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
@@ -829,6 +839,11 @@ bool controlla_valori_comandi() {
         validi = false;
     }
     if (!validi) {
+        // the values were checked as the kind the texts made: that is named before the stop
+        if (da_testo != 0) {
+            cambi_tipo.emplace_back(da_testo, dati_generali.tipo_rete);
+            segnala_cambi_tipo(disegnato);
+        }
         scrivi_riga_rossa(riga_valori_non_ammessi);
     } else {
         tipo_controllato = disegnato;

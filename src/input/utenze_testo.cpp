@@ -634,8 +634,7 @@ tipo_di_testo tipo_del_testo(std::uint16_t n, const std::string& t, bool con_nod
                    return tre_valori_utenza_parola_chiave(valori, chiave_di(chiave), a, nodo, c, b, x, y);
                }) && nodo_adatto_utenza(1, nodo);
     };
-    for (const pk chiave : {pk::GAS, pk::NAT, pk::GPL, pk::CITTA})
-        if (inizia_con(t, chiave_di(chiave))) return {fluido, 1, 0, 0};
+    if (fluido_gas_del_testo(t)) return {fluido, 1, 0, 0};
     if (due_valori_parola_chiave(t, chiave_di(pk::TSPR), a, b) || due_valori_parola_chiave(t, chiave_di(pk::TIDR), a, b))
         return {totali, 8};
     if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) return {totali, 88};
@@ -655,20 +654,13 @@ tipo_di_testo tipo_del_testo(std::uint16_t n, const std::string& t, bool con_nod
     return {};
 }
 
-// The kind and drawn kind of the decision made before the analysis, which the decision on the
-// analysed network takes up.
-bool decisione_provvisoria = false;
-std::uint8_t tipo_disegnato_provvisorio = 0;
-std::uint8_t tipo_deciso_provvisorio = 0;
-
 }  // namespace
 
 std::uint16_t decidi_tipo_rete(bool prima_dell_analisi) {
-    std::uint8_t disegnato = dati_generali.tipo_rete;
-    if (!prima_dell_analisi && decisione_provvisoria && disegnato == tipo_deciso_provvisorio)
-        disegnato = tipo_disegnato_provvisorio;
-    decisione_provvisoria = false;
-    const std::uint8_t prima = dati_generali.tipo_rete;
+    // every decision starts from the drawn kind, not from the one an earlier decision made
+    const std::uint8_t disegnato = tipo_rete_disegnato();
+    dati_generali.tipo_rete = disegnato;
+    const std::uint8_t prima = disegnato;
     std::array<std::uint16_t, num_passi> primo{};
     std::array<tipo_di_testo, num_passi> ultimo{};
     int classe_utenze = -1;
@@ -703,11 +695,8 @@ std::uint16_t decidi_tipo_rete(bool prima_dell_analisi) {
     if (dati_generali.tipo_rete != prima)
         for (int p = num_passi - 1; p >= 0 && da_testo == 0; --p)
             if (primo[p] != 0 && ultimo[p].tipo == dati_generali.tipo_rete) da_testo = primo[p];
-    if (prima_dell_analisi) {
-        decisione_provvisoria = true;
-        tipo_disegnato_provvisorio = disegnato;
-        tipo_deciso_provvisorio = dati_generali.tipo_rete;
-    } else if (da_testo != 0) {
+    registra_tipo_rete_deciso(disegnato);
+    if (!prima_dell_analisi && da_testo != 0) {
         // named as the text that made the kind
         testo_corrente = da_testo;
         segui_tipo_rete();
@@ -719,12 +708,11 @@ bool testo_del_tipo(std::uint16_t n, const std::string& t, std::uint8_t tipo_tes
     if (famiglia_tipo_rete(tipo_testo) == famiglia_tipo_rete(dati_generali.tipo_rete)) return true;
     testi_marcati[n] = 1;
     if (testi_ignorati[n] != 0) return false;
-    const std::string altra = nome_breve_tipo_rete(tipo_testo);
-    const std::string motivo = "comando di rete " + altra + " in rete " + nome_breve_tipo_rete(dati_generali.tipo_rete);
+    const std::array<std::string, 3> parole = parole_comando_altro_tipo(tipo_testo, dati_generali.tipo_rete);
     // the reason in fewer words rather than the text cut
-    std::string breve = "comando di rete " + altra;
-    if (testo_ignorato(n, t, breve, breve).find(t) == std::string::npos) breve = "rete " + altra;
-    segnala_testo_ignorato(n, t, motivo, breve);
+    const std::string& breve =
+        testo_ignorato(n, t, parole[1], parole[1]).find(t) != std::string::npos ? parole[1] : parole[2];
+    segnala_testo_ignorato(n, t, parole[0], breve);
     return false;
 }
 

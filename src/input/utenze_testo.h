@@ -70,9 +70,6 @@ void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_
 // fluid (natural gas, 11, when none is set); 0 when the fluid has no heating value.
 double portata_da_potenza_gas(double potenza);
 
-// The generic-users kind: a drawing of this kind takes its kind from its user texts.
-inline constexpr std::uint8_t codice_rete_generica = 7;
-
 // The kinds a user text may move a drawing between without a word: radiators and fan-coils,
 // generic users and aqueducts, the two sanitary kinds, building drainage and sewers. Any other
 // pair is two networks of another medium or purpose (a pool is not a generic network).

@@ -3,12 +3,15 @@
 // counted; a generic drawing takes the kind of its user texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "calc/driver/calcola_rete.h"
+#include "input/disegno.h"
 #include "support/esempi_modificati.h"
 
 using namespace idraven;
@@ -17,6 +20,14 @@ namespace {
 
 using test::che_contengono;
 using test::sostituisci;
+
+// The drawing in memory with every text beginning with `da` given `a` in place of `da`.
+void cambia_testi(const std::string& da, const std::string& a) {
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = testi[n].str();
+        if (t.starts_with(da)) testi[n] = testo_disegno(a + t.substr(da.size()));
+    }
+}
 
 class TipoReteTesti : public test::calcolo_esempi {};
 
@@ -112,6 +123,57 @@ TEST_F(TipoReteTesti, GenericoPrendeIlTipoDeiTesti) {
         }
         EXPECT_EQ(num_log_errori, errori_propri + (nominato ? 1 : 0)) << testing::PrintToString(rosse);
     }
+}
+
+// The kind a generic drawing's texts decided is not kept: the drawing in memory calculated again
+// after its texts changed follows them. Before: the first decided kind stayed for every later
+// calculation and refused the texts of the drawing's new kind.
+TEST_F(TipoReteTesti, GenericoSegueITestiAdOgniCalcolo) {
+    const std::string gas = sostituisci(esempio("esempio_gas_bassa_pressione.rete"), "GAS\n", "GENERICO\n");
+    calcola(gas);
+    ASSERT_EQ(dati_generali.tipo_rete, 1);
+    const std::int32_t utenze_gas = num_utenze;
+    ASSERT_GT(utenze_gas, 0);
+    struct caso {
+        const char* testo;    // the text added to the generic gas drawing
+        const char* scritto;  // as the drawing holds it
+        std::uint8_t tipo;    // the kind it makes
+    };
+    for (const caso c : {caso{"0,0,FT=1200,40", "FT=1200,40", 4}, caso{"-300,105,US=4.9", "US=4.9", 12}}) {
+        SCOPED_TRACE(c.testo);
+        calcola(con_testo_in(gas, c.testo));
+        EXPECT_EQ(dati_generali.tipo_rete, c.tipo);
+        cambia_testi(c.scritto, "X");
+        ui_->svuota();
+        calcola_rete((cartella_ / "prova.rete").string(), 0);
+        EXPECT_EQ(dati_generali.tipo_rete, 1);
+        EXPECT_EQ(num_utenze, utenze_gas);
+        EXPECT_EQ(che_contengono(test::righe_rosse_scritte(), "comando di rete"), std::vector<std::string>{});
+    }
+    // a generic drainage drawing whose users become gas users
+    calcola(sostituisci(esempio("fognature_2.rete"), "SCARICHI\n", "GENERICO\n"));
+    EXPECT_EQ(dati_generali.tipo_rete, 12);
+    cambia_testi("US=", "N=");
+    ui_->svuota();
+    calcola_rete((cartella_ / "prova.rete").string(), 0);
+    EXPECT_EQ(dati_generali.tipo_rete, 1);
+    EXPECT_EQ(che_contengono(test::righe_rosse_scritte(), "comando di rete"), std::vector<std::string>{});
+}
+
+// A generic drawing whose values are refused in the kind its texts made names that kind before the
+// stop. Before: only the refused value was named, not the sanitary kind it was checked as.
+TEST_F(TipoReteTesti, TipoDecisoNominatoPrimaDelRifiutoDeiValori) {
+    const std::string gas = sostituisci(esempio("esempio_gas_bassa_pressione.rete"), "GAS\n", "GENERICO\n");
+    calcola(con_testo_in(gas, "0,0,UC=2"));
+    const auto rosse = test::righe_rosse_scritte();
+    const auto tipo = std::find_if(rosse.begin(), rosse.end(), [](const std::string& r) {
+        return r.find("rete generica calcolata come idrosanitaria") != std::string::npos;
+    });
+    const auto stop = std::find_if(rosse.begin(), rosse.end(), [](const std::string& r) {
+        return r.find("calcolo non eseguito") != std::string::npos;
+    });
+    ASSERT_NE(stop, rosse.end()) << testing::PrintToString(rosse);
+    EXPECT_LT(tipo, stop) << testing::PrintToString(rosse);
 }
 
 }  // namespace
