@@ -74,10 +74,12 @@ static void azzera_stato_esecuzione() {
 }
 
 static void azzera_dati_generali() {
-    const std::uint8_t tipo = dati_generali.tipo_rete;
+    // a new project keeps the kind drawn, not one a calculation decided
+    const std::uint8_t tipo = tipo_rete_disegnato();
     const double velocita = dati_generali.velocita_ammissibile;
     dati_generali = tdati_generali{};
     dati_generali.tipo_rete = tipo;
+    tipo_rete_dal_disegno();
     dati_generali.velocita_ammissibile = velocita;
     dati_generali.riservato_r3 = opzione_reale(64);
     dati_generali.riservato_r4 = opzione_reale(63);

@@ -10,7 +10,25 @@ namespace {
 
 std::uint8_t tipo() { return dati_generali.tipo_rete; }
 
+// The last kind a calculation decided and the drawn kind it was decided for.
+bool deciso_registrato = false;
+std::uint8_t disegnato_registrato = 0;
+std::uint8_t deciso = 0;
+
 }  // namespace
+
+// A kind written since the decision by anyone else is the drawn kind.
+std::uint8_t tipo_rete_disegnato() {
+    return deciso_registrato && tipo() == deciso ? disegnato_registrato : tipo();
+}
+
+void registra_tipo_rete_deciso(std::uint8_t disegnato) {
+    deciso_registrato = true;
+    disegnato_registrato = disegnato;
+    deciso = tipo();
+}
+
+void tipo_rete_dal_disegno() { deciso_registrato = false; }
 
 bool rete_gas(std::uint8_t t) { return t == 1; }
 bool rete_gas() { return rete_gas(tipo()); }
@@ -24,7 +42,7 @@ bool rete_riscaldamento() { return rete_riscaldamento(tipo()); }
 bool rete_fancoil(std::uint8_t t) { return t == 5; }
 bool rete_fancoil() { return rete_fancoil(tipo()); }
 bool rete_due_tubi() { return rete_riscaldamento() && !(tipo() == 4 && dati_generali.monotubo == 1); }
-bool rete_generica(std::uint8_t t) { return t == 7 || t == 77; }
+bool rete_generica(std::uint8_t t) { return t == codice_rete_generica || t == 77; }
 bool rete_generica() { return rete_generica(tipo()); }
 bool rete_piscina(std::uint8_t t) { return t == 77; }
 bool rete_piscina() { return rete_piscina(tipo()); }
@@ -60,7 +78,7 @@ void imposta_rete_gas_media() {
 void imposta_rete_idrosanitaria() { dati_generali.tipo_rete = 2; }
 void imposta_rete_radiatori() { dati_generali.tipo_rete = 4; }
 void imposta_rete_fancoil() { dati_generali.tipo_rete = 5; }
-void imposta_rete_generica() { dati_generali.tipo_rete = 7; }
+void imposta_rete_generica() { dati_generali.tipo_rete = codice_rete_generica; }
 void imposta_rete_antincendio() { dati_generali.tipo_rete = 8; }
 void imposta_rete_aeraulica() { dati_generali.tipo_rete = 10; }
 void imposta_rete_scarichi() { dati_generali.tipo_rete = 12; }
@@ -115,6 +133,7 @@ void imposta_tipo_rete(std::uint8_t codice) {
     }
     if (rete_aeraulica()) d.serie_progetto = 1;  // leaving (or staying in) an air or drainage kind
     d.tipo_rete = codice;
+    tipo_rete_dal_disegno();
 }
 
 std::string testo_tipo_rete(int codice) {

@@ -9,6 +9,17 @@ namespace idraven {
 
 extern std::uint8_t classe_pressione_gas;  // 0 low pressure, 1 medium (kind 1 only)
 
+// The generic-users kind: a drawing of this kind takes its kind from its user texts.
+inline constexpr std::uint8_t codice_rete_generica = 7;
+
+// The kind the drawing was given (as loaded, or as the user set it), which every calculation
+// starts from; after a calculation dati_generali.tipo_rete holds the kind its texts decided.
+std::uint8_t tipo_rete_disegnato();
+// The calculation decided the kind now in dati_generali for a drawing of kind `disegnato`.
+void registra_tipo_rete_deciso(std::uint8_t disegnato);
+// The kind now in dati_generali is the drawn kind (a project loaded or reset, a kind chosen).
+void tipo_rete_dal_disegno();
+
 bool rete_gas();
 bool rete_gas_bassa();
 bool rete_gas_media();

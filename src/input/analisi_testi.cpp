@@ -594,6 +594,18 @@ void esamina_testi_riscaldamento(std::string_view testo) {
 
 // --- The general pass ---------------------------------------------------------------------
 
+const fluido_gas* fluido_gas_del_testo(const std::string& t) {
+    static constexpr fluido_gas gas[] = {
+        {pk::GAS, 11, "fluido=gas naturale"},
+        {pk::NAT, 11, "fluido=gas naturale"},
+        {pk::GPL, 13, "fluido=GPL"},
+        {pk::CITTA, 10, "fluido=Gas di città"},
+    };
+    for (const fluido_gas& g : gas)
+        if (inizia_con(t, chiave_di(g.chiave))) return &g;  // GAS and NAT are one command
+    return nullptr;
+}
+
 void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     const std::string t = maiuscola(testo).str();
     tdati_generali& d = dati_generali;
@@ -628,25 +640,14 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = std::string("modalità calcolo=") + etichetta_caso(caso);
         }
     }
-    struct gas {
-        pk chiave;
-        std::int16_t fluido;
-        const char* risposta;
-    };
-    static constexpr gas gas_naturali[] = {
-        {pk::GAS, 11, "fluido=gas naturale"},
-        {pk::NAT, 11, "fluido=gas naturale"},
-        {pk::GPL, 13, "fluido=GPL"},
-        {pk::CITTA, 10, "fluido=Gas di città"},
-    };
-    for (const gas& g : gas_naturali)
-        if (inizia_con(t, chiave_di(g.chiave))) {
-            imposta_rete_gas_bassa();
-            d.fluido = g.fluido;
-            risposta_comando = g.risposta;
+    if (const fluido_gas* g = fluido_gas_del_testo(t)) {
+        // the kind is decided: a gas fluid in another network is refused
+        if (testo_del_tipo(n, t, 1)) {
+            d.fluido = g->fluido;
+            risposta_comando = g->risposta;
             consuma(n);
-            break;  // GAS and NAT are one command
         }
+    }
     if (rete_riscaldamento()) esamina_testi_riscaldamento(t);
     if (inizia_con(t, chiave_di(pk::LT)) || inizia_con(t, chiave_di(pk::TL))) {
         consuma(n);

@@ -46,6 +46,14 @@ void analizza_testi(int modo);
 // The project-wide commands of text n (0: not a drawing text), in their fixed order. A value
 // that does not fit its field is reported on the text and that command is ignored.
 void esamina_testi_generali(std::uint16_t n, std::string_view testo);
+// A gas fluid word of the general texts: the fluid it sets and its command's feedback.
+struct fluido_gas {
+    parola_chiave chiave;
+    std::int16_t fluido;
+    const char* risposta;
+};
+// The gas fluid word the upper-cased text t begins with; null when none.
+const fluido_gas* fluido_gas_del_testo(const std::string& t);
 // The general settings of air-duct networks and of heating networks.
 void esamina_testi_aria(std::string_view testo);
 void esamina_testi_riscaldamento(std::string_view testo);

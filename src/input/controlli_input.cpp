@@ -694,20 +694,15 @@ std::int16_t tipo_controllato = -1;
 std::int16_t tipo_seguito = -1;
 std::vector<std::pair<std::uint16_t, std::int16_t>> cambi_tipo;
 
-// The kinds a text may move a drawing between without a word: a radiator or fan-coil text in
-// a heating drawing, a family or tank text between generic users and aqueducts, two
-// sewer kinds. Any other change makes the drawing a network of another kind than drawn
-// (another medium, or a fire network calculated as generic users).
-int famiglia_del_tipo(std::int16_t tipo) {
-    const auto t = static_cast<std::uint8_t>(tipo);
-    if (rete_riscaldamento(t)) return 3;
-    if (rete_idrosanitaria(t)) return 2;
-    // a pool calculated as generic loses its own checks: it is named
-    if (rete_piscina(t)) return 77;
-    if (rete_generica(t) || rete_acquedotto(t)) return 7;
-    if (rete_scarichi(t) || rete_fognature(t)) return 12;
-    return tipo;
+}  // namespace
+
+std::array<std::string, 3> parole_comando_altro_tipo(int tipo_testo, int tipo_rete) {
+    const std::string altra = nome_breve_tipo_rete(tipo_testo);
+    return {"comando di rete " + altra + " in rete " + nome_breve_tipo_rete(tipo_rete),
+            "comando di rete " + altra, "rete " + altra};
 }
+
+namespace {
 
 // The message of a text that changed the kind, text first: the kind names are shortened, never
 // the text, to fit the error report.
@@ -715,12 +710,12 @@ std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std
     const std::string testa = testo_linea(n) + maiuscolo(stringa(testi[n].str())).str() + ": ";
     const std::string disegnata = nome_breve_tipo_rete(controllato);
     const std::string altra = nome_breve_tipo_rete(fatto);
-    const std::string code[] = {
-        finale ? "rete " + disegnata + " calcolata come " + altra
-               : "comando di rete " + altra + " in rete " + disegnata,
-        finale ? disegnata + " calcolata come " + altra : "comando di rete " + altra,
-        finale ? "calcolata come " + altra : "rete " + altra,
-    };
+    const std::array<std::string, 3> code = finale ? std::array<std::string, 3>{
+                                                        "rete " + disegnata + " calcolata come " + altra,
+                                                        disegnata + " calcolata come " + altra,
+                                                        "calcolata come " + altra,
+                                                    }
+                                                  : parole_comando_altro_tipo(fatto, controllato);
     for (const std::string& c : code)
         if (utf8_lunghezza(testa) + c.size() <= larghezza_voce_report) return testa + c;
     return testa + code[2];
@@ -758,13 +753,13 @@ void segnala_utenze_di_altro_tipo(std::int16_t controllato) {
 // in the verdict, whether the kind stayed or a later text set it back.
 void segnala_cambi_tipo(std::int16_t controllato) {
     segui_tipo_rete();
-    const int finale = famiglia_del_tipo(dati_generali.tipo_rete);
+    const int finale = famiglia_tipo_rete(dati_generali.tipo_rete);
     std::vector<std::uint16_t> nominati;
     for (const auto& [n, fatto] : cambi_tipo) {
-        if (famiglia_del_tipo(fatto) == famiglia_del_tipo(controllato)) continue;
+        if (famiglia_tipo_rete(fatto) == famiglia_tipo_rete(controllato)) continue;
         if (std::find(nominati.begin(), nominati.end(), n) != nominati.end()) continue;
         nominati.push_back(n);
-        const bool resta = famiglia_del_tipo(fatto) == finale;
+        const bool resta = famiglia_tipo_rete(fatto) == finale;
         // a text refused for a kind that did not stay has its one red line
         if (!resta && testi_ignorati[n] == 1) continue;
         segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
@@ -791,8 +786,8 @@ bool controlla_valori_comandi() {
     azzera_controllo_tipo();
     // the texts are checked as texts of the kind the drawing is calculated as; a drawing its
     // texts made of another kind is named as such
-    const std::int16_t disegnato = dati_generali.tipo_rete;
-    const std::uint16_t da_testo = decidi_tipo_rete();
+    const std::int16_t disegnato = tipo_rete_disegnato();
+    const std::uint16_t da_testo = decidi_tipo_rete(true);
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
@@ -840,6 +835,11 @@ bool controlla_valori_comandi() {
         validi = false;
     }
     if (!validi) {
+        // the values were checked as the kind the texts made: that is named before the stop
+        if (da_testo != 0) {
+            cambi_tipo.emplace_back(da_testo, dati_generali.tipo_rete);
+            segnala_cambi_tipo(disegnato);
+        }
         scrivi_riga_rossa(riga_valori_non_ammessi);
     } else {
         tipo_controllato = disegnato;

@@ -1,6 +1,7 @@
 // Input checks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_v
 // segnala_errore_testo. Every refusal of a text goes through here.
 void segnala_testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
                             std::string_view motivo_breve, std::string_view ignorato = "ignorato");
+// A command of networks of kind tipo_testo in a network of kind tipo_rete, in ever fewer words.
+std::array<std::string, 3> parole_comando_altro_tipo(int tipo_testo, int tipo_rete);
 // The line of text n whose name is kept only in part: "linea    5 nome " + the text +
 // " tagliato a 20 caratteri: " + the kept name (its length in characters); where that is wider
 // than the error report shows, "linea    5 " + the text + " tagliato: " + the kept name, the

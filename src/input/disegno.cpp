@@ -26,7 +26,6 @@ vettore_globale<std::uint8_t, max_testi> testi_ignorati;
 vettore_globale<std::uint8_t, max_testi> testi_stato;
 vettore_globale<std::int16_t, max_testi> testi_ramo;
 std::uint16_t num_testi = 0;
-bool scarichi_nel_tipo = true;
 
 vettore<timmagine, max_immagini> immagini_disegno;
 std::uint16_t num_immagini = 0;
@@ -81,7 +80,6 @@ void azzera_disegno() {
     aree.riempi(tarea{});
     num_linee = 0;
     num_testi = 0;
-    scarichi_nel_tipo = true;
     num_immagini = 0;
     num_aree = 0;
 }

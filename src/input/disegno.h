@@ -64,8 +64,6 @@ extern vettore_globale<std::uint8_t, max_testi> testi_ignorati;  // 1 = the calc
 extern vettore_globale<std::uint8_t, max_testi> testi_stato;    // 3, 5, 6: see the input checks
 extern vettore_globale<std::int16_t, max_testi> testi_ramo;     // branch the text was bound to
 extern std::uint16_t num_testi;
-// whether the kind decided for the drawing reads its drainage user texts (until a kind is decided, it does)
-extern bool scarichi_nel_tipo;
 
 extern vettore<timmagine, max_immagini> immagini_disegno;
 extern std::uint16_t num_immagini;

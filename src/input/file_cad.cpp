@@ -10,6 +10,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/tipi_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "input/righe_progetto.h"
@@ -228,6 +229,7 @@ void avvisa_eccesso_cad(const std::filesystem::path& nome, std::size_t presenti,
 void applica_cad(const std::filesystem::path& nome, const cad_letto& c) {
     tdati_generali& d = dati_generali;
     d.tipo_rete = c.tipo;
+    tipo_rete_dal_disegno();
     if (c.tipo == 8) d.tipo_terminali = 11;
     if (c.tipo == 9) d.tipo_terminali = 12;
     if (c.tipo == 5 && d.fluido == 0) d.fluido = 5;
@@ -256,6 +258,7 @@ std::uint8_t leggi_file_tit(const std::filesystem::path& nome) {
     if (!trovato) return tit_mancante;
     if (!d) return tit_non_valido;
     dati_generali = *d;
+    tipo_rete_dal_disegno();
     return tit_letto;
 }
 

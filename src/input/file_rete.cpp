@@ -596,7 +596,10 @@ std::string nome_file_tipo_rete() {
 }
 
 void leggi_tipo_rete(std::string_view nome) {
-    if (std::optional<std::uint8_t> codice = codice_nome_tipo(nome)) dati_generali.tipo_rete = *codice;
+    if (std::optional<std::uint8_t> codice = codice_nome_tipo(nome)) {
+        dati_generali.tipo_rete = *codice;
+        tipo_rete_dal_disegno();
+    }
 }
 
 std::string nome_esteso_tipo_rete(int tipo) {
@@ -729,6 +732,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     if (!p) return rete_non_valida;
     for (const std::string& difetto : difetti_del_progetto(nome, *p)) avvisa(difetto);
     dati_generali = p->dati;
+    tipo_rete_dal_disegno();
     // kept as stored: the calculation refuses it until the general data correct it
     if (rete_di_canali() && !(dati_generali.altitudine >= altitudine_aria.minimo &&
                               dati_generali.altitudine <= altitudine_aria.massimo))

@@ -1,6 +1,7 @@
 #include "input/utenze_testo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ using pk = parola_chiave;
 
 namespace {
 void scrivi_intestazione_in_attesa();
+bool utenza_del_tipo(std::uint16_t n, const std::string& t, std::uint8_t tipo_testo);
 }  // namespace
 
 vettore<tutenza_testo, max_utenze_testo> utenze_testo;
@@ -278,10 +280,10 @@ void crea_utenza_antincendio(const std::string& t, std::uint16_t tipo, std::uint
 }
 
 void crea_utenza_generica(const std::string& t, std::uint16_t tipo, std::int32_t nodo, double q, double h,
-                          double s, bool con_codice) {
+                          double s, bool con_codice, bool acquedotto) {
     // whether the reader of the text's values was given its level
     const bool quota_data = valori_dati[2] == 1;
-    if (rete_acquedotto()) {
+    if (acquedotto) {
         q *= 0.36;
         s = std::trunc(s);
     }
@@ -320,7 +322,6 @@ bool registra_utenza_calore(const std::string& t) {
 // "BO=" (modo 1, supply) and "BR=" (modo 0, return).
 void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     consuma(n);
-    imposta_rete_aeraulica();
     estrai_valori(2, t.substr(chiave_di(modo == 1 ? pk::BO : pk::BR).size()));
     const double codice = std::trunc(valori_estratti[1]);
     const double q = valori_estratti[2];
@@ -345,7 +346,6 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     u.portata = q > 0 ? q : bocchetta_corrente.qnom;
     if (modo == 0) verifica_nodo(modo, nodo);
     u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(modo, nodo));
-    imposta_rete_aeraulica();
     u.tipo_utenza = modo == 1 ? 1 : 2;
 }
 
@@ -361,6 +361,10 @@ void esamina_totali_antincendio() {
         const bool totale = inizia_con(t, chiave_di(pk::QT)) || inizia_con(t, chiave_di(pk::TIDR)) ||
                             inizia_con(t, chiave_di(pk::TSPR)) || inizia_con(t, chiave_di(pk::TIRR));
         if (!totale) continue;
+        // hydrant totals (QT=) are read in every kind
+        if (!inizia_con(t, chiave_di(pk::QT)) &&
+            !utenza_del_tipo(n, t, inizia_con(t, chiave_di(pk::TIRR)) ? 88 : 8))
+            continue;
         consuma(n);
         intestazione("%Esame comandi TSPR TIDR TIRR utenze antincendio/irrigatori");
         double a = 0;
@@ -368,16 +372,14 @@ void esamina_totali_antincendio() {
         double c = 0;
         double qnom = 0;
         std::uint16_t codice = 0;
-        // a command read sets the kind; only a known outlet empties the list and fills it again
+        // only a known outlet empties the list and fills it again
         if (due_valori_parola_chiave(t, chiave_di(pk::TSPR), a, b)) {
-            imposta_rete_antincendio();
             if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_sprinkler_derivazioni(t, codice, b, qnom);
             }
         }
         if (due_valori_parola_chiave(t, chiave_di(pk::TIDR), a, b)) {
-            imposta_rete_antincendio();
             if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_idranti_derivazioni(t, codice, b, valori_dati[2] == 1, qnom);
@@ -389,7 +391,6 @@ void esamina_totali_antincendio() {
             aggiungi_idranti_derivazioni(t, codice, c, valori_dati[3] == 1, a);
         }
         if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) {
-            imposta_rete_irrigatori();
             if (portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_idranti_derivazioni(t, codice, b, valori_dati[2] == 1, qnom);
@@ -407,8 +408,8 @@ void esamina_utenze_antincendio() {
         const bool spr = inizia_con(t, chiave_di(pk::SPR));
         const bool irr = inizia_con(t, chiave_di(pk::IRR));
         if (!idr && !spr && !irr) continue;
+        if (!utenza_del_tipo(n, t, irr ? 88 : 8)) continue;
         consuma(n);
-        if (spr) imposta_rete_antincendio();
         const std::string_view chiave = chiave_di(idr ? pk::IDR : spr ? pk::SPR : pk::IRR);
         double valore = 0;
         double quota = 0;
@@ -418,8 +419,6 @@ void esamina_utenze_antincendio() {
         if (!valore_utenza_parola_chiave(valori, chiave, valore, nodo, quota, x_testo_corrente,
                                          y_testo_corrente))
             continue;
-        if (idr) imposta_rete_antincendio();
-        if (irr) imposta_rete_irrigatori();
         double qnom = 0;
         std::uint16_t codice = 0;
         if (!portata_erogatore(irr ? famiglia::irrigatori : famiglia::idranti, valore, t, qnom, codice,
@@ -443,15 +442,13 @@ void esamina_utenze_gas() {
         const bool q = inizia_con(t, chiave_di(pk::Q));
         const bool np = inizia_con(t, chiave_di(pk::N));
         if (!qp && !q && !np) continue;
-        dati_generali.tipo_rete = 1;  // the pressure class is left to a text that records a user
+        if (!utenza_del_tipo(n, t, 1)) continue;
         consuma(n);
         double valore = 0;
         double secondo = 0;
         std::int32_t nodo = 0;
         if (qp && valore_utenza_parola_chiave(t, chiave_di(pk::QP), valore, nodo, secondo, x_testo_corrente,
                                               y_testo_corrente)) {
-            imposta_rete_gas_media();
-            classe_pressione_gas = 1;
             const std::int32_t ramo = ramo_per_nodo_testo(1, nodo);
             ramo_trovato = static_cast<std::uint16_t>(ramo);
             if (nel_nodo_terminale(n, t, nodo, true))
@@ -459,8 +456,6 @@ void esamina_utenze_gas() {
         }
         if (q && valore_parola_chiave_nodo(t, chiave_di(pk::Q), valore, nodo, x_testo_corrente,
                                            y_testo_corrente)) {
-            imposta_rete_gas_bassa();
-            classe_pressione_gas = 0;
             if (nel_nodo_terminale(n, t, nodo, true)) {
                 tutenza_testo& u = utenze_testo[num_utenze_testo];
                 u.nodo = static_cast<std::uint16_t>(nodo);
@@ -471,8 +466,6 @@ void esamina_utenze_gas() {
         }
         if (np && valore_parola_chiave_nodo(t, chiave_di(pk::N), valore, nodo, x_testo_corrente,
                                             y_testo_corrente)) {
-            imposta_rete_gas_bassa();
-            classe_pressione_gas = 0;
             if (nel_nodo_terminale(n, t, nodo, true))
                 registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0,
                                       portata_da_potenza_gas(valore), valore, 0);
@@ -493,10 +486,10 @@ void esamina_utenze_idro() {
         const std::string t = prendi_testo(n);
         double valore = 0;
         std::int32_t nodo = 0;
+        if (!inizia_con(t, chiave_di(pk::UC)) || !utenza_del_tipo(n, t, 2)) continue;
         if (!valore_parola_chiave_nodo(t, chiave_di(pk::UC), valore, nodo, x_testo_corrente,
                                        y_testo_corrente))
             continue;
-        imposta_rete_idrosanitaria();
         if (!nel_nodo_terminale(n, t, nodo, true)) continue;
         registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0, valore, valore, 0);
     }
@@ -531,15 +524,13 @@ void esamina_utenze_riscaldamento() {
         const bool ver = inizia_con(t, chiave_di(pk::VER));
         const bool fch = inizia_con(t, chiave_di(pk::FCH));
         if (!ft && !ver && !fch) continue;
+        if (!utenza_del_tipo(n, t, fch ? 5 : 4)) continue;
         consuma(n);
-        dati_generali.tipo_rete = 3;
         if (!terminale_caricato(n, t, ver, fch)) continue;
         if (!registra_utenza_calore(t)) continue;
         tutenza_testo& u = utenze_testo[num_utenze_testo];
         if (ft) {
             estrai_valori(4, t.substr(chiave_di(pk::FT).size()));
-            imposta_rete_radiatori();
-            dati_generali.tipo_terminali = 1;
             u.tipo_utenza = 1;
             u.potenza = valori_estratti[1];
             u.codice = troncato16(valori_estratti[2]);
@@ -554,8 +545,6 @@ void esamina_utenze_riscaldamento() {
             }
         } else if (ver) {
             estrai_valori(4, t.substr(chiave_di(pk::VER).size()));
-            imposta_rete_radiatori();
-            dati_generali.tipo_terminali = 1;
             u.tipo_utenza = 1;
             u.numero_elementi = troncato_con_segno16(valori_estratti[2]);
             u.elementi_da_progetto = 0;
@@ -567,8 +556,6 @@ void esamina_utenze_riscaldamento() {
             fattore_e_ambiente(u, valori_estratti[3], valori_estratti[4]);
         } else {
             estrai_valori(1, t.substr(chiave_di(pk::FCH).size()));
-            imposta_rete_fancoil();
-            dati_generali.tipo_terminali = 2;
             u.tipo_utenza = 2;
             u.codice = troncato16(valori_estratti[1]);
         }
@@ -578,82 +565,176 @@ void esamina_utenze_riscaldamento() {
 // --- Drainage ------------------------------------------------------------------------------------
 
 namespace {
-// the entries the drainage texts counted in utenze_testo: [prima, ultima]
-std::int32_t prima_voce_scarico = 1;
-std::int32_t ultima_voce_scarico = 0;
-// the drainage texts read
-std::vector<std::uint16_t> testi_scarico;
-
 bool testo_scarico(const std::string& t) {
     return inizia_con(t, chiave_di(pk::US)) || inizia_con(t, chiave_di(pk::QC));
 }
-
-void scarta_utenze_scarico();
 }  // namespace
 
-std::uint16_t decidi_tipo_rete() {
-    // the kind the texts make, as the examiners run: heating, then drainage, then air; the last
-    // examiner with texts of its own decides, and its first text is the one that made it
-    std::uint16_t riscaldamento = 0;
+int famiglia_tipo_rete(int tipo) {
+    const auto t = static_cast<std::uint8_t>(tipo);
+    if (rete_riscaldamento(t)) return 3;
+    if (rete_idrosanitaria(t)) return 2;
+    if (rete_piscina(t)) return 77;
+    if (rete_generica(t) || rete_acquedotto(t)) return codice_rete_generica;
+    if (rete_scarichi(t) || rete_fognature(t)) return 12;
+    return tipo;
+}
+
+namespace {
+
+// The examiners in the order they run (the general pass's fluid words first): the last one
+// with a text of its own decides a generic drawing's kind.
+enum passo_esame : int { fluido, totali, erogatori, gas, idro, calore, scarico, aria, generiche, num_passi };
+
+// The kind a text makes as its examiner reads it, with the pressure class of a gas user its
+// reader accepted (-1 none) and the terminals of a heating text.
+struct tipo_di_testo {
+    int passo = -1;
+    std::uint8_t tipo = 0;
+    int classe_gas = -1;
     std::uint8_t terminali = 0;
-    std::uint16_t scarico = 0;
-    std::uint16_t aria = 0;
+};
+
+// Whether the user reader `leggi` accepts the current text; the work list and the feedback are
+// left as they were.
+template <typename F>
+bool letto_dal_lettore(F&& leggi) {
+    const std::int32_t voci = num_utenze_testo;
+    const stringa risposta = risposta_comando;
+    num_utenze_testo = 0;
+    const bool ok = leggi();
+    num_utenze_testo = voci;
+    risposta_comando = risposta;
+    return ok;
+}
+
+// The kind text n (upper-cased in t) makes. Families and tanks make one only where their node
+// is checked on the derivations (`con_nodi`).
+tipo_di_testo tipo_del_testo(std::uint16_t n, const std::string& t, bool con_nodi) {
+    const double x = testi_x[n];
+    const double y = testi_y[n];
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    std::int32_t nodo = 0;
+    const std::string valori(senza_stato_finale(t));
+    const auto nodo_letto = [&](pk chiave, bool stato) {
+        return letto_dal_lettore([&] {
+            return valore_parola_chiave_nodo(stato ? valori : t, chiave_di(chiave), a, nodo, x, y);
+        });
+    };
+    const auto utenza_letta = [&](pk chiave, bool stato) {
+        return letto_dal_lettore([&] {
+            return valore_utenza_parola_chiave(stato ? valori : t, chiave_di(chiave), a, nodo, b, x, y);
+        });
+    };
+    const auto famiglia_letta = [&](pk chiave) {
+        return con_nodi && letto_dal_lettore([&] {
+                   return tre_valori_utenza_parola_chiave(valori, chiave_di(chiave), a, nodo, c, b, x, y);
+               }) && nodo_adatto_utenza(1, nodo);
+    };
+    if (fluido_gas_del_testo(t)) return {fluido, 1, 0, 0};
+    if (due_valori_parola_chiave(t, chiave_di(pk::TSPR), a, b) || due_valori_parola_chiave(t, chiave_di(pk::TIDR), a, b))
+        return {totali, 8};
+    if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) return {totali, 88};
+    if (inizia_con(t, chiave_di(pk::SPR)) || (inizia_con(t, chiave_di(pk::IDR)) && utenza_letta(pk::IDR, true)))
+        return {erogatori, 8};
+    if (inizia_con(t, chiave_di(pk::IRR)) && utenza_letta(pk::IRR, true)) return {erogatori, 88};
+    if (inizia_con(t, chiave_di(pk::QP))) return {gas, 1, utenza_letta(pk::QP, false) ? 1 : -1};
+    for (const pk chiave : {pk::Q, pk::N})
+        if (inizia_con(t, chiave_di(chiave))) return {gas, 1, nodo_letto(chiave, false) ? 0 : -1};
+    if (inizia_con(t, chiave_di(pk::UC)) && nodo_letto(pk::UC, false)) return {idro, 2};
+    if (inizia_con(t, chiave_di(pk::FCH))) return {calore, 5, -1, 2};
+    if (inizia_con(t, chiave_di(pk::FT)) || inizia_con(t, chiave_di(pk::VER))) return {calore, 4, -1, 1};
+    if (testo_scarico(t)) return {scarico, 12};
+    if (inizia_con(t, chiave_di(pk::BO)) || inizia_con(t, chiave_di(pk::BR))) return {aria, 10};
+    if (famiglia_letta(pk::FAM)) return {generiche, 20};
+    if (famiglia_letta(pk::SER)) return {generiche, codice_rete_generica};
+    return {};
+}
+
+}  // namespace
+
+std::uint16_t decidi_tipo_rete(bool prima_dell_analisi) {
+    // every decision starts from the drawn kind, not from the one an earlier decision made
+    const std::uint8_t disegnato = tipo_rete_disegnato();
+    dati_generali.tipo_rete = disegnato;
+    const std::uint8_t prima = disegnato;
+    std::array<std::uint16_t, num_passi> primo{};
+    std::array<tipo_di_testo, num_passi> ultimo{};
+    int classe_utenze = -1;
+    std::uint8_t terminali = 0;
     bool utenze_generiche = false;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = maiuscolo(stringa(testi[n].str())).str();
-        const bool fch = inizia_con(t, chiave_di(pk::FCH));
-        if (fch || inizia_con(t, chiave_di(pk::FT)) || inizia_con(t, chiave_di(pk::VER))) {
-            if (riscaldamento == 0) riscaldamento = n;
-            terminali = fch ? 2 : 1;
-        }
-        if (scarico == 0 && testo_scarico(t)) scarico = n;
-        if (aria == 0 && (inizia_con(t, chiave_di(pk::BO)) || inizia_con(t, chiave_di(pk::BR)))) aria = n;
-        // families and tanks take the drawing only where their node is checked
         if (inizia_con(t, chiave_di(pk::FAM)) || inizia_con(t, chiave_di(pk::SER))) utenze_generiche = true;
+        const tipo_di_testo k = tipo_del_testo(n, t, !prima_dell_analisi);
+        if (k.passo < 0) continue;
+        if (primo[k.passo] == 0) primo[k.passo] = n;
+        ultimo[k.passo] = k;
+        if (k.passo == gas && k.classe_gas >= 0) classe_utenze = k.classe_gas;
+        if (k.terminali != 0) terminali = k.terminali;
     }
-    // a generic drawing takes its kind from its texts; any other header word fixes it, and a
-    // drainage text in it is a command of another network
-    const std::uint8_t prima = dati_generali.tipo_rete;
-    scarichi_nel_tipo = prima == 7 || rete_scarichi() || rete_fognature();
-    if (utenze_generiche) return 0;
-    if (aria != 0) {
-        if (prima != 7) return 0;
-        imposta_rete_aeraulica();
-        return aria;
+    // families and tanks are judged on the derivations: before the analysis nothing is decided
+    if (!(prima_dell_analisi && utenze_generiche)) {
+        // a generic drawing takes the kind of the last examiner with texts of its own; any other
+        // kind stays, its own texts choosing within it, and the texts of another are refused
+        for (int p = num_passi - 1; p >= 0; --p) {
+            if (primo[p] == 0) continue;
+            const bool proprio = famiglia_tipo_rete(ultimo[p].tipo) == famiglia_tipo_rete(disegnato);
+            if (disegnato != codice_rete_generica && !proprio) continue;
+            dati_generali.tipo_rete = ultimo[p].tipo;
+            if (rete_riscaldamento()) dati_generali.tipo_terminali = terminali;
+            if (rete_gas() && (classe_utenze >= 0 || primo[fluido] != 0))
+                classe_pressione_gas = static_cast<std::uint8_t>(std::max(classe_utenze, 0));
+            break;
+        }
     }
-    if (scarico != 0) {
-        if (!scarichi_nel_tipo) return 0;
-        imposta_rete_scarichi();
-        return dati_generali.tipo_rete == prima ? 0 : scarico;
+    std::uint16_t da_testo = 0;
+    if (dati_generali.tipo_rete != prima)
+        for (int p = num_passi - 1; p >= 0 && da_testo == 0; --p)
+            if (primo[p] != 0 && ultimo[p].tipo == dati_generali.tipo_rete) da_testo = primo[p];
+    registra_tipo_rete_deciso(disegnato);
+    if (!prima_dell_analisi && da_testo != 0) {
+        // named as the text that made the kind
+        testo_corrente = da_testo;
+        segui_tipo_rete();
     }
-    if (riscaldamento != 0 && prima == 7) {
-        if (terminali == 2)
-            imposta_rete_fancoil();
-        else
-            imposta_rete_radiatori();
-        dati_generali.tipo_terminali = terminali;
-        return riscaldamento;
-    }
-    return 0;
+    return da_testo;
 }
+
+bool testo_del_tipo(std::uint16_t n, const std::string& t, std::uint8_t tipo_testo) {
+    if (famiglia_tipo_rete(tipo_testo) == famiglia_tipo_rete(dati_generali.tipo_rete)) return true;
+    testi_marcati[n] = 1;
+    if (testi_ignorati[n] != 0) return false;
+    const std::array<std::string, 3> parole = parole_comando_altro_tipo(tipo_testo, dati_generali.tipo_rete);
+    // the reason in fewer words rather than the text cut
+    const std::string& breve =
+        testo_ignorato(n, t, parole[1], parole[1]).find(t) != std::string::npos ? parole[1] : parole[2];
+    segnala_testo_ignorato(n, t, parole[0], breve);
+    return false;
+}
+
+namespace {
+// A user text of the kind calculated; one of another kind is refused, counted with the users
+// left out.
+bool utenza_del_tipo(std::uint16_t n, const std::string& t, std::uint8_t tipo_testo) {
+    bool del_tipo = true;
+    conta_avvisi_utenze([&] { del_tipo = testo_del_tipo(n, t, tipo_testo); });
+    return del_tipo;
+}
+}  // namespace
 
 void esamina_utenze_scarico() {
     intestazione("%Esame utenze scarichi fognari");
     num_utenze = 0;
-    prima_voce_scarico = num_utenze_testo + 1;
-    testi_scarico.clear();
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         if (!testo_scarico(t)) continue;
         const bool us = inizia_con(t, chiave_di(pk::US));
-        testi_scarico.push_back(n);
-        // a text of another network is refused below, under no heading of this examiner
-        if (!scarichi_nel_tipo) {
-            testi_marcati[n] = 1;
-            continue;
-        }
+        // a text of another network is refused under no heading of this examiner
+        if (!utenza_del_tipo(n, t, 12)) continue;
         consuma(n);
-        imposta_rete_scarichi();
         double valore = 0;
         std::int32_t nodo = 0;
         if (!valore_parola_chiave_nodo(t, chiave_di(us ? pk::US : pk::QC), valore, nodo, x_testo_corrente,
@@ -673,8 +754,6 @@ void esamina_utenze_scarico() {
         else
             u.fattore_correttivo = valore;
     }
-    ultima_voce_scarico = num_utenze_testo;
-    if (!scarichi_nel_tipo) scarta_utenze_scarico();
 }
 
 // --- Air ----------------------------------------------------------------------------------------
@@ -684,45 +763,13 @@ void esamina_utenze_aria() {
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         if (testi_marcati[n] == 1) continue;
         const std::string t = prendi_testo(n);
-        if (inizia_con(t, chiave_di(pk::BO)))
-            registra_bocchetta(n, t, 1);
-        else if (inizia_con(t, chiave_di(pk::BR)))
-            registra_bocchetta(n, t, 0);
+        const bool bo = inizia_con(t, chiave_di(pk::BO));
+        if (!bo && !inizia_con(t, chiave_di(pk::BR))) continue;
+        if (utenza_del_tipo(n, t, 10)) registra_bocchetta(n, t, bo ? 1 : 0);
     }
 }
 
 // --- Generic users, families, tanks ---------------------------------------------------------
-
-namespace {
-// The users and the counted entries of the drainage texts, dropped; the later entries move down.
-void scarta_utenze_scarico() {
-    const std::int32_t scartate = ultima_voce_scarico - prima_voce_scarico + 1;
-    if (scartate > 0) {
-        for (std::int32_t i = ultima_voce_scarico + 1; i <= num_utenze_testo; ++i)
-            utenze_testo[i - scartate] = utenze_testo[i];
-        num_utenze_testo -= scartate;
-    }
-    prima_voce_scarico = 1;
-    ultima_voce_scarico = 0;
-    // each text refused with its own line, unless its reader already refused it; the network is
-    // calculated without them
-    const std::uint8_t tipo = dati_generali.tipo_rete;
-    imposta_rete_scarichi();
-    const std::string altra = "comando di rete " + nome_breve_tipo_rete(dati_generali.tipo_rete);
-    dati_generali.tipo_rete = tipo;
-    conta_avvisi_utenze([&] {
-        for (const std::uint16_t n : testi_scarico)
-            if (testi_ignorati[n] == 0)
-                segnala_testo_ignorato(n, maiuscolo(stringa(testi[n].str())).str(),
-                                       altra + " in rete " + nome_breve_tipo_rete(dati_generali.tipo_rete),
-                                       altra);
-    });
-    testi_scarico.clear();
-    if (num_utenze == 0) return;
-    num_utenze = 0;
-    utenze_cambiate();
-}
-}  // namespace
 
 void esamina_utenze_generiche() {
     intestazione("%Esame utenze generico");
@@ -739,35 +786,29 @@ void esamina_utenze_generiche() {
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::QH), q, nodo, s, h, x, y)) {
             if (nel_nodo_terminale(n, t, nodo)) {
                 consuma(n);
-                crea_utenza_generica(t, 10, nodo, q, h, s, true);
+                crea_utenza_generica(t, 10, nodo, q, h, s, true, rete_acquedotto());
             }
         }
         // the heading goes before the first user recorded: a refused text does not write it
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::FAM), q, nodo, s, h, x, y)) {
             testi_marcati[n] = 1;
-            if (nel_nodo_terminale(n, t, nodo)) {
-                imposta_rete_acquedotto();
-                crea_utenza_generica(t, 20, nodo, q, h, s, true);
-            }
+            // a family counts in families, a tank in cubic metres an hour, in either kind
+            if (!utenza_del_tipo(n, t, 20))
+                --num_utenze_testo;
+            else if (nel_nodo_terminale(n, t, nodo))
+                crea_utenza_generica(t, 20, nodo, q, h, s, true, true);
         }
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::SER), q, nodo, s, h, x, y)) {
             testi_marcati[n] = 1;
-            // the node is checked in the generic network a tank makes; a tank refused there leaves
-            // the kind as it was
-            const auto tipo = dati_generali.tipo_rete;
-            imposta_rete_generica();
-            if (nel_nodo_terminale(n, t, nodo)) {
+            if (!utenza_del_tipo(n, t, codice_rete_generica)) {
+                --num_utenze_testo;
+            } else if (nel_nodo_terminale(n, t, nodo)) {
                 serbatoi_presenti = 1;
-                crea_utenza_generica(t, 30, nodo, q, h, s, false);
+                crea_utenza_generica(t, 30, nodo, q, h, s, false, false);
                 if (s > 0) dati_generali.quote_variabili = 1;
-            } else {
-                dati_generali.tipo_rete = tipo;
             }
         }
     }
-    // the drainage users go straight into utenze: where a tank took the drawing back to a
-    // generic network, their texts are named and refused and no user of theirs is solved
-    if (!rete_scarichi() && !rete_fognature()) scarta_utenze_scarico();
 }
 
 // --- Compressed air -------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // The work list of the users found in the drawing texts, and the examiners that fill it
 // from the user commands of each network kind. Each examiner binds a user text to the
-// nearest node and sets the network kind from the commands it finds, so the last examiner
-// that found a command decides the kind.
+// nearest node; the kind its commands make is decided once for all of them (decidi_tipo_rete).
 #pragma once
 
 #include <cstdint>
@@ -71,13 +70,25 @@ void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_
 // fluid (natural gas, 11, when none is set); 0 when the fluid has no heating value.
 double portata_da_potenza_gas(double potenza);
 
-// The kind the drawing is calculated as, decided before any of its texts is checked. A generic
-// drawing takes the kind of the last examiner with texts of its own: radiators or fan-coils,
-// then drainage users, then air diffusers; a drainage drawing keeps drainage. Families and
-// tanks leave the kind to their examiner. Every other header word keeps its kind, and the
-// drainage examiner then refuses its texts as commands of another network. Gives the first
-// text of the kind when it changed the kind, else 0.
-std::uint16_t decidi_tipo_rete();
+// The kinds a user text may move a drawing between without a word: radiators and fan-coils,
+// generic users and aqueducts, the two sanitary kinds, building drainage and sewers. Any other
+// pair is two networks of another medium or purpose (a pool is not a generic network).
+int famiglia_tipo_rete(int tipo);
+
+// The kind the drawing is calculated as: the one place the user texts set it, decided before its
+// texts are checked (`prima_dell_analisi`) and again on the analysed network, before the
+// examiners read it. A generic drawing takes the kind of the last examiner with a text of its
+// own: fire totals, outlets, gas users, sanitary users, radiators or fan-coils, drainage users,
+// air diffusers, families and tanks; a text whose kind depends on a value counts where its
+// reader accepts it, families and tanks only on the analysed network. Any other kind stays,
+// its own texts choosing within its family (radiators or fan-coils, the gas pressure class,
+// aqueduct or generic, drainage for sewers). Gives the first text of the kind when it changed
+// the kind, else 0.
+std::uint16_t decidi_tipo_rete(bool prima_dell_analisi = false);
+
+// Whether text n (upper-cased in t), a command of networks of kind tipo_testo, is read in the
+// kind calculated; a text of another network is refused, named with its text, and consumed.
+bool testo_del_tipo(std::uint16_t n, const std::string& t, std::uint8_t tipo_testo);
 
 // The examiners, run in this order by the calculation after the general pass.
 void esamina_totali_antincendio();     // "TSPR=", "TIDR=", "QT=", "TIRR="

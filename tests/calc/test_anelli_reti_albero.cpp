@@ -193,9 +193,9 @@ TEST_F(RetiAdAlbero, TestoDiScaricoSparsoNelTipoDecisoDallAnalisi) {
     }
 }
 
-// Drainage user texts in a drawing a tank makes generic, several in a generic drawing or all of a
-// drainage drawing: each is refused with its own red line, counted, and listed as refused in
-// the texts table; the network is calculated without them.
+// Drainage user texts in a generic drawing its tank keeps generic: each is refused with its own
+// red line, counted, and listed as refused in the texts table; the network is calculated
+// without them.
 TEST_F(RetiAdAlbero, TestiDiScaricoScartatiNominatiUnoPerUno) {
     const auto fissa = [](const char* nome) {
         std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / nome, std::ios::binary);
@@ -211,8 +211,6 @@ TEST_F(RetiAdAlbero, TestiDiScaricoScartatiNominatiUnoPerUno) {
     };
     const caso casi[] = {
         {"generica con serbatoio, tre testi", tre, true},
-        {"scarichi con serbatoio",
-         con_aggiunte({"fognature_2.rete", 20, 34, {}, {"testo=1016,1016,SER=13,130,0"}}), false},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);

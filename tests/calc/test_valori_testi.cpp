@@ -592,30 +592,24 @@ TEST_F(ValoriTesti, TotaleIdrantiComeUnIdranteAOgniTerminale) {
         verifica_rifiuto(c);
 }
 
-// A tank text at a terminal node makes an air drawing a generic network: its fittings are then looked up among
-// the water fittings, as the check looks them up, and the calculation does not run without them.
-TEST_F(ValoriTesti, RaccordiNelTipoDatoDaiTesti) {
+// A tank text in an air drawing is a command of another network: the drawing stays an air
+// network, its fittings are the air fittings, and the calculation runs with the tank refused.
+TEST_F(ValoriTesti, RaccordiNelTipoDelDisegno) {
     const auto righe = calcola_variante(
         "esempio_aeraulica.rete",
         {{"testi=31", "testi=32"}, {"testo=140,400,DIS=50", "testo=516,350,SER=0\ntesto=140,400,DIS=50"}});
     const auto rosse = test::righe_rosse_scritte();
-    for (const char* t :
-         {"codice discontinuità inesistente: DIS=61", "codice discontinuità inesistente: DIS=50"})
-        EXPECT_TRUE(std::any_of(
-            rosse.begin(), rosse.end(),
-            [&](const std::string& r) { return r.ends_with(t) && r.find("linea") != std::string::npos; }))
-            << t << testing::PrintToString(rosse);
-    EXPECT_TRUE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    EXPECT_EQ(rosse.front(), "@[  9] linea    4 SER=0 ignorato: comando di rete generica in rete aeraulica");
+    EXPECT_EQ(num_log_errori, 1) << testing::PrintToString(rosse);
+    EXPECT_FALSE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
     EXPECT_FALSE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
-        return r.starts_with("%Il calcolo") || r.starts_with("@Il calcolo") ||
-               r.find("discontinuità inesistente=") != std::string::npos;
+        return r.find("discontinuità inesistente") != std::string::npos;
     })) << testing::PrintToString(righe);
 }
 
-// A user text of another kind than the drawing's: named with its line in one counted red line
-// that keeps the text whole within the error report's width, whether the kind it made stays
-// (the last text that sets a kind wins) or a later text sets the drawn kind back; the
-// calculation is never called OK.
+// A user text of another kind than the drawing's: the drawing keeps its kind, and the text is
+// named with its line in one counted red line that keeps the text whole within the error
+// report's width; the calculation is never called OK.
 TEST_F(ValoriTesti, TestoCheCambiaIlTipoNominato) {
     const struct {
         const char* esempio;
@@ -627,28 +621,28 @@ TEST_F(ValoriTesti, TestoCheCambiaIlTipoNominato) {
           {"DIS=61", "%61"},
           {"DIS=50", "%50"},
           {"testo=140,400,%50", "testo=516,350,SER=0\ntesto=140,400,%50"}},
-         "SER=0: rete aeraulica calcolata come generica"},
-        // a gas text set back to sanitary water by the sanitary texts after it
+         "SER=0 ignorato: comando di rete generica in rete aeraulica"},
+        // a gas text in sanitary water
         {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,N=5"}},
-         "N=5: comando di rete gas in rete idrosanitaria"},
+         "N=5 ignorato: comando di rete gas in rete idrosanitaria"},
         {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,Q=5"}},
-         "Q=5: comando di rete gas in rete idrosanitaria"},
+         "Q=5 ignorato: comando di rete gas in rete idrosanitaria"},
         {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,QP=5,0.02"}},
-         "QP=5,0.02: comando di rete gas in rete idrosanitaria"},
-        // within water: a tank at a terminal node makes a fire network one of generic users
+         "QP=5,0.02 ignorato: comando di rete gas in rete idrosanitaria"},
+        // within water: a tank is not a fire network's user
         {"antincendio_1.rete", {{"testi=47", "testi=48"}, {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0,60"}},
-         "SER=0,60: rete antincendio calcolata come generica"},
-        // a pool calculated as generic users loses its own checks
+         "SER=0,60 ignorato: comando di rete generica"},
+        // a pool is not a generic network
         {"piscina_ex.rete", {{"testi=23", "testi=24"}, {"testo=90,386,5", "testo=90,386,5\ntesto=1116,230,SER=0,60"}},
-         "SER=0,60: rete piscina calcolata come generica"},
+         "SER=0,60 ignorato: comando di rete generica in rete piscina"},
         // a long text keeps its whole text: the kind names give way
         {"antincendio_1.rete",
          {{"testi=47", "testi=48"},
           {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0.0000000000000,60.000000000"}},
-         "SER=0.0000000000000,60.000000000: calcolata come generica"},
+         "SER=0.0000000000000,60.000000000 ignorato: rete generica"},
         // compressed air by its name
         {"esempio_ariacompressa.rete", {{"testo=90,386,5", "testo=90,386,UC=1"}},
-         "UC=1: rete aria compressa calcolata come idrosanitaria"},
+         "UC=1 ignorato: comando di rete idrosanitaria"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.rossa);

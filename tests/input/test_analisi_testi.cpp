@@ -568,9 +568,10 @@ TEST_F(AnalisiTesti, GasDaParolaChiave) {
     for (const auto& c : casi) {
         num_righe_visore = 0;
         azzera_disegno();
-        dati_generali.tipo_rete = 2;
+        dati_generali.tipo_rete = codice_rete_generica;  // a generic drawing takes the texts' kind
         classe_pressione_gas = 1;
         const auto n = testo(c.testo);
+        decidi_tipo_rete();
         analizza_testi_generali();
         EXPECT_TRUE(rete_gas_bassa()) << c.testo;
         EXPECT_EQ(dati_generali.fluido, c.fluido) << c.testo;

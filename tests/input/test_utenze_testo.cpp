@@ -97,7 +97,7 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
         {"IDR=2,1,NO", 8, 10, 2, 2, 57, 1},    // not active
         {"IDR=1,1,+FAV", 8, 10, 1, 3, 120, 1},
         {"IDR=1,1.2-", 8, 10, 1, 4, 120, 1.2},  // the state right after the value: H is 1.2, not 0
-        {"QH=3,2.5NO", 12, 10, 0, 2, 3, 2.5},   // no kind of its own
+        {"QH=3,2.5NO", 7, 10, 0, 2, 3, 2.5},    // no kind of its own
         {"IRR=1,3", 88, 12, 1, 1, 1.5, 3},
         {"QP=5,20", 1, 1, 1, 1, 5, 20},  // medium-pressure gas: P is the quota
         {"UC=3", 2, 1, 1, 1, 3, 0},
@@ -110,7 +110,7 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
         SCOPED_TRACE(c.testo);
         azzera_disegno();
         testo(c.testo);
-        dati_generali.tipo_rete = 12;
+        dati_generali.tipo_rete = codice_rete_generica;  // a generic drawing takes the texts' kind
         esame();
         EXPECT_EQ(dati_generali.tipo_rete, c.tipo_rete);
         ASSERT_EQ(num_utenze_testo, 1);
@@ -125,6 +125,7 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
 
     // radiators: power, FC 1 and the default room temperature; the node's branch
     azzera_disegno();
+    dati_generali.tipo_rete = codice_rete_generica;
     testo("FT=1500");
     esame();
     EXPECT_EQ(dati_generali.tipo_rete, 4);
@@ -136,6 +137,7 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
 
     // drainage users go straight into the users, after the earlier ones are dropped
     azzera_disegno();
+    dati_generali.tipo_rete = codice_rete_generica;
     testo("US=4");
     num_utenze = 3;
     esame();
@@ -171,7 +173,7 @@ TEST_F(UtenzeTesto, QuotaDataQuandoIlSuoCampoELetto) {
         SCOPED_TRACE(c.testo);
         azzera_disegno();
         testo(c.testo);
-        dati_generali.tipo_rete = 12;
+        dati_generali.tipo_rete = codice_rete_generica;  // a generic drawing takes the texts' kind
         esame();
         ASSERT_EQ(num_utenze_testo, 1);
         EXPECT_EQ(utenze_testo[1].quota_data, c.quota_data);
@@ -183,9 +185,11 @@ TEST_F(UtenzeTesto, DecideLUltimoEsaminatoreCheTrovaUnComando) {
     testo("IDR=1,0", 300, -10);
     esame();
     EXPECT_EQ(dati_generali.tipo_rete, 4);
-    EXPECT_EQ(num_utenze_testo, 2);
+    EXPECT_EQ(num_utenze_testo, 1);  // the hydrant is a command of another network
+    EXPECT_EQ(testi_ignorati[2], 1);
 
     azzera_disegno();
+    dati_generali.tipo_rete = codice_rete_generica;
     testo("BO=1,0");  // air after sanitary
     testo("UC=2", 300, -10);
     esame();
@@ -230,9 +234,9 @@ TEST_F(UtenzeTesto, CodiciSconosciutiSegnalatiSenzaUtenza) {
         {"TSPR=0.5,0", "@[  1] TSPR=0.5,0 ignorato: erogatore inesistente", 8},
         {"TIRR=5,0", "@[  1] TIRR=5,0 ignorato: irrigatore inesistente", 88},
         {"QT=10,7,0", "@[  1] QT=10,7,0 ignorato: erogatore inesistente", 7},  // kind unchanged
-        {"VER=2,10", "@[  1] VER=2,10 ignorato: radiatore inesistente", 3},
-        {"FCH=3", "@[  1] FCH=3 ignorato: fan-coil inesistente", 3},
-        {"FCH=0", "@[  1] FCH=0 ignorato: fan-coil inesistente", 3},
+        {"VER=2,10", "@[  1] VER=2,10 ignorato: radiatore inesistente", 4},
+        {"FCH=3", "@[  1] FCH=3 ignorato: fan-coil inesistente", 5},
+        {"FCH=0", "@[  1] FCH=0 ignorato: fan-coil inesistente", 5},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -248,6 +252,7 @@ TEST_F(UtenzeTesto, CodiciSconosciutiSegnalatiSenzaUtenza) {
 
     // an unknown total does not empty the list that an earlier total made
     azzera_disegno();
+    dati_generali.tipo_rete = codice_rete_generica;
     testo("TIDR=1,2");
     testo("TIDR=7,0");
     esame();
@@ -277,7 +282,6 @@ TEST_F(UtenzeTesto, NessunaUtenzaAntincendioNonTogliRighe) {
 }
 
 TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
-    testo("IDR=1,2");
     testo("FT=800,0,1.2,18", 300, -10);
     testo("QH=2,3,0", 310, 0);
     testo("QH=2,3,0", 0, 10);  // not a terminal node: dropped after its line
@@ -295,7 +299,7 @@ TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
     esame();
     const auto prima = lista();
     const int tipo = dati_generali.tipo_rete;
-    ASSERT_EQ(prima.size(), 3u);
+    ASSERT_EQ(prima.size(), 2u);
     for (int n = 1; n <= num_testi; ++n) testi_marcati[n] = 0;
     esame();
     EXPECT_EQ(lista(), prima);
@@ -377,9 +381,9 @@ TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
     // 1300 derivations of 4 nodes: "TSPR=" would give 5200 sprinklers
     for (int d = 2; d <= 1300; ++d) derivazioni[d] = derivazioni[1];
     num_derivazioni = 1300;
+    dati_generali.tipo_rete = 8;
     testo("TSPR=2,1");
-    testo("FT=1000", 300, -10);
-    testo("BO=1,0", 300, -20);
+    testo("TSPR=1,1", 300, -10);
     esame();
     EXPECT_EQ(num_utenze_testo, max_utenze_testo);
     EXPECT_EQ(utenze_testo[max_utenze_testo].nodo, 4);
@@ -387,8 +391,8 @@ TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
                            "@[  1] utenza TSPR=2,1 ignorata: troppe utenze nei testi (massimo 5000)"});
 }
 
-// The heading of the generic users goes before the first user recorded: a tank refused in an
-// irrigation network writes its red line alone and leaves the kind. Two generic user texts at
+// The heading of the generic users goes before the first user recorded: a tank in an irrigation
+// network is a command of another network, its red line alone, and leaves the kind. Two generic user texts at
 // one node are both recorded, each with its text, for the repeat removal to choose between.
 TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneEDueNelloStessoNodo) {
     tabulato_esteso = 1;
@@ -399,7 +403,7 @@ TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneEDueNelloStessoNodo
     EXPECT_EQ(num_utenze_testo, 0);
     EXPECT_EQ(
         righe(),
-        (std::vector<std::string>{"@[  1] utenza SER=10,100,0 ignorata: nodo 1 non terminale di uscita"}));
+        (std::vector<std::string>{"@[  1] SER=10,100,0 ignorato: comando di rete generica in rete irrigatori"}));
 
     const char* const coppie[][2] = {
         {"FAM=35,80", "QH=3.5,50.3"},

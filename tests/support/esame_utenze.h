@@ -1,5 +1,5 @@
-// The user examination of a calculation: the work list emptied, then every examiner in the
-// order the geometry analysis runs them.
+// The user examination of a calculation: the kind decided from the texts, the work list
+// emptied, then every examiner in the order the geometry analysis runs them.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 namespace idraven::test {
 
 inline void esamina_tutte_le_utenze() {
+    decidi_tipo_rete();
     num_utenze_testo = 0;
     esamina_totali_antincendio();
     esamina_utenze_antincendio();
