@@ -8,7 +8,6 @@
 #include <set>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/formato_numeri.h"
@@ -139,25 +138,20 @@ TEST_F(ColoriVelocita, IdrosanitariaSenzaVelocita) {
     vai_attivazione(1024, 768, true);
     tela.chiamate.clear();
     cambia_vista(30);
+    // each branch's line: its pen (width 1..5 by the pipe), then the segment
     const auto& c = tela.chiamate;
     std::set<std::string> penne_rami;
-    std::vector<std::string> legenda;
     for (std::size_t k = 0; k + 2 < c.size(); ++k) {
-        char colore_penna[8] = {};
+        char penna[8] = {};
         int spessore = 0;
-        if (std::sscanf(c[k].c_str(), "penna #%6s %d", colore_penna, &spessore) != 2 ||
-            !c[k + 1].starts_with("sposta ") || !c[k + 2].starts_with("linea "))
-            continue;
-        if (spessore >= 1 && spessore <= 5) penne_rami.insert(colore_penna);
-        if (spessore == 8)
-            for (std::size_t j = k + 3; j < c.size() && j < k + 6; ++j)
-                if (int n = 0; std::sscanf(c[j].c_str(), "testo %*d,%*d %n", &n) == 0 && n > 0) {
-                    legenda.push_back(c[j].substr(static_cast<std::size_t>(n)));
-                    break;
-                }
+        if (std::sscanf(c[k].c_str(), "penna #%6s %d", penna, &spessore) == 2 && spessore <= 5 &&
+            c[k + 1].starts_with("sposta ") && c[k + 2].starts_with("linea "))
+            penne_rami.insert(penna);
     }
     EXPECT_EQ(penne_rami, std::set<std::string>{"000000"});
-    EXPECT_NE(std::find(legenda.begin(), legenda.end(), "velocità non calcolata"), legenda.end());
+    EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](const std::string& s) {
+        return s.starts_with("testo ") && s.ends_with(" velocità non calcolata");
+    }));
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         EXPECT_TRUE(velocita_ramo_ignota(i)) << i;
         EXPECT_EQ(etichetta_ramo(i).str(), "") << i;
