@@ -139,8 +139,6 @@ int classe_spessore_diametro(double d) {
     return 5;
 }
 
-std::string testo_velocita(double v, int w) { return cifre_in_campo(v, w, 3); }
-
 colore colore_velocita(double v) {
     // the band of the figure printed, not of the value before its rounding
     const std::optional<double> stampata = leggi_reale(testo_velocita(v));

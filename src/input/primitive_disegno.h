@@ -15,6 +15,7 @@
 
 #include "base/colori.h"
 #include "base/dispositivo_grafico.h"
+#include "base/testo_velocita.h"
 
 namespace idraven {
 
@@ -32,9 +33,6 @@ extern std::uint8_t stampa_bianco_nero;
 // Width class 1..5 of a pipe of inner diameter d (mm): below 25, 50, 100, 200 mm, and 5 from
 // 200 mm up (500 mm and more included).
 int classe_spessore_diametro(double d);
-// A velocity (m/s) as the branch tables and the velocity labels print it: three significant
-// figures, right-aligned in w characters.
-std::string testo_velocita(double v, int w = 8);
 // Colour of the velocity band (m/s) of the figure testo_velocita prints for v, so that a label
 // at a band's limit is drawn in the band it reads ("1.000" for 0.9997 is green): blue below
 // 0.5, cyan below 1, green below 2.5, purple below 5, magenta below 7.5, red from 7.5.
