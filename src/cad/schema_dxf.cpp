@@ -132,9 +132,8 @@ std::string testo_etichetta(std::int32_t i) {
             return etichetta_ridotta(testo_valore_larghezza(6, angolo_ramo(i)).str(), 3);
         case 30:
             if (ramo_con_sezione_canale(i)) return cella_velocita_ramo(i, 0, 4);
-            // the zone's figure as the per-zone table prints it
-            if (slot_zona() > 0)
-                return velocita_schema(cella_velocita_ramo(i, valore_slot(velocita_zone, slot_zona(), i), 8));
+            // the zone's figure, the one its colour is of
+            if (slot_zona() > 0) return velocita_schema(testo_velocita(velocita_mostrata(i)));
             return velocita_schema(cella_velocita_tabella(i));
         case 44:
             return orientazione_ramo(i) == 6 ? etichetta_ridotta(str_reale(r.posizione_detentore, 4, 1), 3)

@@ -14,6 +14,7 @@
 #include "base/opzioni.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/testo_velocita.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "components/canali.h"
@@ -215,7 +216,7 @@ std::int32_t tubo_ramo(std::int32_t ramo) {
 
 std::string cella_velocita_ramo(std::int32_t ramo, double v, int w, int cifre) {
     if (ramo_con_sezione_canale(ramo)) return utf8_riempi_sinistra("----", static_cast<std::size_t>(w));
-    return cifre_in_campo(v, w, cifre);
+    return cifre == 3 ? testo_velocita(v, w) : cifre_in_campo(v, w, cifre);
 }
 
 bool tubo_della_serie(std::int32_t codice, int serie) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 
+#include "base/campi_tabella.h"
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/grafico.h"
@@ -138,8 +140,11 @@ int classe_spessore_diametro(double d) {
 }
 
 colore colore_velocita(double v) {
+    // the band of the figure printed, not of the value before its rounding
+    const std::optional<double> stampata = leggi_reale(testo_velocita(v));
+    const double x = stampata ? *stampata : v;
     for (const fascia_velocita& f : fasce_velocita)
-        if (v < f.limite) return f.c;
+        if (x < f.limite) return f.c;
     return colori::rosso;
 }
 
@@ -160,10 +165,21 @@ double velocita_ramo(std::int32_t ramo) {
     return std::fabs(velocita_ramo_esercizio(ramo));
 }
 
+double velocita_mostrata(std::int32_t ramo) {
+    const int z = zona_mostrata();
+    if (z == 0 || z == zona_corrente || !portate_zone.allocato()) return velocita_ramo(ramo);
+    // a zone whose flows the branches no longer hold: its flow in the branch's pipe
+    const std::int32_t tubo = tubo_ramo(ramo);
+    if (tubo < 1 || tubo > max_tubi) return 0;
+    return std::fabs(velocita_tubo(tubo, portate_zone[z][ramo]));
+}
+
 bool velocita_ramo_ignota(std::int32_t ramo) {
     if (ramo < 1 || ramo > num_rami) return false;
     const tramo& r = rami[ramo];
     if (ramo_con_sezione_canale(ramo)) return true;
+    // the flows are load units and the pipe a column of the sizing table: no velocity
+    if (rete_idrosanitaria()) return true;
     // a stack: the sizing gives no velocity
     if (rete_scarichi()) return r.velocita_scarico < 0;
     if (rete_gas()) {
@@ -179,7 +195,7 @@ bool velocita_ramo_ignota(std::int32_t ramo) {
 
 colore colore_velocita_ramo(std::int32_t ramo) {
     if (velocita_ramo_ignota(ramo)) return colore_velocita_ignota;
-    return colore_velocita(velocita_ramo(ramo));
+    return colore_velocita(velocita_mostrata(ramo));
 }
 
 void estremi_ramo_vista(std::int32_t ramo, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2,

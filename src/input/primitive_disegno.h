@@ -10,10 +10,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/colori.h"
 #include "base/dispositivo_grafico.h"
+#include "base/testo_velocita.h"
 
 namespace idraven {
 
@@ -31,8 +33,9 @@ extern std::uint8_t stampa_bianco_nero;
 // Width class 1..5 of a pipe of inner diameter d (mm): below 25, 50, 100, 200 mm, and 5 from
 // 200 mm up (500 mm and more included).
 int classe_spessore_diametro(double d);
-// Colour of the velocity band (m/s): blue below 0.5, cyan below 1, green below 2.5, purple
-// below 5, magenta below 7.5, red from 7.5.
+// Colour of the velocity band (m/s) of the figure testo_velocita prints for v, so that a label
+// at a band's limit is drawn in the band it reads ("1.000" for 0.9997 is green): blue below
+// 0.5, cyan below 1, green below 2.5, purple below 5, magenta below 7.5, red from 7.5.
 colore colore_velocita(double v);
 
 // The arrow head of a segment from (x, y) of length L in direction angolo (degrees from +x
@@ -54,6 +57,9 @@ int classe_spessore_ramo(std::int32_t ramo);
 // networks), as the calculation listing gives it; 0 for a branch without a pipe or with a
 // pipe of no diameter.
 double velocita_ramo(std::int32_t ramo);
+// The velocity the velocity view shows for a branch: in a zone other than the last
+// calculated, that of the zone's flow in the branch's pipe; otherwise velocita_ramo.
+double velocita_mostrata(std::int32_t ramo);
 // The velocity view's bands, read by its line colours and its legend: a velocity below a
 // band's limit (m/s) and not below the one before takes the band's colour.
 struct fascia_velocita {
@@ -66,14 +72,15 @@ inline constexpr fascia_velocita fasce_velocita[] = {
     {2.5, colori::verde, "tra 1 e 2,5"}, {5, colori::porpora, "tra 2,5 e 5"},
     {7.5, colori::fucsia, "tra 5 e 7,5"}, {1e300, colori::rosso, ">7,5"},
 };
-// A branch with no velocity figure: a drainage stack, a sewer's channel section, a
-// medium-pressure gas branch without its mean pressure or bore, any compressed-air branch
-// without the supply pressure. Its table cell reads "----" (or is left out), its label is
-// empty, and the velocity view draws it in colore_velocita_ignota, outside every band.
+// A branch with no velocity figure: a drainage stack, a sewer's channel section, every
+// sanitary branch (sized by load units), a medium-pressure gas branch without its mean
+// pressure or bore, any compressed-air branch without the supply pressure. Its table cell
+// reads "----" (or is left out), its label is empty, and the velocity view draws it in
+// colore_velocita_ignota, outside every band.
 bool velocita_ramo_ignota(std::int32_t ramo);
 inline constexpr colore colore_velocita_ignota = colori::nero;
 inline constexpr const char* testo_velocita_ignota = "velocità non calcolata";
-// The colour of a branch in the velocity view.
+// The colour of a branch in the velocity view: the band of velocita_mostrata.
 colore colore_velocita_ramo(std::int32_t ramo);
 
 // End nodes of a branch truncated to whole units, minus the view origin (no printer

@@ -244,7 +244,7 @@ velocita_riga velocita_tabella(std::int32_t i, const tidraulica_ramo* d = nullpt
 
 std::string cella_velocita(const velocita_riga& v) {
     if (!v.scritta) return "";
-    return v.definita ? cifre_in_campo(v.v, 8, cifre_misura) : velocita_indefinita;
+    return v.definita ? testo_velocita(v.v, 8) : velocita_indefinita;
 }
 
 }  // namespace
@@ -286,7 +286,7 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
         const std::string vel = cella_velocita(v);
         // the row fills 79 columns: a velocity above 10 m/s carries its mark in its own cell
         if (v.definita && marca_velocita(vel, oltre_10(vel)))
-            c.testo_destra(cifre_in_campo(v.v, 7, cifre_misura) + "?");
+            c.testo_destra(testo_velocita(v.v, 7) + "?");
         else
             c.testo_destra(vel);
         c.numero(pm, cifre_pressione);

@@ -1274,16 +1274,9 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             if (etichetta != come_etichetta(cella))
                 difetti.push_back(dove + "ramo " + std::to_string(i) + ": velocità V=" + etichetta +
                                   ", tabulato " + cella);
-            // the branch's colour band is that figure's (one rounded across a band's edge aside)
-            if (const auto v = leggi_reale(come_etichetta(cella));
-                v && colore_velocita_ramo(i) != colore_velocita(*v)) {
-                bool al_bordo = false;
-                for (const double b : {0.5, 1.0, 2.5, 5.0, 7.5})
-                    al_bordo = al_bordo || std::fabs(*v - b) <= 0.005 * b;
-                if (!al_bordo)
-                    difetti.push_back(dove + "ramo " + std::to_string(i) +
-                                      ": colore di velocità diverso da " + cella);
-            }
+            // the branch's colour band is that figure's, at a band's edge too
+            if (const auto v = leggi_reale(come_etichetta(cella)); v && colore_velocita_ramo(i) != colore_velocita(*v))
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": colore di velocità diverso da " + cella);
             ++confrontati;
         }
         // the report empties the listing: it comes after every figure read from it

@@ -1769,8 +1769,9 @@ TEST_F(VistaComandi, VelocitaEColoreDegliScarichiDallaCellaDelTabulato) {
 
 // The velocity view of every shipped example explains each colour its branches are drawn
 // in: a branch's pen (width 1..5, then its line) has the colour of a legend row (a width-8
-// line with its text beside it). The drainage stacks and the sewers' channel sections, with
-// no velocity, are black, and the legend says what black means.
+// line with its text beside it). The drainage stacks, the sewers' channel sections and the
+// sanitary branches (sized by load units), with no velocity, are black, and the legend says
+// what black means.
 TEST_F(VistaComandi, LegendaDelleVelocitaSpiegaOgniColore) {
     test::cartella_temporanea cartella;
     int con_nero = 0;
@@ -1804,7 +1805,7 @@ TEST_F(VistaComandi, LegendaDelleVelocitaSpiegaOgniColore) {
             EXPECT_EQ(legenda["000000"], "velocità non calcolata") << esempio.filename();
             ++con_nero;
         }
-        const bool senza_velocita = rete_scarichi() || rete_fognature();
+        const bool senza_velocita = rete_scarichi() || rete_fognature() || rete_idrosanitaria();
         if (!senza_velocita) {
             EXPECT_FALSE(legenda.contains("000000")) << esempio.filename();
         }
@@ -1813,7 +1814,8 @@ TEST_F(VistaComandi, LegendaDelleVelocitaSpiegaOgniColore) {
 }
 
 // A branch the velocity view draws black is one with no velocity figure: its listing cell
-// reads "----" or its label does (a sewer's channel). Over every shipped example but the
+// reads "----" or its label does (a sewer's channel), or its table has no velocity cell (a
+// sanitary one). Over every shipped example but the
 // drainage ones (their own test reads the drainage table), and a compressed-air network
 // left without its supply pressure, whose every cell is "----" and every label empty.
 TEST_F(VistaComandi, NeroSoloDoveLaVelocitaNonHaCifra) {
@@ -1837,7 +1839,8 @@ TEST_F(VistaComandi, NeroSoloDoveLaVelocitaNonHaCifra) {
             std::string cella = cella_velocita_tabella(i);
             cella.erase(0, std::min(cella.find_first_not_of(' '), cella.size()));
             const std::string etichetta = etichetta_ramo(i).str();
-            const bool senza_cifra = cella == "----" || etichetta == "----";
+            // a sanitary table has no velocity cell: its branches carry load units
+            const bool senza_cifra = cella == "----" || etichetta == "----" || rete_idrosanitaria();
             EXPECT_EQ(colore_velocita_ramo(i) == colori::nero, senza_cifra)
                 << rete.filename() << " branch " << i << " cell '" << cella << "' label '" << etichetta
                 << "'";

@@ -47,7 +47,7 @@ TEST_F(DisegnoReteQt, RamoSerbatoioEDetentoreNellaVista) {
     const auto tubi_salvati = tubi;
     const std::int16_t num_tubi_salvato = num_tubi;
     const std::uint8_t tipo = dati_generali.tipo_rete;
-    dati_generali.tipo_rete = 2;
+    dati_generali.tipo_rete = 7;  // a network whose flows give velocities
     imposta_schermo(1400, 1050);
     larghezza_video = 800;
     altezza_video = 600;

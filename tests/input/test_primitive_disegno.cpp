@@ -179,7 +179,8 @@ TEST_F(PrimitiveDisegno, ClassiDiSpessoreDaiDiametri) {
 
 TEST_F(PrimitiveDisegno, VelocitaEColoriDelleFasce) {
     // v = Q / A: 56.549 m3/h in a pipe of 100 mm (0.0078540 m2) is 2 m/s, whatever the
-    // flow's sign
+    // flow's sign (a generic network: a sanitary one carries load units, with no velocity)
+    dati_generali.tipo_rete = 7;
     const int acqua = ramo(0, 0, 100, 0, -56.5487, 100);
     EXPECT_NEAR(velocita_ramo(acqua), 2.0, 1e-3);
     EXPECT_EQ(colore_velocita_ramo(acqua), colori::verde);
@@ -187,7 +188,7 @@ TEST_F(PrimitiveDisegno, VelocitaEColoriDelleFasce) {
     dati_generali.tipo_rete = 8;
     rami[acqua].portata = 942.48;
     EXPECT_NEAR(velocita_ramo(acqua), 2.0, 1e-3);
-    dati_generali.tipo_rete = 2;
+    dati_generali.tipo_rete = 7;
     // air ducts: 720 m3/h in a 200 x 100 mm duct is 10 m/s
     dati_generali.tipo_rete = 10;
     canali[1] = tcanale{200, 100, 60, 0, 1, 1};
@@ -196,7 +197,7 @@ TEST_F(PrimitiveDisegno, VelocitaEColoriDelleFasce) {
     rami[acqua].portata = 720;
     EXPECT_NEAR(velocita_ramo(acqua), 10.0, 1e-3);
     EXPECT_EQ(colore_velocita_ramo(acqua), colori::rosso);
-    dati_generali.tipo_rete = 2;
+    dati_generali.tipo_rete = 7;
 
     // no pipe, or a pipe without diameter: velocity 0, blue (never a division by zero)
     const int senza_tubo = ramo(0, 0, 100, 0, 50);
@@ -474,6 +475,7 @@ TEST_F(PrimitiveDisegno, LineaConFrecciaENumeroNellEditor) {
 
 TEST_F(PrimitiveDisegno, RamiNellaVistaRisultati) {
     dispositivo_disegno = 2;
+    dati_generali.tipo_rete = 7;  // a network whose flows give velocities
     const int r = ramo(100, 100, 100, 300, -56.5487, 100);  // 2 m/s, class 4, drawn upwards
     disegna_linea_freccia(r, colori::nero, 2);
     EXPECT_TRUE(con(vista, "testo").empty());  // no number on the result view
