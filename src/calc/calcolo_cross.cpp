@@ -103,25 +103,23 @@ std::vector<std::uint8_t> rami_con_pompa() {
     return con_pompa;
 }
 
+struct sistema_percorsi;
+
 // Branch losses (perdita_ramo_calcolo) of one pass at fixed flows, each computed once
-// however many paths walk the branch.
+// however many paths walk the branch, and taken from the run's own evaluations where one was
+// made at that very flow.
 struct perdite_note {
     std::vector<double> perdita;
     std::vector<std::uint8_t> nota;
     std::vector<std::uint8_t> con_pompa;
-    void azzera() {
+    const sistema_percorsi* sistema = nullptr;
+    void azzera(const sistema_percorsi& s) {
         perdita.assign(static_cast<std::size_t>(num_rami) + 1, 0.0);
         nota.assign(static_cast<std::size_t>(num_rami) + 1, 0);
         con_pompa = rami_con_pompa();
+        sistema = &s;
     }
-    double operator()(std::int32_t b) {
-        const std::size_t k = static_cast<std::size_t>(b);
-        if (!nota[k]) {
-            perdita[k] = perdita_ramo_calcolo(b);
-            nota[k] = 1;
-        }
-        return perdita[k];
-    }
+    double operator()(std::int32_t b);
 };
 
 // The branch pass of path p at the current flows: signed losses (stored in the branches),
@@ -241,13 +239,13 @@ std::vector<valutazione_salvata> scala_finale;
 
 // Evaluates every solved path at the final flows (heads, sums, branch losses) without
 // correcting; true when every one is within tolerance.
-bool valutazione_finale(const std::vector<std::uint8_t>& risolti) {
+bool valutazione_finale(const std::vector<std::uint8_t>& risolti, const sistema_percorsi& s) {
     for (std::int32_t n = 1; n <= num_nodi; ++n)
         if (!carico_fisso[n]) carico[n] = 0;
     bool tutti = true;
     scala_finale.assign(static_cast<std::size_t>(num_percorsi) + 1, valutazione_salvata{});
     perdite_note perdite;
-    perdite.azzera();
+    perdite.azzera(s);
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (!risolti[static_cast<std::size_t>(p)]) continue;
         const valutazione v = valuta_percorso(p, perdite);
@@ -312,6 +310,7 @@ struct sistema_percorsi {
     std::vector<std::size_t> inizio;     // the steps of path i: passi[inizio[i] .. inizio[i + 1])
     std::vector<passo_ramo> passi;
     std::vector<std::int32_t> rami;     // the branches the paths walk
+    std::vector<int> locale;            // per branch number: its index into rami, -1 none
     std::vector<int> gruppo;            // per path: its end user's group, -1 none
     std::vector<std::int32_t> utenze;   // per group: the user the corrections go to
     std::vector<std::int32_t> modello;  // per group: a path ending there
@@ -329,7 +328,8 @@ struct sistema_percorsi {
 
 sistema_percorsi costruisci_sistema(const std::vector<std::uint8_t>& risolti) {
     sistema_percorsi s;
-    std::vector<int> locale(static_cast<std::size_t>(num_rami) + 1, -1);
+    std::vector<int>& locale = s.locale;
+    locale.assign(static_cast<std::size_t>(num_rami) + 1, -1);
     std::vector<int> gruppo_nodo(static_cast<std::size_t>(num_nodi) + 1, -1);
     std::size_t passi = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
@@ -426,15 +426,20 @@ void perdita_e_pompa(std::int32_t b, double q, bool pompa, double& hs, double& h
     if (pompa && !rete_aria_compressa()) prevalenza_pompa_ramo(b, hp, pendenza);
 }
 
-// The signed loss of local branch i at its own flow q. A branch's loss depends on its flow
-// alone: at the very flow of its last evaluation it is that one's, and the branch record is
-// left as that evaluation left it. Pump branches are always evaluated (their head may write
-// a listing line), and so is every air duct: its fittings read the neighbouring branches'
-// flows.
+// Whether the last evaluation of local branch i stands for one at flow q. A branch's loss
+// depends on its flow alone: at the very flow of its last evaluation it is that one's. Pump
+// branches are always evaluated (their head may write a listing line), and so is every air
+// duct: its fittings read the neighbouring branches' flows.
+bool valutazione_ripresa(const sistema_percorsi& s, std::size_t i, double q) {
+    return s.noto[i] && !s.con_pompa[i] && !rete_aeraulica() &&
+           std::bit_cast<std::uint64_t>(q) == std::bit_cast<std::uint64_t>(s.flusso_noto[i]);
+}
+
+// The signed loss of local branch i at its own flow q; where the last evaluation stands for
+// it, the branch record is left as that evaluation left it.
 void valuta_ramo(sistema_percorsi& s, std::size_t i, double q, double& pendenza_pompa) {
     const std::int32_t b = s.rami[i];
-    if (s.noto[i] && !s.con_pompa[i] && !rete_aeraulica() &&
-        std::bit_cast<std::uint64_t>(q) == std::bit_cast<std::uint64_t>(s.flusso_noto[i])) {
+    if (valutazione_ripresa(s, i, q)) {
         rami[b].portata = q;
         rami[b].perdita = s.perdita_nota[i];
         s.hs[i] = s.hs_noto[i];
@@ -447,6 +452,20 @@ void valuta_ramo(sistema_percorsi& s, std::size_t i, double q, double& pendenza_
     s.flusso_noto[i] = q;
     s.hs_noto[i] = s.hs[i];
     s.perdita_nota[i] = rami[b].perdita;
+}
+
+double perdite_note::operator()(std::int32_t b) {
+    const std::size_t k = static_cast<std::size_t>(b);
+    if (!nota[k]) {
+        const int i = sistema != nullptr ? sistema->locale[k] : -1;
+        // the loss is never negative: the signed one kept gives it back exactly
+        if (i >= 0 && valutazione_ripresa(*sistema, static_cast<std::size_t>(i), rami[b].portata))
+            perdita[k] = std::fabs(sistema->hs_noto[static_cast<std::size_t>(i)]);
+        else
+            perdita[k] = perdita_ramo_calcolo(b);
+        nota[k] = 1;
+    }
+    return perdita[k];
 }
 
 // Residuals (and, with `derivate`, the slopes) of every solved path at the current flows.
@@ -1157,7 +1176,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     }
     stadio.emplace(misure.finale);
     conserva_fattore(sistema);
-    const bool finale_ok = valutazione_finale(risolti);
+    const bool finale_ok = valutazione_finale(risolti, sistema);
     // an outlet cut off by a blocked branch is in no equation: it gets nothing, not the flow it asks
     if (ramo_bloccato_presente() && rete_con_verifica_utenze())
         for (std::int32_t u = 1; u <= num_utenze; ++u)

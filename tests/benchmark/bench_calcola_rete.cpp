@@ -203,8 +203,8 @@ void analisi(benchmark::State& stato, const fs::path& file) {
 // A calculation that does not converge is no time of this road: the benchmark fails. The
 // whole road is judged by its listing (kinds without the iteration have no such line), where
 // a red line fails it too, except with `servite_in_parte` the lines of users short and the
-// verdict that counts them.
-bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = false) {
+// verdict that counts them, and with `bloccato` those a blocked branch gives.
+bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = false, bool bloccato = false) {
     bool riuscito = calcolo_convergente == 1;
     std::string errore = "calcolo iterativo non convergente";
     if (listato) {
@@ -214,6 +214,9 @@ bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = 
             if (!r.starts_with("@")) continue;
             if (r.find("non converg") != std::string::npos) {
                 riuscito = false;
+            } else if (bloccato && (r.find("ramo bloccato") != std::string::npos ||
+                                    r.find("rami bloccati:") != std::string::npos)) {
+                continue;
             } else if (!servite_in_parte || (r.find("servita in parte") == std::string::npos &&
                                               r.find("non servit") == std::string::npos &&
                                               r.find("non serve tutte le utenze") == std::string::npos &&
@@ -227,7 +230,8 @@ bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = 
     return riuscito;
 }
 
-void intera_strada(benchmark::State& stato, const fs::path& file, bool servite_in_parte = false) {
+void intera_strada(benchmark::State& stato, const fs::path& file, bool servite_in_parte = false,
+                   bool bloccato = false) {
     avvia();
     test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
@@ -237,7 +241,7 @@ void intera_strada(benchmark::State& stato, const fs::path& file, bool servite_i
         benchmark::DoNotOptimize(num_righe_visore);
     }
     // every run calculates the same: the listing of the last one is judged, out of the timing
-    if (convergente(stato, true, servite_in_parte)) {
+    if (convergente(stato, true, servite_in_parte, bloccato)) {
         stato.counters["iterazioni"] = iterazioni_cross;
         conta_rete(stato);
         quote_stadi(stato, file, ui);
@@ -291,6 +295,37 @@ void BM_calcola_rete_distretti_servite_in_parte(benchmark::State& s) {
     intera_strada(s, file_distretti(static_cast<int>(s.range(0))), true);
 }
 BENCHMARK(BM_calcola_rete_distretti_servite_in_parte)
+    ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
+
+// The chains of 1, 2, 4, 8 and 15 districts with one branch blocked, as a parametric-study case
+// blocks it: the grid branch next to the first district's feed, which the paths to most of that
+// district's users cross. Those users are reached only round it, and loops are left without
+// their equation: the red lines that say so are the listing's, like those of the users short.
+void BM_calcola_rete_distretti_ramo_bloccato(benchmark::State& s) {
+    avvia();
+    const fs::path& file = file_distretti(static_cast<int>(s.range(0)));
+    leggi(file);
+    costruisci_rete();
+    std::int16_t bloccato = 0;
+    for (std::int32_t b = 1; b <= num_rami && bloccato == 0; ++b) {
+        const tnodo& a = nodi[rami[b].nodo_iniz];
+        const tnodo& c = nodi[rami[b].nodo_fin];
+        if (a.y == 600 && c.y == 600 && std::min(a.x, c.x) == 0 && std::max(a.x, c.x) == 600)
+            bloccato = static_cast<std::int16_t>(b);
+    }
+    if (bloccato == 0) {
+        s.SkipWithError("ramo da bloccare non trovato");
+        return;
+    }
+    studio_corrente = tparametri{};
+    studio_corrente.in_studio = 1;
+    studio_corrente.ramo_bloccato = bloccato;
+    intera_strada(s, file, true, true);
+    studio_corrente = tparametri{};
+    ramo_bloccato_studio = 0;
+    s.counters["ramo_bloccato"] = bloccato;
+}
+BENCHMARK(BM_calcola_rete_distretti_ramo_bloccato)
     ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
 // The starting flows of a district chain, as the road puts them before its iteration; the
