@@ -634,10 +634,12 @@ tipo_di_testo tipo_del_testo(std::uint16_t n, const std::string& t, bool con_nod
                }) && nodo_adatto_utenza(1, nodo);
     };
     if (fluido_gas_del_testo(t)) return {fluido, 1, 0, 0};
-    if (due_valori_parola_chiave(t, chiave_di(pk::TSPR), a, b) || due_valori_parola_chiave(t, chiave_di(pk::TIDR), a, b))
+    if (due_valori_parola_chiave(t, chiave_di(pk::TSPR), a, b) ||
+        due_valori_parola_chiave(t, chiave_di(pk::TIDR), a, b))
         return {totali, 8};
     if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) return {totali, 88};
-    if (inizia_con(t, chiave_di(pk::SPR)) || (inizia_con(t, chiave_di(pk::IDR)) && utenza_letta(pk::IDR, true)))
+    if (inizia_con(t, chiave_di(pk::SPR)) ||
+        (inizia_con(t, chiave_di(pk::IDR)) && utenza_letta(pk::IDR, true)))
         return {erogatori, 8};
     if (inizia_con(t, chiave_di(pk::IRR)) && utenza_letta(pk::IRR, true)) return {erogatori, 88};
     if (inizia_con(t, chiave_di(pk::QP))) return {gas, 1, utenza_letta(pk::QP, false) ? 1 : -1};

@@ -204,7 +204,8 @@ void analisi(benchmark::State& stato, const fs::path& file) {
 // whole road is judged by its listing (kinds without the iteration have no such line), where
 // a red line fails it too, except with `servite_in_parte` the lines of users short and the
 // verdict that counts them, and with `bloccato` those a blocked branch gives.
-bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = false, bool bloccato = false) {
+bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = false,
+                 bool bloccato = false) {
     bool riuscito = calcolo_convergente == 1;
     std::string errore = "calcolo iterativo non convergente";
     if (listato) {

@@ -1275,8 +1275,10 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                 difetti.push_back(dove + "ramo " + std::to_string(i) + ": velocità V=" + etichetta +
                                   ", tabulato " + cella);
             // the branch's colour band is that figure's, at a band's edge too
-            if (const auto v = leggi_reale(come_etichetta(cella)); v && colore_velocita_ramo(i) != colore_velocita(*v))
-                difetti.push_back(dove + "ramo " + std::to_string(i) + ": colore di velocità diverso da " + cella);
+            if (const auto v = leggi_reale(come_etichetta(cella));
+                v && colore_velocita_ramo(i) != colore_velocita(*v))
+                difetti.push_back(dove + "ramo " + std::to_string(i) + ": colore di velocità diverso da " +
+                                  cella);
             ++confrontati;
         }
         // the report empties the listing: it comes after every figure read from it

@@ -344,7 +344,8 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
          "utenza QH=2,30 ignorata: nodo 4 non terminale di uscita"},
         {"esempio_acquedotti.rete", "", "716,516,SER=0,60",
          "utenza SER=0,60 ignorata: nodo 3 non terminale di uscita"},
-        {"fognature_2.rete", "", "16,416,SER=0,60", "SER=0,60 ignorato: comando di rete generica in rete fognature"},
+        {"fognature_2.rete", "", "16,416,SER=0,60",
+         "SER=0,60 ignorato: comando di rete generica in rete fognature"},
         // a branch slope outside building drainage, whatever its value; zones in fire whatever theirs
         {"aaa_risc1.rete", "", "300,-30,PEN=0", "PEN=0 ignorato: pendenza solo in scarichi"},
         {"antincendio_1.rete", "", "300,-30,>ZO=0", ">ZO=0 ignorato: zone non ammesse"},

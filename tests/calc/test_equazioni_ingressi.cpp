@@ -93,7 +93,8 @@ protected:
         ASSERT_TRUE(s.convergente) << s.messaggio;
         const double tolleranza = rete_antincendio() ? 0.001 / 0.06 : 0.001;  // 0.001 m3/h
         for (std::int32_t b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], tolleranza) << "ramo " << b;
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], tolleranza)
+                << "ramo " << b;
     }
 };
 

@@ -54,7 +54,8 @@ TEST_F(TipoReteTesti, TestoDiAltroTipoRifiutatoTipoInvariato) {
         {"esempio_idro.rete", "0,0,QP=5,20", 2, "QP=5,20 ignorato: comando di rete gas"},
         {"esempio_aeraulica.rete", "0,0,UC=2", 10, "UC=2 ignorato: comando di rete idrosanitaria"},
         {"esempio_radiatori.rete", "0,0,GASOLIO", 4, "GASOLIO ignorato: comando di rete gas"},
-        {"esempio_gas_bassa_pressione.rete", "0,0,FAM=10,5", 1, "FAM=10,5 ignorato: comando di rete acquedotto"},
+        {"esempio_gas_bassa_pressione.rete", "0,0,FAM=10,5", 1,
+         "FAM=10,5 ignorato: comando di rete acquedotto"},
         {"antincendio_1.rete", "0,0,SER=1,10", 8, "SER=1,10 ignorato: comando di rete generica"},
         // a tank does not take a drainage drawing's users away
         {"fognature_2.rete", "1016,1016,SER=13,130,0", 12,

@@ -401,9 +401,8 @@ TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneEDueNelloStessoNodo
     esamina_utenze_generiche();
     EXPECT_EQ(dati_generali.tipo_rete, 88);
     EXPECT_EQ(num_utenze_testo, 0);
-    EXPECT_EQ(
-        righe(),
-        (std::vector<std::string>{"@[  1] SER=10,100,0 ignorato: comando di rete generica in rete irrigatori"}));
+    EXPECT_EQ(righe(), (std::vector<std::string>{
+                           "@[  1] SER=10,100,0 ignorato: comando di rete generica in rete irrigatori"}));
 
     const char* const coppie[][2] = {
         {"FAM=35,80", "QH=3.5,50.3"},
