@@ -82,8 +82,7 @@ extern std::vector<std::int16_t> parole_per_famiglia[numero_famiglie_comandi + 1
 
 // Builds parole_per_famiglia (each family leaves out the codes of its own row of exclusions).
 void prepara_parole_per_tipo();
-// The family of the current tipo_rete, by the kind predicates; 0 for the kinds of no family
-// (compressed air, return air, mixed air): no commands.
+// The family of the current tipo_rete, 0 for compressed air (no commands).
 int famiglia_comandi();
 // The explanation lines and codes of the current family.
 void elenca_comandi_famiglia(std::vector<std::string>& righe, std::vector<std::int32_t>& codici);

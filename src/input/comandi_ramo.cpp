@@ -418,7 +418,7 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
     // where no loss is computed from it the note comes first: the name is cut to keep the echo
     // within the listing
     const riga_linguaggio& riga = riga_di(pk::DIS);
-    if (rete_scarichi() || senza_effetto_nel_tipo(riga))
+    if (senza_effetto_nel_tipo(riga))
         risposta_comando = utf8_sinistra("ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" +
                                              str_intero(n, 3) + " " +
                                              std::string(nota_senza_effetto(riga)) + " " + nome,

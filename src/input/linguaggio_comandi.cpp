@@ -131,8 +131,9 @@ constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std
 
 // a fitting by its archive code: code, count and the two parameters of a duct fitting
 constexpr riga_linguaggio pezzo_per_codice(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
-    return di_pezzo(senza_effetto_in(
-        idrosanitaria, voce(nome, chiave, codice, {disc, numero(0, 255), parametro_pezzo, parametro_pezzo})));
+    return di_pezzo(senza_effetto_in(letto_in::edificio_idrosanitaria,
+                                     voce(nome, chiave, codice, {disc, numero(0, 255), parametro_pezzo,
+                                                                 parametro_pezzo})));
 }
 
 // a nominal diameter of a branch: sanitary water sizes its pipes by load units

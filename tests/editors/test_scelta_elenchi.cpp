@@ -358,11 +358,14 @@ TEST_F(SceltaElenchi, ComandiDellaFamigliaDelProgetto) {
     const std::vector<int> aria = codici(prepara_elenco_scelta(100));
     for (int c : {66, 67}) EXPECT_FALSE(contiene(aria, c)) << c;  // DST=, PST=
     for (int c : {68, 69, 125, 130}) EXPECT_TRUE(contiene(aria, c)) << c;
-    // return air, mixed air and compressed air belong to no family: no list
-    for (int tipo : {11, 13, 99}) {
+    for (int tipo : {11, 13}) {
         dati_generali.tipo_rete = static_cast<std::uint8_t>(tipo);
-        EXPECT_TRUE(prepara_elenco_scelta(100).righe.empty()) << tipo;
+        std::vector<int> altri = aria;
+        std::erase_if(altri, [](int c) { return c == 68 || c == 69 || (c >= 125 && c <= 127) || c == 130; });
+        EXPECT_EQ(codici(prepara_elenco_scelta(100)), altri) << tipo;
     }
+    dati_generali.tipo_rete = 99;
+    EXPECT_TRUE(prepara_elenco_scelta(100).righe.empty());
 }
 
 TEST_F(SceltaElenchi, ProgettiRecentiIntestazioneNonSceglie) {
