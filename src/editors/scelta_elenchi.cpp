@@ -476,22 +476,16 @@ void cambia_collegamento(parametri_scelta& p, int voce) {
 
 namespace {
 
-// Every parameter of a duct fitting (a ratio, an angle, an area share) is a size: below 0 it
-// means nothing, and 0 is a parameter not given (the composed command leaves it out).
-constexpr double parametro_accidentalita_minimo = 0;
-
 // The air-duct fitting parameters a row takes: each typed number read by the one rule within
-// the range of its field of the fitting command (from parametro_accidentalita_minimo), or a
-// refusal naming its box; nothing is set until every box reads. A parameter the row does not
-// take is 0, whatever an earlier row left.
+// the range of its field of the fitting command, or a refusal naming its box; nothing is set
+// until every box reads. A parameter the row does not take is 0, whatever an earlier row left.
 bool parametri_canale(int riga, const parametri_scelta& p) {
     const riga_linguaggio& comando = riga_di(parola_chiave::DIS);
     const auto valore = [&](const char* nome, const std::string& t, int campo, double& v) {
         const campo_comando& c = comando.campi[static_cast<std::size_t>(campo)];
         std::string messaggio;
         const auto letto =
-            valore_ammesso(nome, utf8_sinistra(t, 10), std::max(c.minimo, parametro_accidentalita_minimo),
-                           c.massimo, messaggio);
+            valore_ammesso(nome, utf8_sinistra(t, 10), c.minimo, c.massimo, messaggio);
         if (!letto) mostra_errore(messaggio);
         v = letto.value_or(0);
         return letto.has_value();

@@ -221,9 +221,8 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
         const std::int32_t nodo = cerca_nodo_vicino(x, y);
         estrai_valori(1, dopo(t, pk::QUOTA));
         if (nodo >= 1 && nodo <= max_nodi) nodi[nodo].quota_testo = valori_estratti[1];
-        // no echo where the calculation reads it; elsewhere the note that it does not, in the
-        // texts table's words in building drainage too
-        risposta_comando = eco_nel_tipo(pk::QUOTA, "", nota_non_usato);
+        // no echo where the calculation reads it; elsewhere the note that it does not
+        risposta_comando = eco_nel_tipo(pk::QUOTA, "");
     }
 }
 
@@ -236,8 +235,8 @@ void esamina_diametro_nominale(const std::string& t, double x, double y) {
     ramo_trovato = static_cast<std::uint16_t>(ramo);
     assegna_tubazione_ramo(ramo, codice);
     risposta_comando = "ramo=" + str_intero(ramo, 3) + " codice tubazione=" + str_intero(codice, 3);
-    if (senza_effetto_nel_tipo(riga_di(static_cast<pk>(static_cast<int>(pk::D20) + indice - 1))))
-        risposta_comando += " " + std::string(nota_senza_effetto());
+    const riga_linguaggio& riga = riga_di(static_cast<pk>(static_cast<int>(pk::D20) + indice - 1));
+    if (senza_effetto_nel_tipo(riga)) risposta_comando += " " + std::string(nota_senza_effetto(riga));
 }
 
 // A count of fittings: a whole number 0..255; a fractional or out-of-range count is reported
@@ -285,7 +284,7 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
     }
     // the count, the branch and the note whole, within the listing's line
     const std::string resto = " ,numero=" + str_reale(numero, 3, 0) + " ,ramo=" + str_intero(ramo, 3) + " " +
-                              std::string(nota_senza_effetto());
+                              std::string(nota_senza_effetto(*pezzo));
     const std::size_t fisso = utf8_lunghezza(resto);
     risposta_comando = utf8_sinistra(t, fisso < 65 ? 65 - fisso : 0) + resto;
 }
@@ -418,10 +417,11 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
     }
     // where no loss is computed from it the note comes first: the name is cut to keep the echo
     // within the listing
-    if (rete_scarichi() || senza_effetto_nel_tipo(riga_di(pk::DIS)))
+    const riga_linguaggio& riga = riga_di(pk::DIS);
+    if (senza_effetto_nel_tipo(riga))
         risposta_comando = utf8_sinistra("ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" +
                                              str_intero(n, 3) + " " +
-                                             std::string(nota_senza_effetto()) + " " + nome,
+                                             std::string(nota_senza_effetto(riga)) + " " + nome,
                                          65);
     else
         risposta_comando =
@@ -453,7 +453,8 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     if (valore_parola_chiave_ramo(t, chiave_di(pk::K), v, ramo)) {
         rami[ramo].trasmittanza = v;
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
-        if (senza_effetto_nel_tipo(riga_di(pk::K))) risposta_comando += " " + std::string(nota_pezzo_escluso);
+        if (senza_effetto_nel_tipo(riga_di(pk::K)))
+            risposta_comando += " " + std::string(nota_senza_effetto(riga_di(pk::K)));
     }
     if (valore_parola_chiave_ramo(t, chiave_di(pk::T), v, ramo)) {
         if (esiste_tubazione(troncato(v))) {

@@ -198,7 +198,7 @@ void stampa_testi_disegno() {
             tipo += " (ogni ramo ha la sua lunghezza)";
         else if (riga != nullptr && senza_effetto_nel_tipo(*riga)) {
             // the note whole: the command named by what it sets where its category leaves no room
-            const std::string nota = " " + std::string(nota_non_usato);
+            const std::string nota = " " + std::string(nota_senza_effetto(*riga));
             const std::string_view dato = dato_del_comando(riga->nome);
             if (utf8_lunghezza(tipo + nota) > static_cast<std::size_t>(c[2].larghezza - c[2].rientro) &&
                 !dato.empty())

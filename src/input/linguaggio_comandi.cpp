@@ -11,6 +11,7 @@
 #include "base/utilita.h"
 #include "base/valori_ammessi.h"
 #include "input/comandi_testo.h"
+#include "input/disegno.h"
 #include "input/righe_progetto.h"
 #include "input/valori_comandi.h"
 
@@ -64,6 +65,8 @@ constexpr campo_comando generico = codice_di(archivio_codice::generici, 50);
 constexpr campo_comando serie_detentori = codice_di(archivio_codice::serie_detentori);
 // the six standard tees of the duct fittings, derivation or passage side
 constexpr campo_comando tee_standard = {g::codice, 1, 6};
+// a duct-fitting parameter (a ratio, an angle, an area share): a size, 0 when not given
+constexpr campo_comando parametro_pezzo = numero(0, valore_massimo_comandi);
 // a stack table 1..num_tabelle_colonne; 0 the project's (TAB=) or none (TTAB=)
 constexpr campo_comando tabella_colonne = {g::codice, 0, num_tabelle_colonne};
 // slope of a drainage branch, %: below 0.01 % no velocity can be computed; 0 takes the
@@ -118,8 +121,19 @@ constexpr riga_linguaggio senza_effetto_in(letto_in tipi, riga_linguaggio r) {
 
 // a fitting word: placed on the branch in every kind whose reader has it; building drainage and
 // sanitary water, sized by discharge and load units, compute no loss from it
+constexpr riga_linguaggio di_pezzo(riga_linguaggio r) {
+    r.pezzo = true;
+    return r;
+}
 constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
-    return senza_effetto_in(letto_in::edificio_idrosanitaria, voce(nome, chiave, codice));
+    return di_pezzo(senza_effetto_in(letto_in::edificio_idrosanitaria, voce(nome, chiave, codice)));
+}
+
+// a fitting by its archive code: code, count and the two parameters of a duct fitting
+constexpr riga_linguaggio pezzo_per_codice(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
+    return di_pezzo(senza_effetto_in(letto_in::edificio_idrosanitaria,
+                                     voce(nome, chiave, codice, {disc, numero(0, 255), parametro_pezzo,
+                                                                 parametro_pezzo})));
 }
 
 // a nominal diameter of a branch: sanitary water sizes its pipes by load units
@@ -197,9 +211,7 @@ constexpr riga_linguaggio righe[] = {
     pezzo(k::GOM, "GOM", 56), pezzo(k::CUR, "CUR", 57), pezzo(k::CRO, "CRO", 58),
     pezzo(k::TEE, "TEE", 59), pezzo(k::SAR, "SAR", 60),
     pezzo(k::RIT, "RIT", 61), pezzo(k::CUL, "CUL", 62),
-    // code, count, two sizes
-    senza_effetto_in(idrosanitaria, voce(k::DISC, "DISC=", 63, {disc, numero(0, 255), qualsiasi, qualsiasi})),
-    senza_effetto_in(idrosanitaria, voce(k::DIS, "DIS=", 64, {disc, numero(0, 255), qualsiasi, qualsiasi})),
+    pezzo_per_codice(k::DISC, "DISC=", 63), pezzo_per_codice(k::DIS, "DIS=", 64),
     pezzo(k::RUB, "RUB", 65),
     // offered by the dialogs; the duct fittings are placed by DIS=
     solo(nessuno, voce(k::DST, "DST=", 66, {tee_standard})),
@@ -542,6 +554,13 @@ std::string_view radice_di(parola_chiave nome) {
 }
 
 namespace {
+// Whether a text of the drawing is a zone command: the run then solves zones.
+bool zone_nei_testi() {
+    for (int n = 1; n <= num_testi; ++n)
+        if (inizia_con_chiave(testi[n].str(), chiave_di(k::Z_ZO))) return true;
+    return false;
+}
+
 bool nel_tipo(letto_in tipi) {
     const bool scarico = rete_scarichi() || rete_fognature();
     const bool canali = rete_di_canali();
@@ -579,7 +598,8 @@ bool nel_tipo(letto_in tipi) {
         case letto_in::non_aria_riscaldamento:
             return !canali && !rete_riscaldamento();
         case letto_in::senza_quote_nodi:
-            return !rete_con_quote_nodi();
+            // the zones are counted by the pass that reads the "@" texts: a zone text after them counts too
+            return !rete_con_quote_nodi() || (!rete_con_quote_nodi(true) && zone_nei_testi());
         case letto_in::nessuno:
             return false;
     }
@@ -630,17 +650,16 @@ bool letto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.tipi); }
 
 bool senza_effetto_nel_tipo(const riga_linguaggio& riga) { return nel_tipo(riga.senza_effetto); }
 
-std::string_view nota_senza_effetto() { return rete_scarichi() ? nota_pezzo_escluso : nota_non_usato; }
-
-std::string eco_nel_tipo(parola_chiave nome, std::string eco, std::string_view nota) {
-    if (!senza_effetto_nel_tipo(riga_di(nome))) return eco;
-    // what the command would set, not the value as if it were applied, where the table names it
-    const std::string_view dato = dato_del_comando(nome);
-    return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota);
+std::string_view nota_senza_effetto(const riga_linguaggio& riga) {
+    return riga.pezzo && rete_scarichi() ? nota_pezzo_escluso : nota_non_usato;
 }
 
 std::string eco_nel_tipo(parola_chiave nome, std::string eco) {
-    return eco_nel_tipo(nome, std::move(eco), nota_senza_effetto());
+    const riga_linguaggio& riga = riga_di(nome);
+    if (!senza_effetto_nel_tipo(riga)) return eco;
+    // what the command would set, not the value as if it were applied, where the table names it
+    const std::string_view dato = dato_del_comando(nome);
+    return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota_senza_effetto(riga));
 }
 
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }
@@ -768,7 +787,7 @@ std::string nota_pezzo_nel_tipo(std::string_view testo, const riga_linguaggio*& 
         return std::string(nota_pezzo_assente);
     }
     if (riga == nullptr) return {};
-    if (senza_effetto_nel_tipo(*riga)) return std::string(nota_senza_effetto());
+    if (senza_effetto_nel_tipo(*riga)) return std::string(nota_senza_effetto(*riga));
     if (proprio == nullptr) return "(letto come pezzo speciale " + std::string(riga->chiave) + ")";
     return {};
 }

@@ -150,6 +150,9 @@ struct riga_linguaggio {
     letto_in senza_effetto = letto_in::nessuno;
     // a keyword without values that its reader takes at the head of any text ("OPTIMUM" is OPT)
     bool per_prefisso = false;
+    // a fitting placed on the branch: where the kind computes no loss from it, building
+    // drainage says it is left out of its own calculation (nota_senza_effetto)
+    bool pezzo = false;
 };
 
 // The values a command must be given (its first at least, campi_minimi where more): fewer
@@ -226,8 +229,6 @@ bool senza_effetto_nel_tipo(const riga_linguaggio& riga);
 // The echo of a command the current kind reads; where its calculation leaves the command out,
 // what it would set (dato_del_comando, else the echo) and nota_senza_effetto: never as applied.
 std::string eco_nel_tipo(parola_chiave nome, std::string eco);
-// The same with the note given: a text the texts table names with nota_non_usato in every kind.
-std::string eco_nel_tipo(parola_chiave nome, std::string eco, std::string_view nota);
 // What a command sets, as the texts table and the red line of a kind that does not read it name
 // it ("altitudine"); empty where the table has no name for it.
 std::string_view dato_del_comando(parola_chiave nome);
@@ -235,10 +236,11 @@ std::string_view dato_del_comando(parola_chiave nome);
 // family of a written form ("comandi riscaldamento" for TES); empty where the table has none.
 std::string_view nome_nell_elenco_testi(parola_chiave nome);
 // The note of a command the current kind reads and leaves out of its calculation, as the texts
-// table and the echo give it: nota_pezzo_escluso in building drainage, else nota_non_usato.
-std::string_view nota_senza_effetto();
+// table and the echo give it: nota_pezzo_escluso for a fitting in building drainage, else
+// nota_non_usato.
+std::string_view nota_senza_effetto(const riga_linguaggio& riga);
 inline constexpr std::string_view nota_non_usato = "(non usato dal calcolo)";
-// The note of a fitting (or a duct's transmittance) the current kind places but does not calculate.
+// The note of a fitting building drainage places but does not calculate.
 inline constexpr std::string_view nota_pezzo_escluso = "(escluso dal calcolo scarichi)";
 // The note of a text read as a fitting elsewhere that the current kind reads as nothing.
 inline constexpr std::string_view nota_pezzo_assente = "(assente nel tipo di rete, non letto)";

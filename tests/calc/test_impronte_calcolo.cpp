@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,10 +51,11 @@ void fnv(std::uint64_t& h, const std::string& s) {
     h = (h ^ '\n') * 1099511628211ull;
 }
 
+// Every digit of a flow (17 significant), in the C locale whatever the process's locale.
 std::string tutto(double x) {
     char b[40];
-    std::snprintf(b, sizeof b, "%.17g", x);
-    return b;
+    const auto fine = std::to_chars(b, b + sizeof b, x, std::chars_format::general, 17).ptr;
+    return std::string(b, fine);
 }
 
 const fs::path riferimenti = fs::path(IDRAVEN_FIXTURES) / "impronte_calcolo.txt";

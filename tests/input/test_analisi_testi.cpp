@@ -294,7 +294,9 @@ TEST_F(AnalisiTesti, ComandoNonUsatoDalTipoNonRiscontratoComeApplicato) {
         {20, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
         {8, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
         {10, "VAR", false, "pompa a giri variabili"},
-        {12, "VAR", false, "pompa a giri variabili (escluso dal calcolo scarichi)"},
+        // building drainage names a command it leaves out as the texts table does
+        {12, "VAR", false, "<VAR>          pompa a giri variabili (non usato dal calcolo)"},
+        {12, "K=5", true, "trasmittanza=5.000 (non usato dal calcolo)"},
         {4, "VAR", false, "pompa a giri variabili"},
         {20, "ITER=3,600", false, "livelli variabili (non usato dal calcolo)"},
         {7, "ITER=3,600", false, "Quote variabili ITERAZIONI= 3 INTERVALLO TEMPO[SEC]=600"},
@@ -796,4 +798,48 @@ TEST_F(AnalisiTesti, UtentiDeiTestiFinoAllaCapacita) {
     EXPECT_EQ(righe(),
               std::vector<std::string>{"@[  1] utenza Q=5 ignorata: troppe utenze nei testi (massimo 5000)"});
     num_utenze_testo = 0;
+}
+
+// A node elevation is named as not used exactly where the calculation lists no node with its
+// elevation: a generic or aqueduct network solved step by step with variable tank levels, or
+// zone by zone, whether the zone text comes before the "@" text or after it.
+TEST_F(AnalisiTesti, QuotaNodoNonUsataDoveNessunaTabellaDeiNodi) {
+    struct caso {
+        std::uint8_t tipo;
+        bool variabili;
+        const char* zona_prima;
+        const char* zona_dopo;
+    };
+    const caso casi[] = {
+        {7, true, nullptr, nullptr},
+        {20, true, nullptr, nullptr},
+        {7, false, ">ZO=1", nullptr},
+        {7, false, nullptr, ">ZO=1"},
+        {20, false, nullptr, ">ZO=2"},
+    };
+    const auto riscontro_quota = [] {
+        for (const std::string& r : riscontri())
+            if (r.starts_with("<@12>")) return r;
+        return std::string();
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.variabili ? " livelli variabili" : "") +
+                     (c.zona_prima ? " zona prima" : "") + (c.zona_dopo ? " zona dopo" : ""));
+        un_ramo_in_rete(c.tipo);
+        dati_generali.quote_variabili = c.variabili ? 1 : 0;
+        if (c.zona_prima) testo(c.zona_prima);
+        testo("@12", 100, 0);
+        if (c.zona_dopo) testo(c.zona_dopo);
+        analizza_testi_specifici();
+        EXPECT_EQ(riscontro_quota(), "<@12>          quota nodo (non usato dal calcolo)");
+        // the node table is not written either
+        EXPECT_FALSE(rete_con_quote_nodi());
+    }
+    // solved in one case: the node table lists the elevation, the text has no note
+    un_ramo_in_rete(20);
+    dati_generali.quote_variabili = 0;
+    testo("@12", 100, 0);
+    analizza_testi_specifici();
+    EXPECT_EQ(riscontro_quota(), "");
+    EXPECT_TRUE(rete_con_quote_nodi());
 }

@@ -206,6 +206,8 @@ TEST_F(ElenchiDisegno, PezziSpecialiNellElencoDeiTesti) {
         {12, "GOM 2", "discontinuità (escluso dal calcolo scarichi)"},
         {12, "TEE", "discontinuità (escluso dal calcolo scarichi)"},
         {12, "CALDAIA", "discontinuità (escluso dal calcolo scarichi)"},
+        // a fitting by its code: as its echo says
+        {12, "DIS=22,2", "discontinuità (escluso dal calcolo scarichi)"},
     };
     const auto tipo_prima = dati_generali.tipo_rete;
     for (const caso& c : casi) {

@@ -270,7 +270,9 @@ TEST_F(ControlloValori, OgniRigaRifiutaIValoriMalformati) {
         }
     }
     for (const char* testo : {"P=5,abc", "P=5,", "P=5,12P", "P=5,2X", "P=5,300V", "P=5,2P,3", "V=4,1O",
-                              "QH=20,35,1O", "IDR=3,1.5,XYZ", "DIS=29,1,4O", ">MB=4,l", "ITER=24,9OO"})
+                              "QH=20,35,1O", "IDR=3,1.5,XYZ", "DIS=29,1,4O", ">MB=4,l", "ITER=24,9OO",
+                              // a duct fitting's parameters are sizes: none below 0
+                              "DIS=21,1,-0.5,0.5", "DISC=21,1,0.5,-1", "DIS=32,1,-1E-3"})
         rifiutato(testo);
 }
 
@@ -407,6 +409,9 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"DISC=40", true},
         {"DISC=41", false},
         {"DIS=2.5", false},
+        {"DIS=21,1,0.8,0.25", true},
+        {"DIS=21,1,0,0.75", true},
+        {"DISC=19,1,+1.5e0", true},
         {"DISC=2.5", false},
         // outlets: the kind's archive holds the entry; a generic user may have no outlet law (0)
         {"IDR=8,1.5", true},
