@@ -130,7 +130,8 @@ constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std
 }
 
 // a fitting by its archive code: code, count and the two parameters of a duct fitting
-constexpr riga_linguaggio pezzo_per_codice(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
+constexpr riga_linguaggio pezzo_per_codice(parola_chiave nome, std::string_view chiave,
+                                           std::uint16_t codice) {
     return di_pezzo(senza_effetto_in(letto_in::edificio_idrosanitaria,
                                      voce(nome, chiave, codice, {disc, numero(0, 255), parametro_pezzo,
                                                                  parametro_pezzo})));
