@@ -28,16 +28,6 @@ namespace {
 
 class EquazioniIngressi : public test::calcolo_esempi {
 protected:
-    std::vector<std::string> calcola_bloccato(const std::string& testo, int ramo) {
-        studio_corrente = tparametri{};
-        studio_corrente.in_studio = 1;
-        studio_corrente.ramo_bloccato = static_cast<std::int16_t>(ramo);
-        auto righe = calcola(testo);
-        studio_corrente = tparametri{};
-        ramo_bloccato_studio = 0;
-        return righe;
-    }
-
     // The rows of every network check table: path number and its last word.
     static std::vector<std::pair<int, std::string>> esiti(const std::vector<std::string>& righe) {
         std::vector<std::pair<int, std::string>> r;

@@ -31,17 +31,6 @@ namespace {
 
 class UtenzeTagliate : public test::calcolo_esempi {
 protected:
-    // The listing of `testo` calculated as a parametric-study case that blocks branch `ramo`.
-    std::vector<std::string> calcola_bloccato(const std::string& testo, int ramo) {
-        studio_corrente = tparametri{};
-        studio_corrente.in_studio = 1;
-        studio_corrente.ramo_bloccato = static_cast<std::int16_t>(ramo);
-        auto righe = calcola(testo);
-        studio_corrente = tparametri{};
-        ramo_bloccato_studio = 0;
-        return righe;
-    }
-
     // The users every path of which crosses a blocked branch.
     static std::vector<std::int32_t> utenze_isolate() {
         std::vector<std::int32_t> r;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/modello_rete.h"
 #include "calc/driver/calcola_rete.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
@@ -36,6 +37,17 @@ protected:
         ui_->svuota();
         calcola_rete((cartella_ / "prova.rete").string(), 1);
         return righe_visore_scritte();
+    }
+
+    // The listing of `testo` calculated as a parametric-study case that blocks branch `ramo`.
+    std::vector<std::string> calcola_bloccato(const std::string& testo, int ramo) {
+        studio_corrente = tparametri{};
+        studio_corrente.in_studio = 1;
+        studio_corrente.ramo_bloccato = static_cast<std::int16_t>(ramo);
+        auto righe = calcola(testo);
+        studio_corrente = tparametri{};
+        ramo_bloccato_studio = 0;
+        return righe;
     }
 
     static std::string esempio(const char* nome) { return leggi_esempio(nome); }
