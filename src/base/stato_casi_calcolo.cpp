@@ -1,5 +1,6 @@
 #include "base/stato_casi_calcolo.h"
 
+#include "base/tabulato.h"
 #include "base/tipi_rete.h"
 
 namespace idraven {
@@ -11,7 +12,11 @@ std::string nome_caso_favoriti(int caso) {
 std::uint16_t caso_calcolo = 3;
 std::uint16_t caso_favoriti_escluso = 0;
 
-bool due_casi_favoriti() { return rete_antincendio() && caso_calcolo == 4 && caso_favoriti_escluso == 0; }
+// A run that left no results offers no case of its own: the slots hold another run's figures.
+bool due_casi_favoriti() {
+    return rete_antincendio() && caso_calcolo == 4 && caso_favoriti_escluso == 0 &&
+           calcolo_senza_risultati == 0;
+}
 std::uint8_t caso_piu_favorito = 0;
 std::uint8_t caso_meno_favorito = 0;
 std::int32_t num_zone = 0;

@@ -14,6 +14,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/tipi_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "shell/flusso_progetto.h"
@@ -203,12 +204,18 @@ std::vector<std::string> elenco_progetti_cartella(const std::filesystem::path& c
                                                   const std::vector<std::filesystem::path>& file) {
     std::vector<std::string> righe;
     if (file.empty()) return righe;
-    // the header reader sets the kind and the drawing counts: the project in memory keeps its own
+    // the header reader sets the kind and the drawing counts: the project in memory keeps its own,
+    // and the kind its drawing was given apart from the kind its last calculation decided
     struct conserva {
         decltype(dati_generali.tipo_rete) tipo = dati_generali.tipo_rete;
+        std::uint8_t disegnato = tipo_rete_disegnato();
         std::uint16_t linee = num_linee, testi = num_testi, immagini = num_immagini, aree = num_aree;
         ~conserva() {
             dati_generali.tipo_rete = tipo;
+            if (tipo == disegnato)
+                tipo_rete_dal_disegno();
+            else
+                registra_tipo_rete_deciso(disegnato);
             num_linee = linee;
             num_testi = testi;
             num_immagini = immagini;

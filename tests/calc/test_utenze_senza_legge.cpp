@@ -194,6 +194,13 @@ TEST_F(UtenzeSenzaLegge, CasoFavoritoSenzaUtenzeNonCalcolato) {
     calcola(sei_idranti("MODO=4"));
     EXPECT_TRUE(due_casi_favoriti());
     EXPECT_TRUE(controlli_scelta_output(output_dxf).casi);
+    // every hydrant refused right after: the run leaves no results, and the slots still holding the
+    // run before's figures are offered nowhere
+    calcola_con_k(con_tutti(sei_idranti("MODO=4"), "IDR=10,", "IDR=12,"), idranti[12].k, 0);
+    EXPECT_EQ(calcolo_senza_risultati, 1);
+    EXPECT_FALSE(due_casi_favoriti());
+    EXPECT_FALSE(controlli_scelta_output(output_dxf).casi);
+    EXPECT_EQ(caso_mostrato(), 0);
 }
 
 // A drainage text far from the network binds to the nearest node, the outfall, whose appliance

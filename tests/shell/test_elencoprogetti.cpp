@@ -15,6 +15,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/testo.h"
+#include "base/tipi_rete.h"
 #include "editors/scelta_elenchi.h"
 #include "input/disegno.h"
 #include "shell/elencoprogetti.h"
@@ -253,6 +254,23 @@ TEST_F(ElencoProgetti, ElencoDiUnaCartella) {
     EXPECT_EQ(num_testi, 5);
     EXPECT_EQ(num_immagini, 2);
     EXPECT_EQ(num_aree, 1);
+}
+
+// Listing a folder after a calculation keeps apart the kind the drawing was given and the kind its
+// texts decided. Before: the decided kind came back as the drawn one, and a generic drawing then
+// refused its own texts at the next calculation.
+TEST_F(ElencoProgetti, ElencoDiUnaCartellaConservaIlTipoDisegnato) {
+    test::cartella_temporanea progetti;
+    progetti.scrivi("rete_gas.rete", "GAS\nrami=3\ntesti=2\nimmagini=1\nrettangoli=0\n");
+    for (const std::uint8_t disegnato : {codice_rete_generica, std::uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(disegnato));
+        dati_generali.tipo_rete = 4;  // as a calculation decided it
+        registra_tipo_rete_deciso(disegnato);
+        elenco_progetti_cartella(progetti.percorso());
+        EXPECT_EQ(dati_generali.tipo_rete, 4);
+        EXPECT_EQ(tipo_rete_disegnato(), disegnato);
+    }
+    tipo_rete_dal_disegno();
 }
 
 }  // namespace
