@@ -75,6 +75,19 @@ bool utenza_senza_legge(const tutenza_testo& t) {
     return true;
 }
 
+// The users refused for their record are given back, as the examiners give back a refused
+// outlet: the work list and its count, read by every line that counts the users found, hold
+// the users calculated.
+void togli_utenze_senza_legge() {
+    const std::int32_t n = std::min<std::int32_t>(num_utenze_testo, max_utenze_testo);
+    std::int32_t tenute = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (utenza_senza_legge(utenze_testo[i])) continue;
+        if (++tenute != i) utenze_testo[tenute] = utenze_testo[i];
+    }
+    num_utenze_testo = tenute;
+}
+
 // |perdita / q|, 0 without flow.
 double rapporto_perdita(double perdita, double q) { return q != 0 ? std::fabs(perdita / q) : 0; }
 
@@ -177,12 +190,12 @@ void associa_utenze_rami(std::uint8_t stampa) {
     if (stampa == 1) {
         riga_separatore_tabulato();
         scrivi_riga_tabulato("%Esame utenze dei comandi grafici");
-        scrivi_riga_tabulato("utenze totali trovate=" + str_intero(num_utenze_testo, 3));
     }
+    togli_utenze_senza_legge();
+    if (stampa == 1) scrivi_riga_tabulato("utenze totali trovate=" + str_intero(num_utenze_testo, 3));
     const std::int32_t n = std::min<std::int32_t>(num_utenze_testo, max_utenze_testo);
     for (std::int32_t i = 1; i <= n; ++i) {
         const tutenza_testo& t = utenze_testo[i];
-        if (utenza_senza_legge(t)) continue;
         if (rete_aeraulica()) {
             if (!crea_utenza_comando(i, 0, 0, t.portata)) return;
             utenze[num_utenze].ramo = t.ramo;
@@ -251,22 +264,38 @@ void assegna_utenze_percorsi(std::uint8_t /*traccia*/) {
 }
 
 namespace {
-// The message of a calculation case that finds no outlet in its state among `conti` (the
-// outlets by state); nullptr when it finds one.
-const char* modo_senza_utenze(const int conti[5]) {
+// A calculation case that finds no outlet in its state: the message shown and the red line
+// that counts it.
+struct caso_senza_utenze {
+    const char* messaggio;
+    const char* riga;
+};
+
+// The case's words when it finds no outlet in its state among `conti` (the outlets by state);
+// nullptr when it finds one.
+const caso_senza_utenze* modo_senza_utenze(const int conti[5]) {
+    static constexpr caso_senza_utenze casi[] = {
+        {" hai scelto la modalità di calcolo più favoriti ma non ce ne sono!",
+         "caso più favoriti senza utenze +FAV: calcolo non eseguito"},
+        {" hai scelto la modalità di calcolo meno favoriti ma non ce ne sono!",
+         "caso meno favoriti senza utenze -FAV: calcolo non eseguito"},
+        {" hai scelto la modalità di calcolo ATTIVI ma non ce ne sono!",
+         "caso ATTIVI senza utenze attive: calcolo non eseguito"},
+        {" hai scelto la modalità di calcolo più favoriti/meno favoriti  ma non ce ne sono",
+         "caso più/meno favoriti senza utenze +FAV/-FAV: calcolo non eseguito"},
+    };
     switch (caso_calcolo) {
         case 1:
-            if (conti[3] == 0) return " hai scelto la modalità di calcolo più favoriti ma non ce ne sono!";
+            if (conti[3] == 0) return &casi[0];
             break;
         case 2:
-            if (conti[4] == 0) return " hai scelto la modalità di calcolo meno favoriti ma non ce ne sono!";
+            if (conti[4] == 0) return &casi[1];
             break;
         case 3:
-            if (conti[1] == 0) return " hai scelto la modalità di calcolo ATTIVI ma non ce ne sono!";
+            if (conti[1] == 0) return &casi[2];
             break;
         case 4:
-            if (conti[3] == 0 && conti[4] == 0)
-                return " hai scelto la modalità di calcolo più favoriti/meno favoriti  ma non ce ne sono";
+            if (conti[3] == 0 && conti[4] == 0) return &casi[3];
             break;
         default:
             break;
@@ -278,9 +307,12 @@ const char* modo_senza_utenze(const int conti[5]) {
 bool controlla_utenze_favorite() {
     int conti[5];
     conta_stati_utenze(conti);
-    const char* messaggio = modo_senza_utenze(conti);
-    if (messaggio == nullptr) return true;
-    mostra_errore(messaggio);
+    const caso_senza_utenze* caso = modo_senza_utenze(conti);
+    if (caso == nullptr) return true;
+    mostra_errore(caso->messaggio);
+    // nothing is calculated: the listing and the verdict say why
+    scrivi_riga_rossa(caso->riga);
+    registra_errore(caso->riga);
     return false;
 }
 

@@ -189,40 +189,36 @@ bool apri_utenza(const std::string& t) {
     return false;
 }
 
-// Outlet families of the fire and irrigation commands.
-enum class famiglia { idranti, irrigatori };
-
 // The nominal flow of outlet `codice`, or false, reported on the current text, when the
 // code is not one of the loaded outlets.
-bool portata_erogatore(famiglia f, double valore, const std::string& testo, double& qnom,
+bool portata_erogatore(famiglia_erogatore f, double valore, const std::string& testo, double& qnom,
                        std::uint16_t& codice, std::int32_t nodo = 0) {
     const double c = std::trunc(valore);
     const long long intero = troncato(c);
-    if (!(f == famiglia::idranti ? idrante_in_archivio(intero) : irrigatore_in_archivio(intero))) {
+    if (!(f == famiglia_erogatore::idranti ? idrante_in_archivio(intero) : irrigatore_in_archivio(intero))) {
         const std::string motivo =
             std::string(nome_archivio(
-                f == famiglia::idranti ? archivio_codice::idranti : archivio_codice::irrigatori, false)) +
+                f == famiglia_erogatore::idranti ? archivio_codice::idranti : archivio_codice::irrigatori,
+                false)) +
             " inesistente";
         segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
         return false;
     }
     // an outlet without its law would draw its flow at no loss: refused, not calculated
     const auto k = static_cast<std::size_t>(c);
-    const bool senza_legge = f == famiglia::idranti ? !idranti[k].con_legge() : !irrigatori[k].con_legge();
+    const bool senza_legge =
+        f == famiglia_erogatore::idranti ? !idranti[k].con_legge() : !irrigatori[k].con_legge();
     if (senza_legge) {
-        const auto famiglia_legge =
-            f == famiglia::idranti ? famiglia_erogatore::idranti : famiglia_erogatore::irrigatori;
-        const std::string motivo = erogatore_senza_legge(famiglia_legge, static_cast<std::int32_t>(k));
+        const std::string motivo = erogatore_senza_legge(f, static_cast<std::int32_t>(k));
         // where the width allows, the node of the outlet left out of the calculation
-        const std::string nominato =
-            erogatore_senza_legge(famiglia_legge, static_cast<std::int32_t>(k), nodo);
+        const std::string nominato = erogatore_senza_legge(f, static_cast<std::int32_t>(k), nodo);
         conta_avvisi_utenze([&] { segnala_testo_ignorato(testo_corrente, testo, nominato, motivo); });
         erogatori_senza_legge.push_back({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(nodo),
                                          nodo > 0 ? stato_da_testo(testo) : std::uint8_t{1}});
         return false;
     }
     codice = static_cast<std::uint16_t>(c);
-    qnom = f == famiglia::idranti ? idranti[codice].qnom : irrigatori[codice].qnom;
+    qnom = f == famiglia_erogatore::idranti ? idranti[codice].qnom : irrigatori[codice].qnom;
     return true;
 }
 
@@ -374,24 +370,24 @@ void esamina_totali_antincendio() {
         std::uint16_t codice = 0;
         // only a known outlet empties the list and fills it again
         if (due_valori_parola_chiave(t, chiave_di(pk::TSPR), a, b)) {
-            if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+            if (portata_erogatore(famiglia_erogatore::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_sprinkler_derivazioni(t, codice, b, qnom);
             }
         }
         if (due_valori_parola_chiave(t, chiave_di(pk::TIDR), a, b)) {
-            if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+            if (portata_erogatore(famiglia_erogatore::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_idranti_derivazioni(t, codice, b, valori_dati[2] == 1, qnom);
             }
         }
         if (tre_valori_parola_chiave(t, chiave_di(pk::QT), a, b, c) &&
-            portata_erogatore(famiglia::idranti, b, t, qnom, codice)) {
+            portata_erogatore(famiglia_erogatore::idranti, b, t, qnom, codice)) {
             num_utenze_testo = 0;
             aggiungi_idranti_derivazioni(t, codice, c, valori_dati[3] == 1, a);
         }
         if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) {
-            if (portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
+            if (portata_erogatore(famiglia_erogatore::irrigatori, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_idranti_derivazioni(t, codice, b, valori_dati[2] == 1, qnom);
             }
@@ -421,8 +417,8 @@ void esamina_utenze_antincendio() {
             continue;
         double qnom = 0;
         std::uint16_t codice = 0;
-        if (!portata_erogatore(irr ? famiglia::irrigatori : famiglia::idranti, valore, t, qnom, codice,
-                               nodo)) {
+        if (!portata_erogatore(irr ? famiglia_erogatore::irrigatori : famiglia_erogatore::idranti, valore, t,
+                               qnom, codice, nodo)) {
             --num_utenze_testo;  // the entry just counted is given back
             continue;
         }

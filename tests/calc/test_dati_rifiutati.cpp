@@ -541,7 +541,7 @@ TEST_F(DatiRifiutati, ErogatoreConKNulloNominato) {
         idranti[10].k = 0;
         const auto righe = calcola(c.testo);
         idranti[10].k = k;
-        const std::string riga = "erogatore 10 con K=0 in archivio: calcolo non eseguito";
+        const std::string riga = "erogatore 10 senza coefficiente K: calcolo non eseguito";
         EXPECT_EQ(std::count(righe.begin(), righe.end(), "@" + riga), 1);
         std::vector<std::string> report;
         for (int j = 1; j <= num_log_errori; ++j) report.push_back(log_errori[j].str());

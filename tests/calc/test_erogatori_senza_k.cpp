@@ -116,7 +116,7 @@ TEST_F(ErogatoriSenzaK, TuttiSenzaKFermanoIlCalcolo) {
     for (std::size_t i = s.find("IDR=10"); i != std::string::npos; i = s.find("IDR=10", i))
         s.replace(i, 6, "IDR=12");
     const auto righe = calcola_con_k12(s, 0);
-    const std::string riga = "erogatore 12 con K=0 in archivio: calcolo non eseguito";
+    const std::string riga = "erogatore 12 senza coefficiente K: calcolo non eseguito";
     EXPECT_EQ(conta(righe, "@" + riga), 1);
     EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
                             [](const std::string& r) {
@@ -167,7 +167,7 @@ TEST_F(ErogatoriSenzaK, CasoFavoritiTuttiSenzaKFermaIlCalcolo) {
         for (std::size_t i = s.find(favorito); i != std::string::npos; i = s.find(favorito, i))
             s.replace(i, 6, "IDR=12");
         const auto righe = calcola_con_k12(s, 0);
-        EXPECT_EQ(conta(righe, "@erogatore 12 con K=0 in archivio: calcolo non eseguito"), 1)
+        EXPECT_EQ(conta(righe, "@erogatore 12 senza coefficiente K: calcolo non eseguito"), 1)
             << testing::PrintToString(test::righe_rosse_scritte());
         EXPECT_FALSE(con_parte(righe, "%Perdite di carico rami"));
         EXPECT_GE(num_log_errori, 3);

@@ -133,7 +133,7 @@ TEST_F(UtenzeSenzaLegge, TutteSenzaLeggeFermanoIlCalcolo) {
     const std::string s =
         std::regex_replace(esempio("anello_centrale.rete"), std::regex("(QH=[0-9.]+,[0-9.]+)\n"), "$1,2\n");
     const auto righe = calcola_con_k(s, generici[2].k, 0);
-    EXPECT_EQ(conta(righe, "@utenza generica 2 senza K in archivio: calcolo non eseguito"), 1)
+    EXPECT_EQ(conta(righe, "@utenza generica 2 senza coefficiente K: calcolo non eseguito"), 1)
         << testing::PrintToString(test::righe_rosse_scritte());
     EXPECT_EQ(conta_rosse(righe, "ignorato: utenza generica 2 senza coefficiente K"), 8);
     EXPECT_EQ(conta_parte(righe, "nessun percorso"), 0);

@@ -365,13 +365,7 @@ bool rete_senza_percorsi() {
         return true;
     }
     for (const std::uint16_t c : codici_senza_legge()) {
-        const famiglia_erogatore f = famiglia_della_rete();
-        const std::string riga =
-            f == famiglia_erogatore::idranti
-                ? "erogatore " + str_intero(c) + " con K=0 in archivio: calcolo non eseguito"
-            : f == famiglia_erogatore::irrigatori
-                ? "irrigatore " + str_intero(c) + " senza legge in archivio: calcolo non eseguito"
-                : "utenza generica " + str_intero(c) + " senza K in archivio: calcolo non eseguito";
+        const std::string riga = erogatore_senza_legge(famiglia_della_rete(), c) + ": calcolo non eseguito";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
@@ -761,7 +755,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     }
     segnala_utenze_senza_ramo();
     segnala_rami_senza_lunghezza();
-    if (rete_antincendio() && !controlla_utenze_favorite()) return;
+    if (rete_antincendio() && !controlla_utenze_favorite()) {
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     avanza_barra_calcolo(40);
 
     preparazione_per_tipo();
