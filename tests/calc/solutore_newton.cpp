@@ -117,11 +117,7 @@ public:
 
     std::vector<double> residui(const std::vector<double>& x) const {
         std::vector<double> f(dimensione(), 0.0);
-        for (int b = 0; b < num_rami(); ++b) {
-            const auto& r = p_.rami[b];
-            const double q = x[b];
-            f[b] = rami_chiusi_[b] ? q : spinta(x, b, q);
-        }
+        for (int b = 0; b < num_rami(); ++b) f[b] = rami_chiusi_[b] ? x[b] : spinta(x, b, x[b]);
         for (std::size_t k = 0; k < erogatori_.size(); ++k) {
             const auto& u = p_.utenze[erogatori_[k]];
             const double q = x[num_rami() + k];
