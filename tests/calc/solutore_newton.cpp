@@ -290,13 +290,14 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
     std::vector<bool> chiuse(problema.utenze.size(), false);
     std::vector<bool> rami_chiusi(problema.rami.size(), false);
     soluzione_rete sol;
-    // Each set after the first starts from the last solution: a pump branch whose curve allows
-    // a backward solution as well is reopened on the forward side, at a small forward flow.
+    // A set solves from the problem's own start, but for one that opens a check valve again: it
+    // starts from the last solution with that branch at a small forward flow, as a pump branch
+    // whose curve allows a backward solution too would slide back to it from the start.
     std::vector<double> x;
     for (int giro = 0; giro < 50; ++giro) {
         sol = risolvi_con(problema, opzioni, chiuse, rami_chiusi, x);
         if (!sol.convergente) return sol;
-        bool cambiate = false;
+        bool cambiate = false, riaperto = false;
         for (std::size_t u = 0; u < problema.utenze.size(); ++u) {
             const auto& ut = problema.utenze[u];
             if (!ut.non_ritorno || !ut.legge || ut.nodo < 1 || ut.nodo > problema.num_nodi) continue;
@@ -317,10 +318,11 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
             } else if (rami_chiusi[b] && sol.spinte_rami[b + 1] > 1e-3) {
                 rami_chiusi[b] = false;
                 x[b] = 0.01;
-                cambiate = true;
+                riaperto = cambiate = true;
             }
         }
         if (!cambiate) return sol;
+        if (!riaperto) x.clear();
     }
     sol.convergente = false;
     sol.messaggio = "le utenze e i rami di non ritorno non trovano un assetto stabile";
