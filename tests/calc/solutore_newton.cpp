@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
@@ -61,7 +62,8 @@ bool risolvi_lineare(std::vector<std::vector<double>>& a, std::vector<double>& b
 // The unknowns and equations of one problem.
 class sistema {
 public:
-    sistema(const problema_rete& p, const std::vector<bool>& chiuse) : p_(p), chiuse_(chiuse) {
+    sistema(const problema_rete& p, const std::vector<bool>& chiuse, const std::vector<bool>& rami_chiusi)
+        : p_(p), chiuse_(chiuse), rami_chiusi_(rami_chiusi) {
         fisso_.assign(p.num_nodi + 1, false);
         carico_fisso_.assign(p.num_nodi + 1, 0.0);
         for (const auto& c : p.carichi_fissi)
@@ -115,11 +117,7 @@ public:
 
     std::vector<double> residui(const std::vector<double>& x) const {
         std::vector<double> f(dimensione(), 0.0);
-        for (int b = 0; b < num_rami(); ++b) {
-            const auto& r = p_.rami[b];
-            const double q = x[b];
-            f[b] = carico(x, r.da) - carico(x, r.a) - r.perdita(q) + (r.pompa ? r.pompa(q) : 0.0);
-        }
+        for (int b = 0; b < num_rami(); ++b) f[b] = rami_chiusi_[b] ? x[b] : spinta(x, b, x[b]);
         for (std::size_t k = 0; k < erogatori_.size(); ++k) {
             const auto& u = p_.utenze[erogatori_[k]];
             const double q = x[num_rami() + k];
@@ -144,18 +142,18 @@ public:
         std::vector<std::vector<double>> j(n, std::vector<double>(n, 0.0));
         for (int b = 0; b < num_rami(); ++b) {
             const auto& r = p_.rami[b];
+            if (libero(r.da)) j[indice_nodo_[r.da]][b] -= 1;
+            if (libero(r.a)) j[indice_nodo_[r.a]][b] += 1;
+            if (rami_chiusi_[b]) {
+                j[b][b] = 1;
+                continue;
+            }
             double g = derivata(r.perdita, x[b]);
             if (r.pompa) g -= derivata(r.pompa, x[b]);
             if (std::fabs(g) < derivata_minima) g = derivata_minima;
             j[b][b] = -g;
-            if (libero(r.da)) {
-                j[b][indice_nodo_[r.da]] += 1;
-                j[indice_nodo_[r.da]][b] -= 1;
-            }
-            if (libero(r.a)) {
-                j[b][indice_nodo_[r.a]] -= 1;
-                j[indice_nodo_[r.a]][b] += 1;
-            }
+            if (libero(r.da)) j[b][indice_nodo_[r.da]] += 1;
+            if (libero(r.a)) j[b][indice_nodo_[r.a]] -= 1;
         }
         for (std::size_t k = 0; k < erogatori_.size(); ++k) {
             const int i = num_rami() + static_cast<int>(k);
@@ -173,6 +171,13 @@ public:
         return j;
     }
 
+    // Head across branch b (index) at flow q less its loss, with its pump's head: what drives
+    // flow from da to a.
+    double spinta(const std::vector<double>& x, int b, double q) const {
+        const auto& r = p_.rami[b];
+        return carico(x, r.da) - carico(x, r.a) - r.perdita(q) + (r.pompa ? r.pompa(q) : 0.0);
+    }
+
 private:
     bool valido(int n) const { return n >= 1 && n <= p_.num_nodi; }
     bool libero(int n) const { return valido(n) && indice_nodo_[n] >= 0; }
@@ -181,7 +186,8 @@ private:
     }
 
     const problema_rete& p_;
-    const std::vector<bool>& chiuse_;  // per user: a non-return outlet held closed
+    const std::vector<bool>& chiuse_;       // per user: a non-return outlet held closed
+    const std::vector<bool>& rami_chiusi_;  // per branch: shut by its check valve
     std::vector<bool> fisso_;
     std::vector<double> carico_fisso_;
     std::vector<int> erogatori_;    // users with an outlet law, in user order
@@ -215,11 +221,16 @@ double merito(const sistema& s, const std::vector<double>& f) {
 
 namespace {
 
+// One solve with the given outlets and branches held shut, from x (empty: the problem's own
+// start), which is left at the last iterate.
 soluzione_rete risolvi_con(const problema_rete& problema, const opzioni_newton& opzioni,
-                           const std::vector<bool>& chiuse) {
+                           const std::vector<bool>& chiuse, const std::vector<bool>& rami_chiusi,
+                           std::vector<double>& x) {
     soluzione_rete sol;
-    const sistema s(problema, chiuse);
-    std::vector<double> x = s.iniziale();
+    const sistema s(problema, chiuse, rami_chiusi);
+    if (x.empty()) x = s.iniziale();
+    for (int b = 0; b < s.num_rami(); ++b)
+        if (rami_chiusi[b]) x[b] = 0;
     std::vector<double> f = s.residui(x);
     for (int it = 0;; ++it) {
         const auto [rh, rq] = residui_massimi(s, f);
@@ -264,6 +275,12 @@ soluzione_rete risolvi_con(const problema_rete& problema, const opzioni_newton& 
     for (int n = 1; n <= problema.num_nodi; ++n) sol.carichi[n] = s.carico(x, n);
     sol.chiuse.assign(problema.utenze.size() + 1, false);
     for (std::size_t u = 0; u < problema.utenze.size(); ++u) sol.chiuse[u + 1] = chiuse[u];
+    sol.rami_chiusi.assign(problema.rami.size() + 1, false);
+    sol.spinte_rami.assign(problema.rami.size() + 1, 0.0);
+    for (int b = 0; b < s.num_rami(); ++b) {
+        sol.rami_chiusi[b + 1] = rami_chiusi[b];
+        sol.spinte_rami[b + 1] = s.spinta(x, b, 0.0);
+    }
     return sol;
 }
 
@@ -271,11 +288,16 @@ soluzione_rete risolvi_con(const problema_rete& problema, const opzioni_newton& 
 
 soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newton& opzioni) {
     std::vector<bool> chiuse(problema.utenze.size(), false);
+    std::vector<bool> rami_chiusi(problema.rami.size(), false);
     soluzione_rete sol;
+    // A set solves from the problem's own start, but for one that opens a check valve again: it
+    // starts from the last solution with that branch at a small forward flow, as a pump branch
+    // whose curve allows a backward solution too would slide back to it from the start.
+    std::vector<double> x;
     for (int giro = 0; giro < 50; ++giro) {
-        sol = risolvi_con(problema, opzioni, chiuse);
+        sol = risolvi_con(problema, opzioni, chiuse, rami_chiusi, x);
         if (!sol.convergente) return sol;
-        bool cambiate = false;
+        bool cambiate = false, riaperto = false;
         for (std::size_t u = 0; u < problema.utenze.size(); ++u) {
             const auto& ut = problema.utenze[u];
             if (!ut.non_ritorno || !ut.legge || ut.nodo < 1 || ut.nodo > problema.num_nodi) continue;
@@ -288,10 +310,22 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
                 cambiate = true;
             }
         }
+        for (std::size_t b = 0; b < problema.rami.size(); ++b) {
+            if (!problema.rami[b].non_ritorno) continue;
+            if (!rami_chiusi[b] && sol.portate_rami[b + 1] < 0) {
+                rami_chiusi[b] = true;
+                cambiate = true;
+            } else if (rami_chiusi[b] && sol.spinte_rami[b + 1] > 1e-3) {
+                rami_chiusi[b] = false;
+                x[b] = 0.01;
+                riaperto = cambiate = true;
+            }
+        }
         if (!cambiate) return sol;
+        if (!riaperto) x.clear();
     }
     sol.convergente = false;
-    sol.messaggio = "le utenze di non ritorno non trovano un assetto stabile";
+    sol.messaggio = "le utenze e i rami di non ritorno non trovano un assetto stabile";
     return sol;
 }
 
@@ -372,6 +406,17 @@ double pompa_libreria(std::int32_t b, double q, double pascal_per_metro) {
     return totale;
 }
 
+// The check valve's fitting: code 7 of the fire fittings; elsewhere the archive code the options
+// give the keyword RIT, the 17th fitting keyword (none in gas networks).
+bool valvola_di_ritegno(std::int32_t b) {
+    if (rete_gas()) return false;
+    const int codice = rete_antincendio() ? 7 : codici_disc_parole[17];
+    if (codice < 1) return false;
+    for (int s = 1; s <= num_slot_discontinuita; ++s)
+        if (rami[b].codici_disc[s] == codice && rami[b].numeri_disc[s] > 0) return true;
+    return false;
+}
+
 double dispari(double q, const std::function<double(double)>& f) { return q < 0 ? -f(-q) : f(q); }
 
 // The outlet law of user u in the current kind; empty when the kind has none for it.
@@ -404,27 +449,49 @@ problema_rete problema_dal_modello(double pascal_per_metro) {
         r.da = rami[b].nodo_iniz;
         r.a = rami[b].nodo_fin;
         r.perdita = [b](double q) { return perdita_libreria(b, q); };
-        if (pompe_sul_ramo(b))
+        if (pompe_sul_ramo(b)) {
             r.pompa = [b, pascal_per_metro](double q) { return pompa_libreria(b, q, pascal_per_metro); };
+            r.non_ritorno = valvola_di_ritegno(b);
+        }
         p.rami.push_back(r);
     }
 
     // the user each active open path ends at: the first one standing at its end node
     std::map<std::int32_t, double> erogatori;  // user -> its path's end elevation (m)
+    std::vector<std::int32_t> fine_percorso(static_cast<std::size_t>(num_percorsi) + 1, 0);  // its user
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
         const tpercorso& pc = percorsi[k];
         if (pc.attivo != 1 || pc.chiuso != 0 || pc.num_rami < 1) continue;
         for (std::int32_t u = 1; u <= num_utenze; ++u)
             if (utenze[u].nodo == pc.nodo_finale) {
                 erogatori[u] = pc.quota_finale;
+                fine_percorso[static_cast<std::size_t>(k)] = u;
                 break;
             }
     }
+    // One-pipe heating: a radiator along a circuit takes its share of the loop flow through its
+    // valve and gives it back to the loop at its own node, the rest passing its by-pass; no
+    // water leaves the loop there. Its flow leaves the circuit with the loop's at the end of
+    // the circuit: its demand is counted at the end node of the first active open path that
+    // holds its branch (at its own node when none does).
+    const auto nodo_domanda = [&fine_percorso](std::int32_t u) -> std::int32_t {
+        if (!rete_riscaldamento() || rete_due_tubi()) return utenze[u].nodo;
+        for (std::int32_t k = 1; k <= num_percorsi; ++k) {
+            const tpercorso& pc = percorsi[k];
+            if (fine_percorso[static_cast<std::size_t>(k)] == 0) continue;
+            for (int j = 1; j <= pc.num_rami; ++j)
+                if (pc.rami[j] == utenze[u].ramo) return pc.nodo_finale;
+        }
+        return utenze[u].nodo;
+    };
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         problema_rete::utenza ut;
         ut.nodo = utenze[u].nodo;
         ut.domanda = utenze[u].portata_utenza;
-        if (const auto e = erogatori.find(u); e != erogatori.end()) {
+        const auto e = erogatori.find(u);
+        if (e == erogatori.end()) {
+            ut.nodo = nodo_domanda(u);
+        } else {
             ut.quota = senza_quote ? 0 : e->second * pascal_per_metro;
             ut.legge = legge_utenza(u);
             if (!ut.legge) ut.legge = [](double) { return 0.0; };

@@ -10,6 +10,8 @@
 // Inlets are nodes at a fixed head. A non-return outlet is solved by active sets: those that
 // come out with a backward flow are closed (q = 0, no outlet equation) and the network solved
 // again; a closed one whose node head rises above what it needs at zero flow is opened again.
+// A branch with a check valve is handled alike: one that comes out with a backward flow is shut
+// (Q = 0, no branch equation), and opened again where the head across it would drive it forwards.
 // The loss, pump and outlet laws are black boxes; their
 // derivatives are taken by central differences, a branch or outlet derivative near zero (zero flow)
 // being held at a small positive value.
@@ -32,6 +34,9 @@
 //        n H(q) for n in series, else H(q) with q in [qmin, qmax]; x pascal_per_metro. Air
 //        networks pressione_ventilatore of the slot fan; none in compressed-air networks. The
 //        head acts from nodo_iniz to nodo_fin.
+//      check valves: a pump branch whose fittings hold the check valve (fire networks fitting
+//        7, other kinds but gas the code codici_disc_parole[17] of the keyword RIT) is a
+//        non_ritorno branch.
 //      outlets: the first user at the end node of each active open path (the user the
 //        iteration corrects) is an emitter with the terminal law of its kind: hydrants
 //        tidrante::perdita (odd in q), irrigators tirrigatore::perdita, aqueducts and generic
@@ -43,6 +48,10 @@
 //        The two halves of an outlet split in a closed chain (users of one command at one
 //        node, not heating) are one emitter: the law acts on the first one's flow plus the
 //        other's. Every other user is a fixed demand of its current portata_utenza.
+//        In one-pipe heating (kind 4, monotubo) such a user, a radiator along a circuit, gives
+//        its water back to the loop at its node: its demand is taken at the end node of the
+//        first active open path holding its branch (`ramo`), so the loop flow runs unchanged
+//        to the circuit's end, where the end user takes what the others do not.
 //      fixed heads: the start node of each inlet with piniziale x pascal_per_metro (the last inlet of a
 //        node wins, as the iteration's head propagation does); 0 in heating and air
 //        networks; pressione_gas x 100000 in compressed-air networks.
@@ -70,6 +79,9 @@ struct problema_rete {
         int a = 0;
         legge_rete perdita;  // signed loss (Pa) at the signed flow, odd: loss(-Q) = -loss(Q)
         legge_rete pompa;    // head (Pa) acting from da to a at the signed flow; empty: none
+        // a check valve: no flow from a to da. Where the head across it, with the pump's at
+        // zero flow, would drive flow backwards it is shut (Q = 0) and its equation dropped.
+        bool non_ritorno = false;
     };
     struct utenza {
         int nodo = 0;
@@ -105,6 +117,9 @@ struct soluzione_rete {
     std::vector<double> portate_utenze;  // [0] unused, [u] = user u (fixed demands as given)
     std::vector<double> carichi;         // [0] unused, [n] = node n, Pa (0 for a node on nothing)
     std::vector<bool> chiuse;            // [0] unused, [u] = non-return outlet u gives nothing
+    std::vector<bool> rami_chiusi;       // [0] unused, [b] = branch b shut by its check valve
+    std::vector<double> spinte_rami;     // [0] unused, [b] = what drives branch b forwards at zero
+                                         // flow: H[da] - H[a] - loss(0) + pump(0), Pa
     double residuo_carico = 0;           // largest |residual| of the head equations, Pa
     double residuo_portata = 0;          // largest |node imbalance|
 };

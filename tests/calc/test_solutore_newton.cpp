@@ -291,3 +291,49 @@ TEST_F(SolutoreNewton, SenzaCarichiFissiNonConverge) {
     EXPECT_FALSE(s.convergente);
     EXPECT_FALSE(s.messaggio.empty());
 }
+
+// Two pumps in parallel from a suction at 0 Pa to node 3, one delivery branch to a tank at
+// node 4. Pumps 500000 and 300000 Pa less 100 Q|Q|, every branch losing 100 Q|Q| (Pa, m3/h).
+// Tank at 400000 Pa: pump 1 alone holds node 3 at 500000 - 200 Q^2 = 400000 + 100 Q^2, so
+// Q = sqrt(1000/3) and 433333 Pa, above the 300000 Pa pump 2 gives at zero flow: its check
+// valve shuts it. Without the valve the same network drives water back through pump 2. Tank
+// at 100000 Pa: both run, Q1 + Q2 = Q3 with each pump's branch and the delivery on one head.
+TEST(SolutoreNewtonRitegno, DuePompeInParalleloUnaChiusa) {
+    const auto quadra = [](double c) { return [c](double q) { return c * q * std::fabs(q); }; };
+    const auto pompa = [](double h0) { return [h0](double q) { return h0 - 100 * q * std::fabs(q); }; };
+    const auto rete = [&](double serbatoio, bool ritegno) {
+        problema_rete p;
+        p.num_nodi = 4;
+        p.rami = {{1, 3, quadra(100), pompa(500000), ritegno},
+                  {2, 3, quadra(100), pompa(300000), ritegno},
+                  {3, 4, quadra(100), {}, false}};
+        p.carichi_fissi = {{1, 0}, {2, 0}, {4, serbatoio}};
+        return p;
+    };
+
+    const auto chiusa = risolvi_newton(rete(400000, true));
+    ASSERT_TRUE(chiusa.convergente) << chiusa.messaggio;
+    EXPECT_NEAR(chiusa.portate_rami[1], std::sqrt(1000.0 / 3), 1e-6);
+    EXPECT_EQ(chiusa.portate_rami[2], 0);
+    EXPECT_TRUE(chiusa.rami_chiusi[2]);
+    EXPECT_FALSE(chiusa.rami_chiusi[1]);
+    EXPECT_NEAR(chiusa.carichi[3], 400000 + 100000.0 / 3, 1e-3);
+    EXPECT_NEAR(chiusa.spinte_rami[2], 300000 - (400000 + 100000.0 / 3), 1e-3);
+
+    const auto senza_valvola = risolvi_newton(rete(400000, false));
+    ASSERT_TRUE(senza_valvola.convergente) << senza_valvola.messaggio;
+    EXPECT_LT(senza_valvola.portate_rami[2], -1);
+
+    // both open: the head at node 3 where the two pumps' flows make the delivery's
+    const double h3 = bisezione(
+        [](double h) {
+            return std::sqrt((h - 100000) / 100) - std::sqrt((500000 - h) / 200) - std::sqrt((300000 - h) / 200);
+        },
+        100000, 300000);
+    const auto aperte = risolvi_newton(rete(100000, true));
+    ASSERT_TRUE(aperte.convergente) << aperte.messaggio;
+    EXPECT_FALSE(aperte.rami_chiusi[2]);
+    EXPECT_NEAR(aperte.portate_rami[1], std::sqrt((500000 - h3) / 200), 1e-6);
+    EXPECT_NEAR(aperte.portate_rami[2], std::sqrt((300000 - h3) / 200), 1e-6);
+    EXPECT_NEAR(aperte.carichi[3], h3, 1e-3);
+}

@@ -1,0 +1,64 @@
+// The Hardy Cross flows of two shipped networks against the Newton solver's, whole and with one
+// branch blocked: two pumps with check valves feeding one ring, the second at a reduced speed
+// (with branch 11 blocked the solver's smooth equations also admit pump 2's branch running
+// backwards); and one-pipe heating loops, where each radiator gives its water back to the loop.
+//
+// Tolerance 0.001 m3/h: the listing shows flows to three decimals; the engine stops when every
+// path's residual is below 150 Pa, which on these branches (a few kPa per m3/h and more) is
+// well under a thousandth of a cubic metre an hour.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "base/modello_rete.h"
+#include "solutore_newton.h"
+#include "support/esempi_modificati.h"
+
+using namespace idraven;
+
+namespace {
+
+class NewtonPompeMonotubo : public test::calcolo_esempi {
+protected:
+    // The example calculated with `bloccato` blocked (0: none), then every branch and user flow
+    // against the solver's on the network with the blocked branch cut out.
+    void come_newton(const char* nome, int bloccato) {
+        SCOPED_TRACE(std::string(nome) + " ramo bloccato " + std::to_string(bloccato));
+        if (bloccato > 0)
+            calcola_bloccato(esempio(nome), bloccato);
+        else
+            calcola(esempio(nome));
+        ASSERT_GT(num_rami, 0);
+        test::problema_rete p = test::problema_dal_modello();
+        if (bloccato > 0) {
+            auto& r = p.rami[static_cast<std::size_t>(bloccato - 1)];
+            r.da = ++p.num_nodi;
+            r.a = ++p.num_nodi;
+            r.pompa = nullptr;
+            r.non_ritorno = false;
+            p.carichi_fissi.push_back({r.da, 0});
+        }
+        const test::soluzione_rete s = test::risolvi_newton(p);
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        for (std::int32_t b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
+                << "utenza " << u;
+    }
+};
+
+}  // namespace
+
+// Branch 11 blocked: pump 1 gives H(37.13 m3/h), pump 2 at 90 % speed 0.81 H(14.72 / 0.9); its
+// branch 3 runs forwards, as its check valve allows.
+TEST_F(NewtonPompeMonotubo, DuePompeConRitegno) {
+    for (const int bloccato : {0, 3, 8, 14, 11}) come_newton("pompa_multiple.rete", bloccato);
+    EXPECT_GT(rami[3].portata, 14);
+}
+
+TEST_F(NewtonPompeMonotubo, AnelliMonotubo) {
+    for (const int bloccato : {0, 2, 4, 9}) come_newton("esempio_monotubo.rete", bloccato);
+    come_newton("esempio_monotubo_2.rete", 0);
+}
