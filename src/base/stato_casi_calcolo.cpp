@@ -28,6 +28,7 @@ std::uint16_t num_punti_lavoro = 0;
 bool caso_non_convergente = false;
 vettore<double, 4> punti_lavoro_q{};
 vettore_globale<vettore<double, max_rami>, max_slot_zone> portate_zone;
+vettore_globale<vettore<double, max_rami>, max_slot_zone> velocita_zone;
 
 void azzera_comandi_zona_rete() {
     comandi_zona.riempi(tcomando_zona{});

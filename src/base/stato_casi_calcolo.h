@@ -53,5 +53,8 @@ extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire 
 // and the least favoured fire case; portate_zone[slot][ramo]. Allocated by alloca_modello.
 inline constexpr int max_slot_zone = 24;
 extern vettore_globale<vettore<double, max_rami>, max_slot_zone> portate_zone;
+// The absolute velocity (m/s) of every branch in each slot, as the calculation stored it with
+// the flows: the per-zone tables and the result view read it.
+extern vettore_globale<vettore<double, max_rami>, max_slot_zone> velocita_zone;
 
 }  // namespace idraven

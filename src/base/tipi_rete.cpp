@@ -64,11 +64,10 @@ bool rete_irrigatori(std::uint8_t t) { return t == 88; }
 bool rete_irrigatori() { return rete_irrigatori(tipo()); }
 bool rete_aria_compressa(std::uint8_t t) { return t == 99; }
 bool rete_aria_compressa() { return rete_aria_compressa(tipo()); }
-bool rete_con_quote_nodi(bool con_zone) {
+bool rete_con_quote_nodi() {
     if (rete_antincendio() || rete_gas_media()) return true;
-    return (rete_generica() || rete_acquedotto()) && dati_generali.quote_variabili == 0 && !con_zone;
+    return (rete_generica() || rete_acquedotto()) && dati_generali.quote_variabili == 0 && num_zone == 0;
 }
-bool rete_con_quote_nodi() { return rete_con_quote_nodi(num_zone > 0); }
 
 void imposta_rete_gas_bassa() {
     dati_generali.tipo_rete = 1;

@@ -47,10 +47,9 @@ bool rete_aria_compressa();
 // Whether the calculation reads the node elevations of the "@" texts: the generic, aqueduct and
 // fire calculations list every node with its elevation, medium-pressure gas too and may take a
 // branch's loss from them; a generic or aqueduct network only where it is solved in one case,
-// not step by step with variable tank levels nor zone by zone (con_zone: the run solves zones).
-// The one rule of the node table and of the note of the "@" texts.
-bool rete_con_quote_nodi(bool con_zone);
-// The same for the zones the run has counted (num_zone).
+// not step by step with variable tank levels nor zone by zone (num_zone, whole before the
+// specific pass reads the "@" texts). The one rule of the node table and of the note of the
+// "@" texts.
 bool rete_con_quote_nodi();
 // The same predicates for a kind code other than the current one: the predicates above that
 // the kind alone decides read the current kind through these.

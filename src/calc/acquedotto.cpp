@@ -33,7 +33,6 @@ vettore<double, 24> x_grafico{};
 vettore<double, 24> y_grafico{};
 vettore<double, 5> coeff_grafico{};
 vettore_globale<vettore<double, max_rami>, max_slot_zone> perdite_zone;
-vettore_globale<vettore<double, max_rami>, max_slot_zone> velocita_zone;
 vettore_globale<vettore<std::int16_t, max_rami>, max_slot_zone> tubi_confronto;
 vettore<testo<4096>, 5> nomi_confronto{};
 std::int16_t num_confronti = 0;

@@ -29,10 +29,9 @@ extern vettore<double, 24> x_grafico;
 extern vettore<double, 24> y_grafico;
 extern vettore<double, 5> coeff_grafico;
 
-// Absolute branch loss (Pa) and velocity (m/s) of each slot, beside the flows of
-// portate_zone; allocated on first use.
+// Absolute branch loss (Pa) of each slot, beside the flows of portate_zone (and their
+// velocities, velocita_zone); allocated on first use.
 extern vettore_globale<vettore<double, max_rami>, max_slot_zone> perdite_zone;
-extern vettore_globale<vettore<double, max_rami>, max_slot_zone> velocita_zone;
 // Pipe code of every branch of each compared project, and the projects' file names.
 extern vettore_globale<vettore<std::int16_t, max_rami>, max_slot_zone> tubi_confronto;
 // Whole paths: a name cut short would calculate another file.

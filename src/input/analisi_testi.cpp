@@ -798,6 +798,7 @@ void analizza_testi(int modo) {
     if (tabulato_esteso == 1)
         scrivi_riga_tabulato(modo == 1 ? "%Analisi testi generali input grafico"
                                        : "%Analisi testi specifici input grafico");
+    if (modo != 1) leggi_zone_testi();
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         segui_tipo_rete();
         testo_corrente = n;

@@ -514,16 +514,9 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     if (inizia_con(t, chiave_di(pk::BMP))) aggiungi_immagine_testo(t);
     // refused in the kind whatever the value, as the check lets it through
     if (inizia_con(t, chiave_di(pk::Z_ZO)) && zone_rifiutate(testo_corrente, t)) return;
-    if (valore_parola_chiave(t, chiave_di(pk::Z_ZO), v)) {
-        std::int16_t valore = 0;
-        if (intero16(v, t, valore)) {
-            if (tcomando_zona* c = nuovo_comando(true, t)) {
-                c->tipo = 1;
-                c->valore = valore;
-            }
-        }
+    // its record was made before the pass (leggi_zone_testi)
+    if (valore_parola_chiave(t, chiave_di(pk::Z_ZO), v))
         risposta_comando = "zona da elaborare =" + str_reale(v, 2, 0);
-    }
     if (inizia_con(t, chiave_di(pk::Z_SV)) && !valvole_rifiutate(testo_corrente, t) &&
         valore_parola_chiave(t, chiave_di(pk::Z_SV), v)) {
         risposta_comando = "serie valvole a valle del ramo=" + str_reale(v, 4, 1);
@@ -623,6 +616,26 @@ bool lunghezze_tutte_da_testi() {
     if (num_rami < 1 || testi_lunghezza.size() <= static_cast<std::size_t>(num_rami)) return false;
     return std::all_of(testi_lunghezza.begin() + 1, testi_lunghezza.begin() + num_rami + 1,
                        [](std::uint16_t t) { return t != 0; });
+}
+
+void leggi_zone_testi() {
+    // a kind that refuses zones says so at each text, in the pass
+    if (rifiutato_dal_lettore(pk::Z_ZO) || !letto_nel_tipo(riga_di(pk::Z_ZO))) return;
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        if (testi_marcati[n] == 1) continue;
+        const std::string t = maiuscolo(stringa(testi[n].str())).str();
+        double v = 0;
+        if (!inizia_con(t, chiave_di(pk::Z_ZO)) || !valore_parola_chiave(t, chiave_di(pk::Z_ZO), v)) continue;
+        testo_corrente = n;
+        x_testo_corrente = testi_x[n];
+        y_testo_corrente = testi_y[n];
+        std::int16_t valore = 0;
+        if (!intero16(v, t, valore)) continue;
+        if (tcomando_zona* c = nuovo_comando(true, t)) {
+            c->tipo = 1;
+            c->valore = valore;
+        }
+    }
 }
 
 void esamina_testo_specifico(std::string_view testo, double x, double y) {

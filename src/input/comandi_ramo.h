@@ -23,6 +23,10 @@ void azzera_lunghezze_testi();
 // a length for every branch (TL=, LT=) gave none.
 bool lunghezze_tutte_da_testi();
 
+// The zone texts (">ZO=") of the drawing made into the zone table before the specific pass
+// reads the other texts, so that num_zone is whole for every text of the pass; the pass
+// echoes them in their place.
+void leggi_zone_testi();
 // The branch and node commands of a text (upper-cased) at its position.
 void esamina_testo_specifico(std::string_view testo, double x, double y);
 

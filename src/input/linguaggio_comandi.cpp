@@ -555,13 +555,6 @@ std::string_view radice_di(parola_chiave nome) {
 }
 
 namespace {
-// Whether a text of the drawing is a zone command: the run then solves zones.
-bool zone_nei_testi() {
-    for (int n = 1; n <= num_testi; ++n)
-        if (inizia_con_chiave(testi[n].str(), chiave_di(k::Z_ZO))) return true;
-    return false;
-}
-
 bool nel_tipo(letto_in tipi) {
     const bool scarico = rete_scarichi() || rete_fognature();
     const bool canali = rete_di_canali();
@@ -599,8 +592,7 @@ bool nel_tipo(letto_in tipi) {
         case letto_in::non_aria_riscaldamento:
             return !canali && !rete_riscaldamento();
         case letto_in::senza_quote_nodi:
-            // the zones are counted by the pass that reads the "@" texts: a zone text after them counts too
-            return !rete_con_quote_nodi() || (!rete_con_quote_nodi(true) && zone_nei_testi());
+            return !rete_con_quote_nodi();
         case letto_in::nessuno:
             return false;
     }

@@ -167,11 +167,10 @@ double velocita_ramo(std::int32_t ramo) {
 
 double velocita_mostrata(std::int32_t ramo) {
     const int z = zona_mostrata();
-    if (z == 0 || z == zona_corrente || !portate_zone.allocato()) return velocita_ramo(ramo);
-    // a zone whose flows the branches no longer hold: its flow in the branch's pipe
-    const std::int32_t tubo = tubo_ramo(ramo);
-    if (tubo < 1 || tubo > max_tubi) return 0;
-    return std::fabs(velocita_tubo(tubo, portate_zone[z][ramo]));
+    if (z == 0 || z == zona_corrente || !velocita_zone.allocato()) return velocita_ramo(ramo);
+    // a zone whose figures the branches no longer hold: the velocity its calculation stored
+    if (ramo < 1 || ramo > max_rami) return 0;
+    return velocita_zone[z][ramo];
 }
 
 bool velocita_ramo_ignota(std::int32_t ramo) {

@@ -58,7 +58,8 @@ int classe_spessore_ramo(std::int32_t ramo);
 // pipe of no diameter.
 double velocita_ramo(std::int32_t ramo);
 // The velocity the velocity view shows for a branch: in a zone other than the last
-// calculated, that of the zone's flow in the branch's pipe; otherwise velocita_ramo.
+// calculated, the one the calculation stored for it (velocita_zone, which the listing's
+// per-zone table prints); otherwise velocita_ramo.
 double velocita_mostrata(std::int32_t ramo);
 // The velocity view's bands, read by its line colours and its legend: a velocity below a
 // band's limit (m/s) and not below the one before takes the band's colour.

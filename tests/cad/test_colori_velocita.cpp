@@ -16,6 +16,7 @@
 #include "base/stato_vista.h"
 #include "base/tipi_rete.h"
 #include "cad/esempi_calcolati.h"
+#include "cad/fascia_letta.h"
 #include "cad/schema_dxf.h"
 #include "cad/vista_comandi.h"
 #include "input/primitive_disegno.h"
@@ -28,16 +29,7 @@
 namespace idraven {
 namespace {
 
-// The legend's bands as the view states them: "<0,5 m/s", "tra 0,5 ed 1", "tra 1 e 2,5",
-// "tra 2,5 e 5", "tra 5 e 7,5", ">7,5".
-colore fascia_letta(double v) {
-    if (v < 0.5) return colori::blu;
-    if (v < 1) return colori::azzurro;
-    if (v < 2.5) return colori::verde;
-    if (v < 5) return colori::porpora;
-    if (v < 7.5) return colori::fucsia;
-    return colori::rosso;
-}
+using test::fascia_letta;
 
 class ColoriVelocita : public test::progetto_pulito<> {
 protected:
