@@ -15,6 +15,7 @@
 #include "calc/verifiche_calcolo.h"
 #include "calc/zone_calcolo.h"
 #include "components/dimensionamento_rami.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 
@@ -73,6 +74,47 @@ nodi_collegati rete_senza_bloccati(std::int32_t& anelli) {
     return g;
 }
 
+// The inlets among the nodes of g: nodes at a fixed head, not wherever a path starts (the
+// iteration rewrites a solved path's start).
+std::vector<std::int32_t> ingressi_collegati(const nodi_collegati& g) {
+    std::vector<std::int32_t> ingressi;
+    for (std::int32_t n = 1; n <= std::min<std::int32_t>(num_nodi, max_nodi); ++n)
+        if (g.valido(n) && nodo_iniziale_ingressi(n) != 0) ingressi.push_back(n);
+    return ingressi;
+}
+
+// Whether the part of g round `radice` holds water at rest: every inlet in it at one head, no
+// user, and no pump on a route that returns to that head (inlet to inlet, or round a loop); a
+// pump before a dead end moves nothing. No flow satisfies all its equations: none is missing.
+bool parte_in_quiete(nodi_collegati& g, std::int32_t radice) {
+    auto dentro = [&](std::int32_t n) { return g.valido(n) && g.radice(n) == radice; };
+    bool prima = true;
+    double carico = 0;
+    std::int32_t primo_ingresso = 0;
+    for (int i = 1; i <= std::clamp<int>(num_ingressi, 0, max_sottoreti); ++i) {
+        if (!dentro(reti_ingresso[i].nodoiniz)) continue;
+        if (!prima && reti_ingresso[i].piniziale != carico) return false;
+        carico = reti_ingresso[i].piniziale;
+        primo_ingresso = reti_ingresso[i].nodoiniz;
+        prima = false;
+    }
+    for (std::int32_t u = 1; u <= num_utenze; ++u)
+        if (dentro(utenze[u].nodo)) return false;
+    for (int s = 1; s <= num_slot_pompe; ++s) {
+        const std::int32_t b = dati_generali.rami_pompe[s];
+        if (!ramo_libero(b) || !dentro(rami[b].nodo_iniz)) continue;
+        // the inlets as one node: the pump moves water only when its ends join without it
+        nodi_collegati h(max_nodi);
+        for (int i = 1; i <= std::clamp<int>(num_ingressi, 0, max_sottoreti); ++i)
+            if (dentro(reti_ingresso[i].nodoiniz)) h.unisci(reti_ingresso[i].nodoiniz, primo_ingresso);
+        for (std::int32_t c = 1; c <= num_rami; ++c)
+            if (c != b && ramo_libero(c) && dentro(rami[c].nodo_iniz))
+                h.unisci(rami[c].nodo_iniz, rami[c].nodo_fin);
+        if (h.radice(rami[b].nodo_iniz) == h.radice(rami[b].nodo_fin)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ramo_bloccato_presente() {
@@ -103,17 +145,13 @@ std::int32_t ramo_bloccato_utenza(std::int32_t u) {
 
 bool utenza_isolata(std::int32_t u) {
     if (ramo_bloccato_utenza(u) == 0) return false;
-    // an open route from the start of any open path (an inlet) through the open branches
+    // an open route from an inlet through the branches that are not blocked
     std::int32_t anelli = 0;
     nodi_collegati g = rete_senza_bloccati(anelli);
     const std::int32_t nodo = utenze[u].nodo;
     if (!g.valido(nodo)) return true;
-    const bool aria = rete_aeraulica();
-    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
-        const tpercorso& pc = percorsi[p];
-        if (pc.aggiunto != 0 || (pc.chiuso != 0 && !aria) || pc.num_rami == 0) continue;
-        if (g.valido(pc.nodo_iniziale) && g.radice(pc.nodo_iniziale) == g.radice(nodo)) return false;
-    }
+    for (const std::int32_t i : ingressi_collegati(g))
+        if (g.radice(i) == g.radice(nodo)) return false;
     return true;
 }
 
@@ -147,11 +185,8 @@ std::int32_t anelli_senza_equazione() {
     // air and drainage: the paths come from the terminal chains, every terminal at one pressure
     if (rete_aeraulica()) return senza_anello;
     // the inlets joined to one another need an equation each but one, which only a solved open
-    // path through them gives; an inlet is a node at a fixed head, not wherever a path starts
-    // (the iteration rewrites a path's start to its first branch's node)
-    std::vector<std::int32_t> ingressi;
-    for (std::int32_t n = 1; n <= std::min<std::int32_t>(num_nodi, max_nodi); ++n)
-        if (g.valido(n) && nodo_iniziale_ingressi(n) != 0) ingressi.push_back(n);
+    // path through them gives
+    const std::vector<std::int32_t> ingressi = ingressi_collegati(g);
     std::vector<bool> con_equazione(static_cast<std::size_t>(max_nodi) + 1, false);
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
@@ -176,7 +211,8 @@ std::int32_t anelli_senza_equazione() {
                 ++tutti;
                 if (con_equazione[static_cast<std::size_t>(j)]) ++risolti_gruppo;
             }
-        slegati += tutti - std::max<std::int32_t>(risolti_gruppo, 1);
+        if (tutti > std::max<std::int32_t>(risolti_gruppo, 1) && !parte_in_quiete(g, g.radice(i)))
+            slegati += tutti - std::max<std::int32_t>(risolti_gruppo, 1);
     }
     return senza_anello + slegati;
 }

@@ -25,14 +25,15 @@ bool ramo_bloccato_presente();
 std::int32_t ramo_bloccato_utenza(std::int32_t u);
 // Whether branch b joins two nodes of the network in the case: not blocked.
 bool ramo_libero(std::int32_t b);
-// Whether no open route joins user u, whose every path crosses a blocked branch, to the start of
-// an open path: no water reaches the user. One still joined is reached round the blocked branch.
+// Whether no open route joins user u, whose every path crosses a blocked branch, to an inlet: no
+// water reaches the user. One still joined is reached round the blocked branch.
 bool utenza_isolata(std::int32_t u);
 // Each user of the case that utenza_isolata finds, in the kinds that do not judge their
 // outlets by the flow they get: a counted red line naming it and the blocked branch.
 void segnala_utenze_isolate();
-// The loops left by the branches that are not blocked that no solved closed path stands for:
-// above 0 the iteration lacks their equations.
+// The loops left by the branches that are not blocked that no solved closed path stands for,
+// and the joined inlets no solved open path ties (unless at one head, with no user and no pump
+// that can move water between them): above 0 the iteration lacks their equations.
 std::int32_t anelli_senza_equazione();
 // Heating networks: whether some path ends at derivation i's last node and every one crosses a
 // blocked branch.

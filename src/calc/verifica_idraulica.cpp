@@ -88,7 +88,7 @@ void stampa_storia_iterazioni(std::uint8_t stampa) {
         const tpercorso& pc = percorsi[p];
         if (pc.chiuso == 1) ++chiusi;
         if (pc.chiuso == 0) ++aperti;
-        if (pc.attivo != 0) {
+        if (percorso_risolto(p)) {
             ++attivi;
             somma += std::fabs(pc.dq);
         } else {
@@ -125,7 +125,8 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     int senza_equazione = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
-        if (pc.attivo == 0) {
+        // the equations are the paths the iteration solved: one crossing a blocked branch is none
+        if (!percorso_risolto(p)) {
             ++num_percorsi_inattivi;
             continue;
         }
