@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tipi_rete.h"
@@ -552,6 +554,31 @@ double perdita_darcy(double q, double d_mm, double lunghezza, double e_d, double
     const double re = v * d / (viscosita * 1e-6);
     const double perdita = attrito_darcy(re, e_d) * lunghezza / d * densita * v * v / 2;
     return q > 0 ? perdita : -perdita;
+}
+
+problema_rete problema_senza_rami_bloccati() {
+    problema_rete p = problema_dal_modello();
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        if (rami[b].bloccato != 0) {
+            auto& r = p.rami[static_cast<std::size_t>(b - 1)];
+            r.da = ++p.num_nodi;
+            r.a = ++p.num_nodi;
+            r.pompa = nullptr;
+            r.non_ritorno = false;
+            p.carichi_fissi.push_back({r.da, 0});
+        }
+    return p;
+}
+
+void confronta_con_newton(bool con_utenze, double tolleranza) {
+    const soluzione_rete s = risolvi_newton(problema_senza_rami_bloccati());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], tolleranza) << "ramo " << b;
+    if (!con_utenze) return;
+    for (std::int32_t u = 1; u <= num_utenze; ++u)
+        EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], tolleranza)
+            << "utenza " << u;
 }
 
 }  // namespace idraven::test

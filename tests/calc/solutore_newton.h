@@ -130,6 +130,13 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
 // for a metre of head of the liquid (elevations, inlet heads, pump heads) in place of 9810.
 problema_rete problema_dal_modello(double pascal_per_metro = 9810);
 
+// The network the model holds with its blocked branches joining nothing: each is moved onto two
+// nodes of its own, one of them at a fixed head, and carries neither its pump nor its check valve.
+problema_rete problema_senza_rami_bloccati();
+// Every branch flow (and every user flow when `con_utenze`) of the model against the Newton solver's
+// on problema_senza_rami_bloccati, within `tolleranza` m3/h; googletest failures name the item.
+void confronta_con_newton(bool con_utenze, double tolleranza = 0.001);
+
 // The Darcy friction factor of water pipes, written apart from the engine's: 64/Re up to
 // Re 2000; from Re 4000 the explicit laws (smooth pipe, e_d = 0: 0.316/Re^0.25 up to 1e5,
 // 0.221/Re^0.237 + 0.0032 beyond; rough: 0.0055 (1 + (20000 e_d + 1e6/Re)^0.3333)); between,

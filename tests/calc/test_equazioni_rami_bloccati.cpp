@@ -44,24 +44,6 @@ protected:
         for (int j = 1; j <= righe_log_errori(); ++j) n += log_errori[j].str().find(testo) != std::string::npos;
         return n;
     }
-
-    // Every branch flow against the Newton solver's on the network with the blocked branches
-    // cut out, one of their ends held at a head so that a part cut off is at rest.
-    static void come_newton() {
-        test::problema_rete p = test::problema_dal_modello();
-        for (std::int32_t b = 1; b <= num_rami; ++b)
-            if (rami[b].bloccato != 0) {
-                auto& r = p.rami[static_cast<std::size_t>(b - 1)];
-                r.da = ++p.num_nodi;
-                r.a = ++p.num_nodi;
-                r.pompa = nullptr;
-                p.carichi_fissi.push_back({r.da, 0});
-            }
-        const test::soluzione_rete s = test::risolvi_newton(p);
-        ASSERT_TRUE(s.convergente) << s.messaggio;
-        for (std::int32_t b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
-    }
 };
 
 TEST_F(EquazioniRamiBloccati, RigheDelleEquazioniRisolte) {
@@ -113,7 +95,7 @@ TEST_F(EquazioniRamiBloccati, RigheDelleEquazioniRisolte) {
         if (c.tagliate == num_utenze)
             for (std::int32_t b = 1; b <= num_rami; ++b) EXPECT_EQ(rami[b].portata, 0) << "ramo " << b;
         else
-            come_newton();
+            test::confronta_con_newton(false);
     }
 }
 

@@ -30,22 +30,7 @@ protected:
         else
             calcola(esempio(nome));
         ASSERT_GT(num_rami, 0);
-        test::problema_rete p = test::problema_dal_modello();
-        if (bloccato > 0) {
-            auto& r = p.rami[static_cast<std::size_t>(bloccato - 1)];
-            r.da = ++p.num_nodi;
-            r.a = ++p.num_nodi;
-            r.pompa = nullptr;
-            r.non_ritorno = false;
-            p.carichi_fissi.push_back({r.da, 0});
-        }
-        const test::soluzione_rete s = test::risolvi_newton(p);
-        ASSERT_TRUE(s.convergente) << s.messaggio;
-        for (std::int32_t b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
-        for (std::int32_t u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
-                << "utenza " << u;
+        test::confronta_con_newton(true);
     }
 };
 

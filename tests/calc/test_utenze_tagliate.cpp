@@ -46,37 +46,8 @@ protected:
         return r;
     }
 
-    // Every branch and outlet flow of the case the model holds against the Newton solver's on
-    // the same network with the blocked branches closed; each outlet cut off is an outlet like
-    // the others there (its own law, non-return), so the solver decides what it gets.
-    // The network the model holds with its blocked branches closed, for the Newton solver.
-    static test::problema_rete problema_senza_bloccati() {
-        test::problema_rete p = test::problema_dal_modello();
-        // a blocked branch joins nothing: it is moved onto two nodes of its own, one at a fixed head
-        for (std::int32_t b = 1; b <= num_rami; ++b)
-            if (rami[b].bloccato != 0) {
-                auto& r = p.rami[static_cast<std::size_t>(b - 1)];
-                r.da = ++p.num_nodi;
-                r.a = ++p.num_nodi;
-                r.pompa = nullptr;
-                p.carichi_fissi.push_back({r.da, 0});
-            }
-        return p;
-    }
-
-    // Every branch and user flow as the Newton solver's on the network without its blocked branches.
-    static void come_newton_senza_bloccati() {
-        const test::soluzione_rete s = test::risolvi_newton(problema_senza_bloccati());
-        ASSERT_TRUE(s.convergente) << s.messaggio;
-        for (std::int32_t b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(rami[b].portata, s.portate_rami[static_cast<std::size_t>(b)], 0.001) << "ramo " << b;
-        for (std::int32_t u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[static_cast<std::size_t>(u)], 0.001)
-                << "utenza " << u;
-    }
-
     static void come_la_soluzione_esatta(const std::vector<std::int32_t>& isolate) {
-        test::problema_rete p = problema_senza_bloccati();
+        test::problema_rete p = test::problema_senza_rami_bloccati();
         // the law of an outlet of the same record that the model solves
         for (const std::int32_t u : isolate) {
             auto& x = p.utenze[static_cast<std::size_t>(u - 1)];
@@ -197,7 +168,7 @@ TEST_F(UtenzeTagliate, AnelloConRamoBloccatoAggirato) {
                     << log_errori[j].str();
             for (std::int32_t p = 1; p <= num_percorsi; ++p) EXPECT_FALSE(percorso_con_ramo_bloccato(p)) << p;
             EXPECT_EQ(rami[ramo].portata, 0);
-            come_newton_senza_bloccati();
+            test::confronta_con_newton(true);
             EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"),
                       num_log_errori == 0);
         }
@@ -271,7 +242,7 @@ TEST_F(UtenzeTagliate, DiagonaleBloccataLasciaDueAnelli) {
         for (int j = 1; j <= num_log_errori; ++j)
             EXPECT_EQ(log_errori[j].str().find("senza equazione"), std::string::npos) << log_errori[j].str();
         EXPECT_EQ(rami[ramo].portata, 0);
-        come_newton_senza_bloccati();
+        test::confronta_con_newton(true);
     }
 }
 
@@ -333,7 +304,7 @@ TEST_F(UtenzeTagliate, SerbatoioTagliatoEIngressiSenzaEquazione) {
                          spazi_singoli(nome_utenza(1) + ": isolata dal ramo bloccato 14, non alimentata")),
               1);
     EXPECT_EQ(num_log_errori, 1);
-    come_newton_senza_bloccati();
+    test::confronta_con_newton(true);
 }
 
 // Heating: a user cut off by a blocked branch draws nothing, the blocked branch carries
