@@ -95,7 +95,8 @@ void avvia() {
 const fs::path& file_riscaldamento(int blocchi) {
     static test::cartella_temporanea cartella;
     static std::map<int, fs::path> scritti;
-    auto [i, nuovo] = scritti.try_emplace(blocchi, cartella / ("riscaldamento_" + std::to_string(blocchi) + ".rete"));
+    auto [i, nuovo] =
+        scritti.try_emplace(blocchi, cartella / ("riscaldamento_" + std::to_string(blocchi) + ".rete"));
     if (nuovo) {
         avvia();
         disegna_riscaldamento(blocchi);
@@ -167,52 +168,46 @@ void conta(benchmark::State& stato, std::int16_t ramo) {
     stato.counters["tagliate"] = tagliate;
 }
 
-std::int16_t ramo_del_caso(benchmark::State& stato, const fs::path& file, bool bloccato) {
-    if (!bloccato) return 0;
-    const std::int16_t ramo = ramo_prima_fila(file);
-    if (ramo == 0) stato.SkipWithError("ramo da bloccare non trovato");
-    return ramo;
-}
-
-void intera(benchmark::State& stato, bool bloccato) {
+// The network of stato.range(0) blocks calculated as the case asks (with the first row's branch
+// blocked or not), the clock fixed; then `misura` times what it measures.
+template <class F>
+void nel_caso(benchmark::State& stato, bool bloccato, F misura) {
     avvia();
     const fs::path& file = file_riscaldamento(static_cast<int>(stato.range(0)));
-    const std::int16_t ramo = ramo_del_caso(stato, file, bloccato);
-    if (bloccato && ramo == 0) return;
+    const std::int16_t ramo = bloccato ? ramo_prima_fila(file) : 0;
+    if (bloccato && ramo == 0) {
+        stato.SkipWithError("ramo da bloccare non trovato");
+        return;
+    }
     test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
     {
         caso_bloccato caso(ramo);
-        for (auto _ : stato) {
-            calcola(file, ui);
-            benchmark::DoNotOptimize(num_righe_visore);
-        }
+        misura(file, ui);
         if (senza_righe_rosse(stato, bloccato)) conta(stato, ramo);
     }
     libera_orologio();
 }
 
-void taglio(benchmark::State& stato, bool bloccato) {
-    avvia();
-    const fs::path& file = file_riscaldamento(static_cast<int>(stato.range(0)));
-    const std::int16_t ramo = ramo_del_caso(stato, file, bloccato);
-    if (bloccato && ramo == 0) return;
-    test::ui_registrata ui;
-    imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-    {
-        caso_bloccato caso(ramo);
-        calcola(file, ui);
-        if (senza_righe_rosse(stato, bloccato)) {
-            for (auto _ : stato) {
-                std::int32_t n = 0;
-                for (int i = 1; i <= num_derivazioni; ++i) n += ramo_taglio_derivazione(i) != 0;
-                for (std::int32_t u = 1; u <= num_utenze; ++u) n += ramo_taglio_utenza(u) != 0;
-                benchmark::DoNotOptimize(n);
-            }
-            conta(stato, ramo);
+void intera(benchmark::State& stato, bool bloccato) {
+    nel_caso(stato, bloccato, [&](const fs::path& file, test::ui_registrata& ui) {
+        for (auto _ : stato) {
+            calcola(file, ui);
+            benchmark::DoNotOptimize(num_righe_visore);
         }
-    }
-    libera_orologio();
+    });
+}
+
+void taglio(benchmark::State& stato, bool bloccato) {
+    nel_caso(stato, bloccato, [&](const fs::path& file, test::ui_registrata& ui) {
+        calcola(file, ui);
+        for (auto _ : stato) {
+            std::int32_t n = 0;
+            for (int i = 1; i <= num_derivazioni; ++i) n += ramo_taglio_derivazione(i) != 0;
+            for (std::int32_t u = 1; u <= num_utenze; ++u) n += ramo_taglio_utenza(u) != 0;
+            benchmark::DoNotOptimize(n);
+        }
+    });
 }
 
 void BM_calcola_rete_riscaldamento(benchmark::State& s) { intera(s, false); }
