@@ -1,8 +1,10 @@
 #include "calc/percorsi.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -497,13 +499,21 @@ void percorsi_senza_rami_bloccati() {
         const std::vector<std::int32_t> via = via_libera(pc.nodo_finale, pc.nodo_iniziale);
         if (!via.empty()) sostituisci_rami(pc, via);
     }
-    // the same route laid twice for one user is one equation
-    for (std::int32_t p = 1; p <= num_percorsi; ++p)
-        for (std::int32_t q = 1; q < p && !togli[static_cast<std::size_t>(p)]; ++q)
-            if (!togli[static_cast<std::size_t>(q)] && percorsi[q].chiuso == 0 && percorsi[p].chiuso == 0 &&
-                percorsi[q].nodo_finale == percorsi[p].nodo_finale &&
-                stessi_rami_percorso(percorsi[q], percorsi[p]))
-                togli[static_cast<std::size_t>(p)] = true;
+    // the same route laid twice for one user is one equation: the first open path of each route
+    // is kept, found by the hash of its end node and branches
+    std::unordered_map<std::size_t, std::vector<std::int32_t>> strade;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (togli[static_cast<std::size_t>(p)] || pc.chiuso != 0) continue;
+        std::size_t h = std::hash<std::int32_t>{}(pc.nodo_finale);
+        for (int k = 1; k <= std::clamp<int>(pc.num_rami, 0, max_rami_percorso); ++k)
+            h = h * 1000003u ^ static_cast<std::size_t>(pc.rami[k]);
+        std::vector<std::int32_t>& uguali = strade[h];
+        togli[static_cast<std::size_t>(p)] = std::any_of(uguali.begin(), uguali.end(), [&](std::int32_t q) {
+            return percorsi[q].nodo_finale == pc.nodo_finale && stessi_rami_percorso(percorsi[q], pc);
+        });
+        if (!togli[static_cast<std::size_t>(p)]) uguali.push_back(p);
+    }
     std::int32_t n = 0;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (togli[static_cast<std::size_t>(p)]) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/errori.h"
 #include "base/formato_numeri.h"
@@ -35,9 +36,21 @@ std::string colonna(const std::string& s, std::size_t n) {
     return r;
 }
 
-// The first user at the node that the calculation takes (one with a branch); 0 when none.
-std::int32_t prima_utenza_al_nodo(std::int32_t nodo) {
+// For each node the first user standing there that the calculation takes (one with a branch);
+// 0 when none. Built from the users as they stand: valid while their nodes and branches do.
+std::vector<std::int32_t> prime_utenze_ai_nodi() {
+    std::vector<std::int32_t> prima(static_cast<std::size_t>(max_nodi) + 1, 0);
+    for (std::int32_t i = num_utenze; i >= 1; --i) {
+        const std::int32_t nodo = utenze[i].nodo;
+        if (nodo >= 1 && nodo <= max_nodi && !utenza_esclusa(i)) prima[static_cast<std::size_t>(nodo)] = i;
+    }
+    return prima;
+}
+
+// The first user at the node that the calculation takes, from the table above; 0 when none.
+std::int32_t prima_utenza_al_nodo(const std::vector<std::int32_t>& prima, std::int32_t nodo) {
     if (nodo < 1) return 0;
+    if (nodo <= max_nodi) return prima[static_cast<std::size_t>(nodo)];
     for (std::int32_t i = 1; i <= num_utenze; ++i)
         if (utenze[i].nodo == nodo && !utenza_esclusa(i)) return i;
     return 0;
@@ -124,13 +137,14 @@ void dimensiona_rami_percorso(bool report) {
 
 void assegna_valori_nodi_circuiti(int modo, double& totale) {
     totale = 0;
+    const std::vector<std::int32_t> prima_al_nodo = prime_utenze_ai_nodi();
     for (int c = 1; c <= num_derivazioni; ++c) {
         const trete& circuito = derivazioni[c];
         double t = dati_generali.temperatura_mandata;
         std::int32_t ultima = 0;
         const int nodi_circuito = std::min<int>(circuito.nn, trete::max_rami_set - 1);  // nodes stored
         for (int j = 1; j <= nodi_circuito; ++j) {
-            const std::int32_t u = prima_utenza_al_nodo(circuito.nodo[j]);
+            const std::int32_t u = prima_utenza_al_nodo(prima_al_nodo, circuito.nodo[j]);
             if (u == 0 || utenze[u].codice == 0) continue;
             tutenza& ut = utenze[u];
             ultima = u;
