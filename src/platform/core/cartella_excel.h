@@ -82,11 +82,13 @@ public:
 
 private:
     // A written or styled cell: its place, its typed text ("" none) and its style (an index
-    // into stili_, -1 none).
+    // into stili_, -1 none); a text that is a number keeps it, read once when written.
     struct cella_foglio {
         int riga = 0;
         int colonna = 0;
         int stile = -1;
+        bool e_numero = false;
+        double numero = 0;
         std::string testo;
     };
     struct foglio {
@@ -113,8 +115,8 @@ private:
     int indice_stile(const stile_cella_excel& stile);
     // The sheets salva writes: one empty "Foglio1" for a workbook without sheets.
     const std::vector<foglio>& fogli_scritti() const;
-    // The value of a cell's text on its sheet.
-    static valore_cella_excel valore(const foglio& f, std::string_view testo);
+    // The value of a cell on its sheet.
+    static valore_cella_excel valore(const foglio& f, const cella_foglio& c);
 };
 
 }  // namespace idraven
