@@ -447,12 +447,12 @@ void cartella_excel::foglio::togli(const cella_foglio& c) {
     celle.erase(celle.begin() + (&c - celle.data()));
 }
 
-void cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
+bool cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
     controlla_cella(riga, colonna);
     foglio& f = foglio_n(attivo_);
     if (testo.empty()) {
         cella_foglio* c = f.trova(riga, colonna);
-        if (!c || c->testo.empty()) return;
+        if (!c || c->testo.empty()) return false;
         --f.testi;
         if (c->stile < 0) {
             f.togli(*c);
@@ -460,7 +460,7 @@ void cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna)
             c->testo.clear();
             c->e_numero = false;
         }
-        return;
+        return false;
     }
     cella_foglio& c = f.prendi(riga, colonna);
     if (c.testo.empty()) ++f.testi;
@@ -468,6 +468,7 @@ void cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna)
     const std::optional<double> n = numero_cella_excel(testo);
     c.e_numero = n.has_value();
     c.numero = n.value_or(0);
+    return c.e_numero;
 }
 
 valore_cella_excel cartella_excel::valore(const foglio& f, const cella_foglio& cella) {

@@ -58,8 +58,9 @@ public:
     int foglio_attivo() const { return attivo_; }
 
     // Puts the text into cell (riga, colonna) of the active sheet, both from 1 (column 1
-    // is A). An empty text empties the cell. A sheet must have been added.
-    void scrivi_cella(std::string_view testo, int riga, int colonna);
+    // is A). An empty text empties the cell. A sheet must have been added. True when the
+    // text is a number (numero_cella_excel).
+    bool scrivi_cella(std::string_view testo, int riga, int colonna);
     // The value held by a cell of a sheet (a formula with the value computed when written).
     valore_cella_excel cella(int foglio, int riga, int colonna) const;
 
