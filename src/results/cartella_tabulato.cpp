@@ -452,8 +452,7 @@ cartella_excel cartella_tabelle() {
                     numero = true;
                 } else {
                     // the listing's padding is no part of a text ("         Q")
-                    cartella.scrivi_cella(senza_blank_esterni(celle[l]), r, colonna);
-                    numero = numero_cella_excel(celle[l]).has_value();
+                    numero = cartella.scrivi_cella(senza_blank_esterni(celle[l]), r, colonna);
                     if (numero) formato = formato_decimali(celle[l]);
                 }
                 if (!formato.empty()) {

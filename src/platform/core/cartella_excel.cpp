@@ -433,40 +433,47 @@ cartella_excel::cella_foglio* cartella_excel::foglio::trova(int riga, int colonn
 
 cartella_excel::cella_foglio& cartella_excel::foglio::prendi(int riga, int colonna) {
     if (celle.empty() || prima_di(celle.back(), riga, colonna)) {
-        celle.push_back({riga, colonna, -1, {}});
+        celle.push_back({riga, colonna, -1, false, 0, {}});
         return celle.back();
     }
     // a cell styled right after it was written
     if (celle.back().riga == riga && celle.back().colonna == colonna) return celle.back();
     const auto it = cerca(celle, riga, colonna);
     if (it != celle.end() && it->riga == riga && it->colonna == colonna) return *it;
-    return *celle.insert(it, {riga, colonna, -1, {}});
+    return *celle.insert(it, {riga, colonna, -1, false, 0, {}});
 }
 
 void cartella_excel::foglio::togli(const cella_foglio& c) {
     celle.erase(celle.begin() + (&c - celle.data()));
 }
 
-void cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
+bool cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
     controlla_cella(riga, colonna);
     foglio& f = foglio_n(attivo_);
     if (testo.empty()) {
         cella_foglio* c = f.trova(riga, colonna);
-        if (!c || c->testo.empty()) return;
+        if (!c || c->testo.empty()) return false;
         --f.testi;
-        if (c->stile < 0)
+        if (c->stile < 0) {
             f.togli(*c);
-        else
+        } else {
             c->testo.clear();
-        return;
+            c->e_numero = false;
+        }
+        return false;
     }
     cella_foglio& c = f.prendi(riga, colonna);
     if (c.testo.empty()) ++f.testi;
     c.testo = testo;
+    const std::optional<double> n = numero_cella_excel(testo);
+    c.e_numero = n.has_value();
+    c.numero = n.value_or(0);
+    return c.e_numero;
 }
 
-valore_cella_excel cartella_excel::valore(const foglio& f, std::string_view testo) {
-    valore_cella_excel v = valore_testo(testo);
+valore_cella_excel cartella_excel::valore(const foglio& f, const cella_foglio& cella) {
+    if (cella.e_numero) return {valore_cella_excel::tipo::numero, {}, cella.numero, false};
+    valore_cella_excel v = valore_testo(cella.testo);
     if (v.genere != valore_cella_excel::tipo::formula) return v;
 
     // Referenced cells: numbers and formulas; an empty cell is 0, a text has no value;
@@ -476,6 +483,7 @@ valore_cella_excel cartella_excel::valore(const foglio& f, std::string_view test
         if (profondita > limite) return std::nullopt;
         const cella_foglio* k = f.trova(r, c);
         if (!k || k->testo.empty()) return 0.0;
+        if (k->e_numero) return k->numero;
         const valore_cella_excel w = valore_testo(k->testo);
         if (w.genere == valore_cella_excel::tipo::numero) return w.numero;
         if (w.genere == valore_cella_excel::tipo::formula)
@@ -493,7 +501,7 @@ valore_cella_excel cartella_excel::cella(int n, int riga, int colonna) const {
     const foglio& f = foglio_n(n);
     const cella_foglio* c = f.trova(riga, colonna);
     if (!c) return {};
-    return valore(f, c->testo);
+    return valore(f, *c);
 }
 
 int cartella_excel::indice_stile(const stile_cella_excel& stile) {
@@ -656,7 +664,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                     const lxw_row_t r = static_cast<lxw_row_t>(cella_scritta.riga - 1);
                     const lxw_col_t c = static_cast<lxw_col_t>(cella_scritta.colonna - 1);
                     lxw_format* fmt = formato(cella_scritta.stile);
-                    const valore_cella_excel v = valore(f, cella_scritta.testo);
+                    const valore_cella_excel v = valore(f, cella_scritta);
                     lxw_error e = LXW_NO_ERROR;
                     switch (v.genere) {
                         case valore_cella_excel::tipo::vuoto:

@@ -58,8 +58,9 @@ public:
     int foglio_attivo() const { return attivo_; }
 
     // Puts the text into cell (riga, colonna) of the active sheet, both from 1 (column 1
-    // is A). An empty text empties the cell. A sheet must have been added.
-    void scrivi_cella(std::string_view testo, int riga, int colonna);
+    // is A). An empty text empties the cell. A sheet must have been added. True when the
+    // text is a number (numero_cella_excel).
+    bool scrivi_cella(std::string_view testo, int riga, int colonna);
     // The value held by a cell of a sheet (a formula with the value computed when written).
     valore_cella_excel cella(int foglio, int riga, int colonna) const;
 
@@ -82,11 +83,13 @@ public:
 
 private:
     // A written or styled cell: its place, its typed text ("" none) and its style (an index
-    // into stili_, -1 none).
+    // into stili_, -1 none); a text that is a number keeps it, read once when written.
     struct cella_foglio {
         int riga = 0;
         int colonna = 0;
         int stile = -1;
+        bool e_numero = false;
+        double numero = 0;
         std::string testo;
     };
     struct foglio {
@@ -113,8 +116,8 @@ private:
     int indice_stile(const stile_cella_excel& stile);
     // The sheets salva writes: one empty "Foglio1" for a workbook without sheets.
     const std::vector<foglio>& fogli_scritti() const;
-    // The value of a cell's text on its sheet.
-    static valore_cella_excel valore(const foglio& f, std::string_view testo);
+    // The value of a cell on its sheet.
+    static valore_cella_excel valore(const foglio& f, const cella_foglio& c);
 };
 
 }  // namespace idraven
