@@ -190,7 +190,8 @@ void riepilogo_utenze() {
     // the outlets refused for a record without its law stand under the table, named as not calculated
     std::vector<std::string> non_calcolate;
     for (const terogatore_senza_legge& e : erogatori_senza_legge)
-        if (e.nodo > 0) non_calcolate.push_back(erogatore_senza_legge(famiglia_della_rete(), e.codice, e.nodo));
+        if (e.nodo > 0)
+            non_calcolate.push_back(erogatore_senza_legge(famiglia_della_rete(), e.codice, e.nodo));
     scrivi_tabella_campi("riepilogoutenze", titolo_riepilogo_utenze(), campi, righe_tabella, non_calcolate);
     if (rete_acquedotto()) scrivi_riga_tabulato("famiglie totali=" + str_reale(famiglie, 5, 0));
 }

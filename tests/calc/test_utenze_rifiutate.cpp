@@ -183,7 +183,7 @@ std::string leggi(const std::filesystem::path& f) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The texts of the string cells of sheet `foglio` of the saved .xlsx, unzipped into `dove`.
+// The texts of the text cells of sheet `foglio` of the saved .xlsx, unzipped into `dove`.
 std::vector<std::string> testi_foglio(const std::filesystem::path& file, const std::filesystem::path& dove,
                                       int foglio) {
     const std::string unzip = "unzip -qq -o '" + file.string() + "' -d '" + dove.string() + "'";
@@ -195,8 +195,14 @@ std::vector<std::string> testi_foglio(const std::filesystem::path& file, const s
         condivise.push_back((*it)[1].str());
     std::vector<std::string> testi;
     const std::string xml = leggi(dove / ("xl/worksheets/sheet" + std::to_string(foglio) + ".xml"));
-    const std::regex cella("<c [^>]*t=\"s\"[^>]*><v>([0-9]+)</v></c>");
+    // a text cell holds its text, or the number of a shared one
+    const std::regex cella(
+        "<c [^>]*t=\"(?:s|inlineStr)\"[^>]*>(?:<v>([0-9]+)</v>|<is><t[^>]*>([^<]*)</t></is>)</c>");
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cella); it != std::sregex_iterator(); ++it) {
+        if ((*it)[2].matched) {
+            testi.push_back((*it)[2].str());
+            continue;
+        }
         const auto k = std::stoul((*it)[1].str());
         if (k < condivise.size()) testi.push_back(condivise[k]);
     }
