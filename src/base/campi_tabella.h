@@ -117,8 +117,10 @@ std::string unita_pressione_campo(std::uint8_t u);
 
 // Writes a table of the calculation listing under its title, with the title and unit lines
 // of its fields and its cells cut at the fields' starts, and enters it in the table index.
-// A table without rows is not written.
+// The lines of `note` follow the rows (and the notes of their cut texts) as notes of the
+// table's entry, so that every export gives them under it. A table without rows is not
+// written: its notes are then plain lines.
 void scrivi_tabella_campi(std::string_view chiave, std::string_view titolo, const campi_tabella& campi,
-                          const std::vector<std::string>& righe);
+                          const std::vector<std::string>& righe, const std::vector<std::string>& note = {});
 
 }  // namespace idraven

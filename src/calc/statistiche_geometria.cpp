@@ -187,10 +187,12 @@ void riepilogo_utenze() {
         righe_tabella.push_back(
             utf8_sinistra(riga_utenza(campi, u, rete_antincendio() ? righe : u), larghezza_riga));
     }
-    scrivi_tabella_campi("riepilogoutenze", titolo_riepilogo_utenze(), campi, righe_tabella);
-    // the outlets refused for a record without its law stand here too, named as not calculated
+    // the outlets refused for a record without its law stand under the table, named as not calculated
+    std::vector<std::string> non_calcolate;
     for (const terogatore_senza_legge& e : erogatori_senza_legge)
-        if (e.nodo > 0) scrivi_riga_tabulato(erogatore_senza_legge(famiglia_della_rete(), e.codice, e.nodo));
+        if (e.nodo > 0)
+            non_calcolate.push_back(erogatore_senza_legge(famiglia_della_rete(), e.codice, e.nodo));
+    scrivi_tabella_campi("riepilogoutenze", titolo_riepilogo_utenze(), campi, righe_tabella, non_calcolate);
     if (rete_acquedotto()) scrivi_riga_tabulato("famiglie totali=" + str_reale(famiglie, 5, 0));
 }
 
