@@ -38,19 +38,32 @@ vettore_globale<vettore<std::int16_t, max_rami>, max_slot_zone> tubi_confronto;
 vettore<testo<4096>, 5> nomi_confronto{};
 std::int16_t num_confronti = 0;
 
+namespace {
+
+// A table file of whole numbers, one a line, read with the archive reader: a file with no
+// value (blank lines only) is one cut short, like a file that ends before its last line.
+template <class F>
+void leggi_tabella_interi(const std::filesystem::path& percorso, F&& leggi) {
+    leggi_file_completo(percorso, [&] {
+        if (file_testo_archivi.solo_righe_vuote_restanti())
+            throw errore_fine_file("Il file " + percorso.string() + " è vuoto");
+        leggi();
+    });
+}
+
+}  // namespace
+
 void leggi_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
     ttabella_acquedotto letta = tabella_acquedotto;
-    // record r: its number of families, then its coefficient
-    leggi_file_di_righe(percorso, 2 * record_acquedotto, [&](std::size_t riga) {
-        const int r = static_cast<int>((riga + 1) / 2);
-        const std::string dato = " del dato " + std::to_string(r);
-        if (riga % 2 == 1)
+    leggi_tabella_interi(percorso, [&] {
+        for (int r = 1; r <= record_acquedotto; ++r) {
+            const std::string dato = " del dato " + std::to_string(r);
             letta.famiglie[r] = static_cast<std::uint16_t>(
                 archivio::leggi_intero(0, valore_acquedotto_massimo, "il numero di famiglie" + dato));
-        else
             letta.coefficiente[r] = static_cast<std::uint16_t>(
                 archivio::leggi_intero(0, valore_acquedotto_massimo, "il coefficiente" + dato));
+        }
     });
     tabella_acquedotto = letta;
 }
@@ -58,10 +71,11 @@ void leggi_acquedotto(const std::filesystem::path& percorso) {
 void leggi_domanda_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
     vettore<std::int32_t, 24> letta;
-    leggi_file_di_righe(percorso, 24, [&](std::size_t ora) {
-        letta[static_cast<int>(ora)] = static_cast<std::int32_t>(
-            archivio::leggi_intero(domanda_oraria_minima, domanda_oraria_massima,
-                                   "la domanda dell'ora " + std::to_string(ora) + " in %"));
+    leggi_tabella_interi(percorso, [&] {
+        for (int ora = 1; ora <= 24; ++ora)
+            letta[ora] = static_cast<std::int32_t>(
+                archivio::leggi_intero(domanda_oraria_minima, domanda_oraria_massima,
+                                       "la domanda dell'ora " + std::to_string(ora) + " in %"));
     });
     domanda_oraria = letta;
 }

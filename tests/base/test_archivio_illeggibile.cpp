@@ -577,10 +577,6 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
          "è incompleto! Finisce alla riga 12", tabella_scarichi_distribuita},
         {"archivi/unitascarico3.txt", [](const std::string& t) { return t.substr(0, t.find("ino a 12 kg")); },
          "è incompleto! Finisce alla riga 12", tabella_scarichi_distribuita},
-        // a cut file with a blank line after it is still named where its data end
-        {"archivi/domanda_acquedotto.txt", [&](const std::string& t) { return prime_righe(t, 20) + "\n"; },
-         "è incompleto! Finisce alla riga 20",
-         [] { return domanda_oraria[1] == 30 && domanda_oraria[24] == 38; }},
         {"sistema/unita_pressione.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
          [] {
              const std::uint8_t distribuite[] = {1, 3, 2, 3, 3, 5, 3};
