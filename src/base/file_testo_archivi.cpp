@@ -190,6 +190,12 @@ bool tfile_testo_archivi::solo_righe_vuote_restanti() const {
     return true;
 }
 
+std::size_t tfile_testo_archivi::ultima_riga_piena() const {
+    std::size_t n = righe_.size();
+    while (n > 0 && riga_bianca(righe_[n - 1])) --n;
+    return n;
+}
+
 bool riga_bianca(std::string_view riga) { return riga.find_first_not_of(" \t") == std::string_view::npos; }
 
 stringa tfile_testo_archivi::leggi_riga() {

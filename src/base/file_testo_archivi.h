@@ -57,6 +57,8 @@ public:
     // True when the lines not yet read are all blank (or none is left): the blank lines an
     // editor leaves at the end of a file.
     bool solo_righe_vuote_restanti() const;
+    // The last line that is not blank, 0 when there is none: where the file's data end.
+    std::size_t ultima_riga_piena() const;
 
     stringa leggi_riga();  // the first 80 characters of the next line
     // Lines of the open file read so far, and the line (1-based) they went up to.
@@ -258,6 +260,21 @@ bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record, boo
 template <class F>
 bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi);
 
+// What a file of a fixed number of lines does with lines not blank after them.
+enum class righe_oltre {
+    rifiutate,  // errore_righe_in_piu, as leggi_file_completo
+    ignorate,   // a format that reads only its first lines
+};
+
+// The one reader of a file whose format fixes its number of lines (righe_formato): as
+// leggi_file_completo, with leggi_riga(i) run for each line i = 1..righe_formato. A file whose
+// data end before its last line (blank lines after them aside) is cut short: it throws
+// errore_file_incompleto naming the line where it ends ("vuoto" with none) before any line is
+// taken. Returns false when the file was missing.
+template <class F>
+bool leggi_file_di_righe(const std::filesystem::path& percorso, std::size_t righe_formato, F&& leggi_riga,
+                         righe_oltre oltre = righe_oltre::rifiutate);
+
 // Writer: scrivi runs with file_testo_archivi open for writing; the new file replaces the
 // old one only when scrivi ends normally.
 template <class F>
@@ -296,8 +313,7 @@ template <class F>
 bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
     if (!apri_archivio_in_lettura(percorso)) return false;
     // where the data end: blank lines after the last one are not data (none at all: empty)
-    std::size_t righe = file_testo_archivi.numero_righe();
-    while (righe > 0 && riga_bianca(file_testo_archivi.riga_n(righe))) --righe;
+    const std::size_t righe = file_testo_archivi.ultima_riga_piena();
     try {
         leggi();
         if (!file_testo_archivi.solo_righe_vuote_restanti()) {
@@ -315,6 +331,18 @@ bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
     }
     file_testo_archivi.chiudi();
     return true;
+}
+
+template <class F>
+bool leggi_file_di_righe(const std::filesystem::path& percorso, std::size_t righe_formato, F&& leggi_riga,
+                         righe_oltre oltre) {
+    return leggi_file_completo(percorso, [&] {
+        if (file_testo_archivi.ultima_riga_piena() < righe_formato)
+            throw errore_file_incompleto(percorso, file_testo_archivi.ultima_riga_piena());
+        for (std::size_t i = 1; i <= righe_formato; ++i) leggi_riga(i);
+        if (oltre == righe_oltre::ignorate)
+            while (!file_testo_archivi.fine_file()) file_testo_archivi.leggi_riga();
+    });
 }
 
 template <class F>

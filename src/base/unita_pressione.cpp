@@ -48,18 +48,17 @@ void avvisa_file_mancante(const std::filesystem::path& percorso) {
 // The first n lines of a settings file, line i a whole number in minimo..massimo
 // (archivio::leggi_intero), cosa(i) naming it; a line that is not, or a file of fewer
 // lines, throws naming the file (and the line), so that no value is taken from the wrong line.
+// Lines after the n-th are not read.
 template <class F>
 std::vector<long long> interi_file(const std::filesystem::path& percorso, int n, long long minimo,
                                    long long massimo, F&& cosa) {
     std::vector<long long> valori;
-    leggi_archivio(percorso, [&] {
-        if (static_cast<int>(valori.size()) >= n) {
-            file_testo_archivi.leggi_riga();
-            return;
-        }
-        valori.push_back(archivio::leggi_intero(minimo, massimo, cosa(static_cast<int>(valori.size()) + 1)));
-    });
-    if (static_cast<int>(valori.size()) < n) throw errore_file_incompleto(percorso, valori.size());
+    leggi_file_di_righe(
+        percorso, static_cast<std::size_t>(n),
+        [&](std::size_t i) {
+            valori.push_back(archivio::leggi_intero(minimo, massimo, cosa(static_cast<int>(i))));
+        },
+        righe_oltre::ignorate);
     return valori;
 }
 
@@ -251,35 +250,37 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
         avvisa_file_mancante(percorso);
         return false;
     }
-    unita_scarico.riempi(tunita_scarico{});
-    codici_unita_scarico.riempi(testo<3>{});
-    num_unita_scarico = 0;
-    int i = 0;
+    auto letta = unita_scarico;  // a file that cannot be read leaves the table
+    letta.riempi(tunita_scarico{});
     const std::string atteso = "codice, due unità di scarico in l/s da 0 a " +
                                testo_limite(unita_scarico_massima) + " e descrizione separati da virgole";
-    leggi_archivio(percorso, [&] {
-        const stringa letta = file_testo_archivi.leggi_riga();
-        if (++i > numero_unita_scarico) return;
-        // the writer gives an empty slot its commas: a blank line inside moves every line after it
-        if (riga_bianca(letta.vista()))
-            throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
-                                       letta.str(), atteso);
-        stringa riga = letta;
-        auto valore = [&] {
-            const std::optional<double> v = leggi_reale(estrai_campo_virgola(riga).str());
-            if (!v || !(*v >= 0 && *v <= unita_scarico_massima))
-                throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
-                                           letta.str(), atteso);
-            return *v;
-        };
-        tunita_scarico& r = unita_scarico[i];
-        r.codice = estrai_campo_virgola(riga);
-        r.valore1 = valore();
-        r.valore2 = valore();
-        r.descrizione = riga;
-        codici_unita_scarico[i] = r.codice;
-        if (!r.codice.vuoto()) num_unita_scarico = i;
-    });
+    leggi_file_di_righe(
+        percorso, numero_unita_scarico,
+        [&](std::size_t i) {
+            const stringa riga_letta = file_testo_archivi.leggi_riga();
+            // the writer gives an empty slot its commas: a blank line inside moves every line after it
+            if (riga_bianca(riga_letta.vista()))
+                throw errore_riga_archivio(percorso, i, riga_letta.str(), atteso);
+            stringa riga = riga_letta;
+            auto valore = [&] {
+                const std::optional<double> v = leggi_reale(estrai_campo_virgola(riga).str());
+                if (!v || !(*v >= 0 && *v <= unita_scarico_massima))
+                    throw errore_riga_archivio(percorso, i, riga_letta.str(), atteso);
+                return *v;
+            };
+            tunita_scarico& r = letta[static_cast<int>(i)];
+            r.codice = estrai_campo_virgola(riga);
+            r.valore1 = valore();
+            r.valore2 = valore();
+            r.descrizione = riga;
+        },
+        righe_oltre::ignorate);
+    unita_scarico = letta;
+    num_unita_scarico = 0;
+    for (int i = 1; i <= numero_unita_scarico; ++i) {
+        codici_unita_scarico[i] = unita_scarico[i].codice;
+        if (!unita_scarico[i].codice.vuoto()) num_unita_scarico = i;
+    }
     return true;
 }
 

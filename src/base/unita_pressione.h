@@ -117,9 +117,11 @@ void leggi_unitascarico2(const std::filesystem::path& percorso);
 // unitascarico3.txt in cartella_archivi, the 30 records, one a line:
 // code + "," + first value Str(:3:1) + "," + second value Str(:4:1) + "," + description.
 void scrivi_unitascarico3();
-// Reads a file written by scrivi_unitascarico3 into unita_scarico (at most 30 lines; the
-// description is the rest of the line, commas included; a blank line is an empty slot). A
-// value that is not a number throws errore_riga_archivio naming the file and the line. False, after the box
+// Reads a file written by scrivi_unitascarico3 into unita_scarico: its 30 lines (the
+// description is the rest of the line, commas included; lines after the 30th are not read).
+// A file of fewer lines throws errore_file_incompleto naming the line where it ends; a blank
+// line or a value that is not a number throws errore_riga_archivio naming the file and the
+// line; either way the table stays as it was. False, after the box
 // " il file =" + path + " non esiste!", when the file is missing.
 bool leggi_unitascarico3(const std::filesystem::path& percorso);
 

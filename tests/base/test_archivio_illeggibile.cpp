@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
@@ -21,8 +23,10 @@
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
+#include "components/tubazioni.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/esempi_modificati.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -186,11 +190,12 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
     };
     std::vector<voce> files;
     imposta_cartelle(origine.percorso());
-    for (const auto& r : tabella_caricamento()) {
-        if (r.cartella == riga_caricamento::archivi_base) continue;
-        const std::string c = r.cartella == riga_caricamento::sistema ? "sistema" : "archivi";
-        if (fs::exists(origine / (c + "/" + r.file))) files.push_back({c, r.file});
-    }
+    for (const auto* tabella : {&tabella_caricamento(), &archivi_letti_da_altre_righe()})
+        for (const auto& r : *tabella) {
+            if (r.cartella == riga_caricamento::archivi_base) continue;
+            const std::string c = r.cartella == riga_caricamento::sistema ? "sistema" : "archivi";
+            if (fs::exists(origine / (c + "/" + r.file))) files.push_back({c, r.file});
+        }
     ASSERT_GT(files.size(), 25u);
 
     for (const auto& f : files) {
@@ -533,6 +538,10 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
         righe.resize(n);
         return unisci(righe);
     };
+    const auto tabella_scarichi_distribuita = [] {
+        return num_unita_scarico == 18 && codici_unita_scarico[13] == "WC" &&
+               unita_scarico[13].valore1 == 2.0 && unita_scarico[18].codice == "P10";
+    };
     const struct {
         const char* file;
         std::function<std::optional<std::string>(const std::string&)> danneggia;  // nothing: deleted
@@ -562,6 +571,12 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
          [] { return fine_pagine_progetti[137] == 187; }},
         {"sistema/progetti.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
          [] { return fine_pagine_progetti[137] == 187; }},
+        // the load-unit table cut to 12 of its 30 lines, or inside a description: the WCs
+        // and floor gullies after them are not taken as missing appliances
+        {"archivi/unitascarico3.txt", [&](const std::string& t) { return prime_righe(t, 12); },
+         "è incompleto! Finisce alla riga 12", tabella_scarichi_distribuita},
+        {"archivi/unitascarico3.txt", [](const std::string& t) { return t.substr(0, t.find("ino a 12 kg")); },
+         "è incompleto! Finisce alla riga 12", tabella_scarichi_distribuita},
         {"sistema/unita_pressione.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
          [] {
              const std::uint8_t distribuite[] = {1, 3, 2, 3, 3, 5, 3};
@@ -584,6 +599,8 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
         domanda_oraria = {};
         fine_pagine_progetti.riempi(0);
         unita_gruppi.riempi(0);
+        unita_scarico.riempi(tunita_scarico{});
+        num_unita_scarico = 0;
         const auto messaggio = unico_messaggio_all_avvio(cartella);
         if (!messaggio) continue;
         std::string m = *messaggio;
@@ -597,6 +614,63 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
             EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), *rotto);
         }
         EXPECT_TRUE(c.letta_la_copia());
+    }
+}
+
+namespace {
+
+class TabellaScarichiTagliata : public test::calcolo_esempi {};
+
+}  // namespace
+
+// Drainage of a building whose six upper appliances are WCs of 1.5 discharge units, each named
+// "!WC": a pipe carrying a WC is DN 90 at least (79 mm inside) whatever its units, which only
+// the load-unit table tells. Started with that table cut short, the program names it, takes
+// the shipped copy and sizes the building as with the whole table.
+TEST_F(TabellaScarichiTagliata, NominataEIWcDimensionatiConLaCopiaDistribuita) {
+    std::string progetto = esempio("fognature_2.rete");
+    for (const char* x : {"-300", "300"})
+        for (const char* y : {"100", "400", "700"}) {
+            const std::string us = std::string("testo=") + x + "," + std::to_string(std::stoi(y) + 5) + ",";
+            progetto = test::sostituisci(progetto, us + "US=4.9", us + "US=1.5");
+            progetto =
+                con_testo_in(progetto, std::string(x) + "," + std::to_string(std::stoi(y) + 10) + ",!WC");
+        }
+    const auto dimensiona = [&](const std::function<std::string(const std::string&)>& tabella) {
+        test::cartella_temporanea programma;
+        prepara_con_distribuiti(programma);
+        programma.scrivi("archivi/unitascarico3.txt", tabella(programma.leggi("archivi/unitascarico3.txt")));
+        ui_->svuota();
+        avvio_programma(1024, 768, programma.percorso());
+        std::string messaggi;
+        for (const auto& m : ui_->registro) messaggi += m.testo + "\n";
+        auto righe = calcola(progetto);
+        // the project file's time is the one line that differs from run to run
+        std::erase_if(righe, [](const std::string& r) { return r.find("data e dimensione file=") == 0; });
+        int scarichi_wc = 0;
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            if (std::abs(nodi[rami[b].nodo_iniz].x) != 300 && std::abs(nodi[rami[b].nodo_fin].x) != 300)
+                continue;
+            ++scarichi_wc;
+            EXPECT_GE(tubi[rami[b].tubazione].diametro_interno, 79) << "ramo " << b;
+        }
+        EXPECT_EQ(scarichi_wc, 6);
+        return std::pair{messaggi, righe};
+    };
+    const auto [nessuno, intera] = dimensiona([](const std::string& t) { return t; });
+    EXPECT_EQ(nessuno, "");
+    for (const auto& taglia : std::vector<std::function<std::string(const std::string&)>>{
+             [](const std::string& t) {
+                 auto righe = dividi(t);
+                 righe.resize(12);
+                 return unisci(righe);
+             },
+             [](const std::string& t) { return t.substr(0, t.find("ino a 12 kg")); }}) {
+        const auto [messaggio, tagliata] = dimensiona(taglia);
+        EXPECT_NE(messaggio.find("unitascarico3.txt è incompleto! Finisce alla riga 12"), std::string::npos)
+            << messaggio;
+        EXPECT_NE(messaggio.find("copia distribuita di unitascarico3.txt"), std::string::npos) << messaggio;
+        EXPECT_EQ(test::prima_differenza(tagliata, intera), "");
     }
 }
 
