@@ -273,8 +273,7 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
             r.valore1 = valore();
             r.valore2 = valore();
             r.descrizione = riga;
-        },
-        righe_oltre::ignorate);
+        });
     unita_scarico = letta;
     num_unita_scarico = 0;
     for (int i = 1; i <= numero_unita_scarico; ++i) {

@@ -483,6 +483,9 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/detentori_serie.txt", 3, "", true},
         {"archivi/unitascarico3.txt", 3, "", true},
         {"archivi/unitascarico3.txt", 25, ""},
+        // a record put in among the thirty pushes the last one past the table
+        {"archivi/unitascarico3.txt", 5, "LV2,0.5, 0.3,lavabo doppio", true,
+         "alla riga 31 c'è \",0.0, 0.0,\", oltre le 30 righe"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
