@@ -105,7 +105,13 @@ std::vector<std::uint16_t> testi_lunghezza;
 
 void esamina_lunghezza(const std::string& t, double x, double y) {
     const double v = valore_con_moltiplicatore(t);
-    if (v <= 0) return;
+    // a typed 0 is a length as any other, which leaves its branch without one; a text that gives
+    // no number (a word, a parameter not defined) is none
+    if (v == 0) {
+        const campo_letto c = leggi_campo(t, valore_parametro);
+        if (c.genere != genere_campo::numero || c.valore != 0) return;
+    }
+    if (v < 0) return;
     const std::int32_t ramo = cerca_ramo_punto(x, y);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
     // a later length text on the branch wins: the earlier one is named, not dropped unseen

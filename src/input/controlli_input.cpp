@@ -211,22 +211,25 @@ std::string testo_linea(std::uint16_t n) {
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
-// Whether the branch at text n has its length from another text (a number there, or a length
-// for every branch), or the text is beside no branch. Drainage needs none. A text that does not
-// read as a number there is then a note ("1° PIANO", "2 rubinetti"), not a length mistyped.
-bool lunghezza_da_altro_testo(std::uint16_t n) {
+// Whether text t (n), which begins as a number and is none, is a note ("1° PIANO", "2 rubinetti")
+// rather than a length mistyped: it lies beside no branch, or it holds a blank and its branch has
+// its length from another text (a number there, or a length for every branch). Drainage needs
+// no length. In one piece beside a branch ("4O") it is a length: beside another one it would
+// replace it, and it must not be lost.
+bool nota_non_lunghezza(std::uint16_t n, const std::string& t) {
     if (rete_scarichi()) return true;
     const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
     if (ramo == 0) return true;  // beside no branch
+    if (t.find(' ') == std::string::npos) return false;
     for (std::uint16_t m = 1; m <= num_testi; ++m) {
         if (m == n) continue;
-        const std::string t = testi[m].str();
+        const std::string altro = testi[m].str();
         const riga_linguaggio* riga = nullptr;
         bool libero = false;
         std::string resto;
-        if (!campo_del_testo(t, riga, libero, resto) || libero) continue;
+        if (!campo_del_testo(altro, riga, libero, resto) || libero) continue;
         if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) return true;
-        if (riga == &riga_lunghezza && leggi_campo(t, parametro).valore > 0 &&
+        if (riga == &riga_lunghezza && leggi_campo(altro, parametro).valore > 0 &&
             cerca_ramo_punto(testi_x[m], testi_y[m]) == ramo)
             return true;
     }
@@ -260,10 +263,10 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     if (t.empty()) return true;
     if (!campo_del_testo(t, riga, libero, resto)) {
         // a note that begins as a number ("2 rubinetti", "1° PIANO"): no length is read from it;
-        // on a branch without another length it is its length mistyped ("4O"); a number with a
-        // decimal comma ("4,5") is a length mistyped on any branch
+        // otherwise it is a length mistyped ("4O"), and so is a number with a decimal comma
+        // ("4,5") on any branch
         if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
-        if (!con_virgola_decimale(t) && lunghezza_da_altro_testo(n)) {
+        if (!con_virgola_decimale(t) && nota_non_lunghezza(n, t)) {
             scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
                                                 {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;

@@ -492,11 +492,11 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
         t.pop_back();
         verifica_rifiuto({"esempio_cross.rete", ",286,100\n", a, "linea    1 numero non valido: " + t});
     }
-    // with a length for every branch it stays a note
+    // with a length for every branch it is still the branch's own length mistyped: refused
     const auto con_tl = calcola_variante("esempio_cross.rete", {{",286,100\n", ",286,4O\n"}, {"H=45", "TL=100"}});
-    EXPECT_TRUE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
+    EXPECT_FALSE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
         << testing::PrintToString(con_tl);
-    EXPECT_FALSE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    EXPECT_TRUE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
     // a length with a decimal comma is a length mistyped whatever else gives the branch one:
     // refused as the only length of its branch is
     const auto virgola =

@@ -95,7 +95,7 @@ TEST_F(ComandiRamo, LunghezzaTubazioneENomeUtenza) {
     testo("T=999", 150, 30);  // no such pipe: branch 2 keeps 7
     testo("T=5", 250, 30);    // branch 3
     testo("!bagno", 210, 5);  // node 3 (x = 200)
-    testo("0", 250, 30);      // no length
+    testo("0", 250, 30);      // a length of 0: the branch has none
     analizza_testi_specifici();
     EXPECT_DOUBLE_EQ(rami[1].lunghezza, 12.5);
     EXPECT_EQ(rami[2].tubazione, 7);
@@ -115,6 +115,8 @@ TEST_F(ComandiRamo, LunghezzaTubazioneENomeUtenza) {
                                "ramo=3 Tubazione COD=  5",
                                "<T=5>          ramo=3 Tubazione COD=  5",
                                "<!BAGNO>       utenza nodo=   3 nome=BAGNO",
+                               "ramo:   3 L=    0.0",
+                               "<0>            ramo:   3 L=    0.0",
                            }));
 }
 
