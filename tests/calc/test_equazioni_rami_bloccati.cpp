@@ -41,7 +41,8 @@ protected:
 
     static int nel_log(const std::string& testo) {
         int n = 0;
-        for (int j = 1; j <= righe_log_errori(); ++j) n += log_errori[j].str().find(testo) != std::string::npos;
+        for (int j = 1; j <= righe_log_errori(); ++j)
+            n += log_errori[j].str().find(testo) != std::string::npos;
         return n;
     }
 };
@@ -63,7 +64,12 @@ TEST_F(EquazioniRamiBloccati, RigheDelleEquazioniRisolte) {
         // heating: the last radiator's path runs through the branch, the others are solved
         {"radiatori ramo 5", esempio("aaa_risc3.rete"), 5, {}, "isolata dal ramo bloccato 5", 1},
         {"detentori ramo 2", esempio("a_prova_detentori.rete"), 2, {}, "isolata dal ramo bloccato 2", 4},
-        {"montanti ramo 2", esempio("esempio_montanti_bilancio.rete"), 2, {}, "isolata dal ramo bloccato 2", 6},
+        {"montanti ramo 2",
+         esempio("esempio_montanti_bilancio.rete"),
+         2,
+         {},
+         "isolata dal ramo bloccato 2",
+         6},
         // two inlets at one head left joined to each other alone: no flow, no missing equation
         {"ingressi a riposo ramo 4", esempio("simr2.rete"), 4, {}, "isolata", 0},
         // four inlets at one head and the pump before a dead end: still at rest, the users cut

@@ -327,7 +327,8 @@ TEST(SolutoreNewtonRitegno, DuePompeInParalleloUnaChiusa) {
     // both open: the head at node 3 where the two pumps' flows make the delivery's
     const double h3 = bisezione(
         [](double h) {
-            return std::sqrt((h - 100000) / 100) - std::sqrt((500000 - h) / 200) - std::sqrt((300000 - h) / 200);
+            return std::sqrt((h - 100000) / 100) - std::sqrt((500000 - h) / 200) -
+                   std::sqrt((300000 - h) / 200);
         },
         100000, 300000);
     const auto aperte = risolvi_newton(rete(100000, true));

@@ -36,7 +36,8 @@ protected:
 
     static bool rossa_che_finisce(const std::string& coda) {
         const auto rosse = test::righe_rosse_scritte();
-        return std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) { return r.ends_with(coda); });
+        return std::any_of(rosse.begin(), rosse.end(),
+                           [&](const std::string& r) { return r.ends_with(coda); });
     }
 };
 
@@ -62,7 +63,8 @@ TEST_F(LunghezzeTesti, SecondaLunghezzaMalformataRifiutata) {
         {"irrigazione.rete", "4-", "linea    1 numero non valido: 4-"},
         {"irrigazione.rete", "1e-320", "linea    1 numero non valido: 1E-320"},
         {"irrigazione.rete", "4,5", "linea    1 numero non valido (usare il punto decimale): 4,5"},
-        {"irrigazione.rete", std::string("4\x01\x02", 3), "numero non valido: " + std::string("4\x01\x02", 3)},
+        {"irrigazione.rete", std::string("4\x01\x02", 3),
+         "numero non valido: " + std::string("4\x01\x02", 3)},
         {"esempio_radiatori.rete", "4O", "numero non valido: 4O"},
         {"esempio_gas_bassa_pressione.rete", "4O", "numero non valido: 4O"},
         {"esempio_aeraulica.rete", "4O", "numero non valido: 4O"},
@@ -85,10 +87,11 @@ TEST_F(LunghezzeTesti, SecondaLunghezzaValidaSostituisceLaPrima) {
     for (const char* v : {"4", "0"}) {
         SCOPED_TRACE(v);
         const auto righe = calcola(con_seconda_lunghezza("irrigazione.rete", v));
-        EXPECT_TRUE(
-            rossa_che_finisce("linea    1 10 ignorato: ramo 1: vale la lunghezza " + std::string(v) + " di un altro testo"))
+        EXPECT_TRUE(rossa_che_finisce("linea    1 10 ignorato: ramo 1: vale la lunghezza " + std::string(v) +
+                                      " di un altro testo"))
             << testing::PrintToString(test::righe_rosse_scritte());
-        EXPECT_TRUE(contiene(righe, "ramo:   1 L=" + std::string(v == std::string("0") ? "    0.0" : "    4.0")));
+        EXPECT_TRUE(
+            contiene(righe, "ramo:   1 L=" + std::string(v == std::string("0") ? "    0.0" : "    4.0")));
         EXPECT_FALSE(contiene(righe, ok));
         EXPECT_GT(num_log_errori, 0);
     }
@@ -98,8 +101,8 @@ TEST_F(LunghezzeTesti, SecondaLunghezzaValidaSostituisceLaPrima) {
     })) << testing::PrintToString(zero);
 
     // a 0 typed first is the one named ignored, and the branch keeps the later length
-    const auto dopo = calcola(con_testo_in(con_sostituzione("irrigazione.rete", "testo=90,286,10", "testo=90,286,0"),
-                                           "90,286,10"));
+    const auto dopo = calcola(
+        con_testo_in(con_sostituzione("irrigazione.rete", "testo=90,286,10", "testo=90,286,0"), "90,286,10"));
     EXPECT_TRUE(rossa_che_finisce("linea    1 0 ignorato: ramo 1: vale la lunghezza 10 di un altro testo"))
         << testing::PrintToString(test::righe_rosse_scritte());
     EXPECT_TRUE(contiene(dopo, "ramo:   1 L=   10.0"));
