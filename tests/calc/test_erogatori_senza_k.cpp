@@ -28,12 +28,6 @@ protected:
         s.replace(s.find("MODO=4"), 6, "MODO=3");
         return s;
     }
-    static std::string con(std::string s, const std::string& da, const std::string& a) {
-        const auto i = s.find(da);
-        EXPECT_NE(i, std::string::npos) << da;
-        if (i != std::string::npos) s.replace(i, da.size(), a);
-        return s;
-    }
     // The listing with hydrant 12's K set to `k` for the calculation.
     std::vector<std::string> calcola_con_k12(const std::string& testo, double k) {
         const double salvato = idranti[12].k;
@@ -65,7 +59,7 @@ std::vector<double> portate_rami() {
 // that hydrant.
 TEST_F(ErogatoriSenzaK, UnErogatoreSenzaKNonFermaGliAltri) {
     const std::string idrante = "testo=756,116,IDR=10,1.2";
-    calcola(con(sei_idranti(), idrante, "testo=756,116,%IDR"));
+    calcola(test::sostituisci(sei_idranti(), idrante, "testo=756,116,%IDR"));
     ASSERT_EQ(calcolo_convergente, 1);
     ASSERT_EQ(num_utenze, 5);
     const std::vector<double> senza = portate_rami();
@@ -77,12 +71,12 @@ TEST_F(ErogatoriSenzaK, UnErogatoreSenzaKNonFermaGliAltri) {
         std::string rifiuto;
         bool come_senza = true;  // its refused hydrant is the one the reference leaves out
     } casi[] = {
-        {"K=0", con(sei_idranti(), idrante, "testo=756,116,IDR=12,1.2"), 0,
+        {"K=0", test::sostituisci(sei_idranti(), idrante, "testo=756,116,IDR=12,1.2"), 0,
          "@[ 21] linea    4 IDR=12,1.2 ignorato: erogatore 12 senza coefficiente K"},
-        {"K<0", con(sei_idranti(), idrante, "testo=756,116,IDR=12,1.2"), -5,
+        {"K<0", test::sostituisci(sei_idranti(), idrante, "testo=756,116,IDR=12,1.2"), -5,
          "@[ 21] linea    4 IDR=12,1.2 ignorato: erogatore 12 senza coefficiente K"},
         {"K=0 di un più favorito",
-         con(sei_idranti(), "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=12,1.2,+FAV"), 0,
+         test::sostituisci(sei_idranti(), "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=12,1.2,+FAV"), 0,
          "@[ 19] linea    2 IDR=12,1.2,+FAV ignorato: erogatore 12 senza coefficiente K", false},
     };
     for (const auto& c : casi) {
@@ -132,14 +126,14 @@ TEST_F(ErogatoriSenzaK, TuttiSenzaKFermanoIlCalcolo) {
 // calculated, with the flows of the network drawn without it.
 TEST_F(ErogatoriSenzaK, IrrigatoreSenzaLeggeNonFermaGliAltri) {
     const std::string irrigatore = "testo=666,466,IRR=7,0";
-    calcola(con(esempio("irrigatori_semplice.rete"), irrigatore, "testo=666,466,%IRR"));
+    calcola(test::sostituisci(esempio("irrigatori_semplice.rete"), irrigatore, "testo=666,466,%IRR"));
     ASSERT_EQ(calcolo_convergente, 1);
     const std::int32_t utenze_senza = num_utenze;
     const std::vector<double> senza = portate_rami();
 
     const tirrigatore salvato = irrigatori[8];
     irrigatori[8].aq = 0;
-    const auto righe = calcola(con(esempio("irrigatori_semplice.rete"), irrigatore, "testo=666,466,IRR=8,0"));
+    const auto righe = calcola(test::sostituisci(esempio("irrigatori_semplice.rete"), irrigatore, "testo=666,466,IRR=8,0"));
     irrigatori[8] = salvato;
     EXPECT_TRUE(con_parte(righe, "IRR=8,0 ignorato: irrigatore 8 senza legge pressione-portata"))
         << testing::PrintToString(test::righe_rosse_scritte());
@@ -162,7 +156,7 @@ TEST_F(ErogatoriSenzaK, CasoFavoritiTuttiSenzaKFermaIlCalcolo) {
     } casi[] = {{"MODO=1", ",+FAV"}, {"MODO=2", ",-FAV"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.modo);
-        std::string s = con(sei_idranti(), "MODO=3", c.modo);
+        std::string s = test::sostituisci(sei_idranti(), "MODO=3", c.modo);
         const std::string favorito = std::string("IDR=10,1.2") + c.stato;
         for (std::size_t i = s.find(favorito); i != std::string::npos; i = s.find(favorito, i))
             s.replace(i, 6, "IDR=12");
@@ -183,13 +177,13 @@ TEST_F(ErogatoriSenzaK, ErogatoreSenzaKContatoTraINonVerificati) {
         int righe;  // the refused outlet's line under the outlet table
         int nodo;
     } casi[] = {
-        {"attive", con(sei_idranti(), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), 1, 10},
+        {"attive", test::sostituisci(sei_idranti(), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), 1, 10},
         {"più favorite, uno dei due",
-         con(con(sei_idranti(), "MODO=3", "MODO=1"), "testo=30,116,IDR=10,1.2,+FAV",
+         test::sostituisci(test::sostituisci(sei_idranti(), "MODO=3", "MODO=1"), "testo=30,116,IDR=10,1.2,+FAV",
              "testo=30,116,IDR=12,1.2,+FAV"),
          1, 8},
         {"meno favorite, un più favorito",
-         con(con(sei_idranti(), "MODO=3", "MODO=2"), "testo=30,116,IDR=10,1.2,+FAV",
+         test::sostituisci(test::sostituisci(sei_idranti(), "MODO=3", "MODO=2"), "testo=30,116,IDR=10,1.2,+FAV",
              "testo=30,116,IDR=12,1.2,+FAV"),
          0, 8},
     };

@@ -25,20 +25,9 @@ namespace {
 
 class UtenzeRifiutate : public test::calcolo_esempi {
 protected:
-    static std::string con(std::string s, const std::string& da, const std::string& a) {
-        const auto i = s.find(da);
-        EXPECT_NE(i, std::string::npos) << da;
-        if (i != std::string::npos) s.replace(i, da.size(), a);
-        return s;
-    }
-    static std::string con_tutti(std::string s, const std::string& da, const std::string& a) {
-        for (auto i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size()))
-            s.replace(i, da.size(), a);
-        return s;
-    }
     // Six hydrants of code 10 at the dead ends of a fire main with two loops.
     static std::string sei_idranti(const char* modo) {
-        return con(esempio("esempio_piu_meno_favoriti.rete"), "MODO=4", modo);
+        return test::sostituisci(esempio("esempio_piu_meno_favoriti.rete"), "MODO=4", modo);
     }
     // The listing with one outlet record left without its law for the calculation.
     template <class T>
@@ -76,12 +65,12 @@ TEST_F(UtenzeRifiutate, ConteggiSenzaLUtenzaRifiutata) {
         std::string con;    // the user naming a record without its law
         tidrante* record;
     } casi[] = {
-        {"generica", con(esempio("anello_centrale.rete"), "QH=18,43.8", "%QH=18,43.8"),
-         con(esempio("anello_centrale.rete"), "QH=18,43.8", "QH=18,43.8,2"), &generici[2]},
-        {"acquedotto", con(esempio("esempio_acquedotti.rete"), "FAM=35,80", "%FAM=35,80"),
-         con(esempio("esempio_acquedotti.rete"), "FAM=35,80", "FAM=35,80,2"), &generici[2]},
-        {"idrante", con(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,%IDR=10,1.2"),
-         con(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), &idranti[12]},
+        {"generica", test::sostituisci(esempio("anello_centrale.rete"), "QH=18,43.8", "%QH=18,43.8"),
+         test::sostituisci(esempio("anello_centrale.rete"), "QH=18,43.8", "QH=18,43.8,2"), &generici[2]},
+        {"acquedotto", test::sostituisci(esempio("esempio_acquedotti.rete"), "FAM=35,80", "%FAM=35,80"),
+         test::sostituisci(esempio("esempio_acquedotti.rete"), "FAM=35,80", "FAM=35,80,2"), &generici[2]},
+        {"idrante", test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,%IDR=10,1.2"),
+         test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), &idranti[12]},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -104,7 +93,7 @@ TEST_F(UtenzeRifiutate, FermataNominaIlRecordComeITestiRifiutati) {
         tidrante* record;
         const char* rifiutato;  // the refused texts' words
     } casi[] = {
-        {"idranti", con_tutti(sei_idranti("MODO=3"), "IDR=10,", "IDR=12,"), &idranti[12],
+        {"idranti", test::sostituisci_tutti(sei_idranti("MODO=3"), "IDR=10,", "IDR=12,"), &idranti[12],
          "erogatore 12 senza coefficiente K"},
         {"irrigatori",
          std::regex_replace(esempio("irrigatori_semplice.rete"), std::regex("IRR=[67],0"), "IRR=8,0"),
@@ -132,7 +121,7 @@ TEST_F(UtenzeRifiutate, FermataNominaIlRecordComeITestiRifiutati) {
 // message, the listing ends with a counted red line naming the case and the error report, in
 // the listing shown and in the batch summary.
 TEST_F(UtenzeRifiutate, CasoSenzaUtenzeNelSuoStatoContato) {
-    const std::string senza_fav = con_tutti(con_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=10,1.2"),
+    const std::string senza_fav = test::sostituisci_tutti(test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=10,1.2"),
                                             "IDR=10,1.2,-FAV", "IDR=10,1.2");
     const struct {
         const char* nome;
@@ -141,11 +130,11 @@ TEST_F(UtenzeRifiutate, CasoSenzaUtenzeNelSuoStatoContato) {
     } casi[] = {
         {"MODO=4 senza +FAV né -FAV", senza_fav,
          "caso più/meno favoriti senza utenze +FAV/-FAV: calcolo non eseguito"},
-        {"MODO=1 senza +FAV", con(senza_fav, "MODO=4", "MODO=1"),
+        {"MODO=1 senza +FAV", test::sostituisci(senza_fav, "MODO=4", "MODO=1"),
          "caso più favoriti senza utenze +FAV: calcolo non eseguito"},
-        {"MODO=2 senza -FAV", con(senza_fav, "MODO=4", "MODO=2"),
+        {"MODO=2 senza -FAV", test::sostituisci(senza_fav, "MODO=4", "MODO=2"),
          "caso meno favoriti senza utenze -FAV: calcolo non eseguito"},
-        {"MODO=3 tutti NO", con(con_tutti(senza_fav, "IDR=10,1.2", "IDR=10,1.2,NO"), "MODO=4", "MODO=3"),
+        {"MODO=3 tutti NO", test::sostituisci(test::sostituisci_tutti(senza_fav, "IDR=10,1.2", "IDR=10,1.2,NO"), "MODO=4", "MODO=3"),
          "caso ATTIVI senza utenze attive: calcolo non eseguito"},
     };
     for (const auto& c : casi) {
@@ -220,9 +209,9 @@ TEST_F(UtenzeRifiutate, RiepilogoUtenzeNellaCartellaNominaLUtenzaRifiutata) {
         tidrante* record;
         const char* riga;
     } casi[] = {
-        {"idrante", con(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"),
+        {"idrante", test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"),
          &idranti[12], "erogatore 12 senza coefficiente K: utenza al nodo 10 non calcolata"},
-        {"acquedotto", con(esempio("esempio_acquedotti.rete"), "FAM=35,80", "FAM=35,80,2"), &generici[2],
+        {"acquedotto", test::sostituisci(esempio("esempio_acquedotti.rete"), "FAM=35,80", "FAM=35,80,2"), &generici[2],
          "utenza generica 2 senza coefficiente K: utenza al nodo 8 non calcolata"},
     };
     for (const auto& c : casi) {

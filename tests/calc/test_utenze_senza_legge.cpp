@@ -27,18 +27,6 @@ namespace {
 
 class UtenzeSenzaLegge : public test::calcolo_esempi {
 protected:
-    static std::string con(std::string s, const std::string& da, const std::string& a) {
-        const auto i = s.find(da);
-        EXPECT_NE(i, std::string::npos) << da;
-        if (i != std::string::npos) s.replace(i, da.size(), a);
-        return s;
-    }
-    // Every occurrence replaced.
-    static std::string con_tutti(std::string s, const std::string& da, const std::string& a) {
-        for (auto i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size()))
-            s.replace(i, da.size(), a);
-        return s;
-    }
     // The listing with an outlet record's coefficient `k` (generici[c].k, idranti[c].k) set to
     // `valore` for the calculation.
     std::vector<std::string> calcola_con_k(const std::string& testo, double& k, double valore) {
@@ -69,7 +57,7 @@ protected:
     }
     // Six hydrants of code 10 at the dead ends of a fire main with two loops.
     static std::string sei_idranti(const char* modo) {
-        return con(esempio("esempio_piu_meno_favoriti.rete"), "MODO=4", modo);
+        return test::sostituisci(esempio("esempio_piu_meno_favoriti.rete"), "MODO=4", modo);
     }
 };
 
@@ -94,13 +82,13 @@ TEST_F(UtenzeSenzaLegge, UtenzaGenericaSenzaLeggeRifiutataDaSola) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        calcola(con(esempio(c.esempio), c.testo, "%" + c.testo));
+        calcola(test::sostituisci(esempio(c.esempio), c.testo, "%" + c.testo));
         ASSERT_EQ(calcolo_convergente, 1);
         const std::int32_t utenze_senza = num_utenze;
         const std::vector<double> senza = portate_rami();
 
         const auto righe =
-            calcola_con_k(con(esempio(c.esempio), c.testo, c.testo + ",2"), generici[2].k, c.k);
+            calcola_con_k(test::sostituisci(esempio(c.esempio), c.testo, c.testo + ",2"), generici[2].k, c.k);
         EXPECT_EQ(conta_parte(righe, "calcolo non eseguito"), 0)
             << testing::PrintToString(test::righe_rosse_scritte());
         ASSERT_EQ(calcolo_convergente, 1);
@@ -144,7 +132,7 @@ TEST_F(UtenzeSenzaLegge, TutteSenzaLeggeFermanoIlCalcolo) {
 // in the words of the outlet table's red line (that line stays the one counted).
 TEST_F(UtenzeSenzaLegge, RiepilogoAntincendioNominaIlRifiutato) {
     const std::string testo =
-        con(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2");
+        test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2");
     const auto righe = calcola_con_k(testo, idranti[12].k, 0);
     const std::string nome = "erogatore 12 senza coefficiente K: utenza al nodo 10 non calcolata";
     const auto titolo = std::find(righe.begin(), righe.end(), "%Riepilogo utenze antincendio");
@@ -165,13 +153,13 @@ TEST_F(UtenzeSenzaLegge, CasoFavoritoSenzaUtenzeNonCalcolato) {
         std::string riga;
         const char* intestazione_tolta;
     } casi[] = {
-        {"+FAV tutti senza K", con_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=12,1.2,+FAV"),
+        {"+FAV tutti senza K", test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=12,1.2,+FAV"),
          "@caso più favoriti senza utenze calcolabili: caso e confronto non calcolati",
          "%------------Calcolo con utenze più favorite-------------------"},
-        {"nessun +FAV", con_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=10,1.2"),
+        {"nessun +FAV", test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=10,1.2"),
          "@caso più favoriti senza utenze calcolabili: caso e confronto non calcolati",
          "%------------Calcolo con utenze più favorite-------------------"},
-        {"nessun -FAV", con_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,-FAV", "IDR=10,1.2"),
+        {"nessun -FAV", test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,-FAV", "IDR=10,1.2"),
          "@caso meno favoriti senza utenze calcolabili: caso e confronto non calcolati",
          "%------------Calcolo con utenze meno favorite------------------"},
     };
@@ -196,7 +184,7 @@ TEST_F(UtenzeSenzaLegge, CasoFavoritoSenzaUtenzeNonCalcolato) {
     EXPECT_TRUE(controlli_scelta_output(output_dxf).casi);
     // every hydrant refused right after: the run leaves no results, and the slots still holding the
     // run before's figures are offered nowhere
-    calcola_con_k(con_tutti(sei_idranti("MODO=4"), "IDR=10,", "IDR=12,"), idranti[12].k, 0);
+    calcola_con_k(test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,", "IDR=12,"), idranti[12].k, 0);
     EXPECT_EQ(calcolo_senza_risultati, 1);
     EXPECT_FALSE(due_casi_favoriti());
     EXPECT_FALSE(controlli_scelta_output(output_dxf).casi);

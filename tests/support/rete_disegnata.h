@@ -32,6 +32,13 @@ inline std::string sostituisci(std::string testo, const std::string& da, const s
     return testo;
 }
 
+// A project's text with every `da` replaced by `a`.
+inline std::string sostituisci_tutti(std::string testo, const std::string& da, const std::string& a) {
+    for (auto p = testo.find(da); p != std::string::npos; p = testo.find(da, p + a.size()))
+        testo.replace(p, da.size(), a);
+    return testo;
+}
+
 // The text of a shipped example.
 inline std::string leggi_esempio(const char* nome) {
     std::ifstream f(cartella_eseguibile() / "esempi" / nome, std::ios::binary);
