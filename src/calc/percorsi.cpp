@@ -513,6 +513,54 @@ void percorsi_senza_rami_bloccati() {
     num_percorsi = n;
 }
 
+// Walks path p from node `inizio`: 0 when each branch shares a node with the one before,
+// else the place of the first branch that does not; `fine` is the node reached.
+int rottura_percorso(const tpercorso& p, std::int32_t inizio, std::int32_t& fine) {
+    fine = inizio;
+    for (int k = 1; k <= p.num_rami; ++k) {
+        const std::int32_t b = p.rami[k];
+        if (b < 1 || b > num_rami) return k;
+        if (rami[b].nodo_iniz == fine)
+            fine = rami[b].nodo_fin;
+        else if (rami[b].nodo_fin == fine)
+            fine = rami[b].nodo_iniz;
+        else
+            return k;
+    }
+    return 0;
+}
+
+// A path whose branches do not follow one another (or a loop that does not close) carries
+// corrections that break continuity at its nodes: each is a counted red line.
+void segnala_percorsi_non_continui() {
+    for (std::int32_t q = 1; q <= num_percorsi; ++q) {
+        const tpercorso& p = percorsi[q];
+        if (p.num_rami == 0) continue;
+        std::int32_t fine = 0;
+        int k = 0;
+        std::int32_t nodo = p.nodo_finale;
+        if (p.chiuso != 0) {
+            const std::int32_t b = p.rami[1];
+            nodo = b >= 1 && b <= num_rami ? rami[b].nodo_iniz : 0;
+            k = rottura_percorso(p, nodo, fine);
+            if (k == 0 && fine == nodo) continue;
+            if (b >= 1 && b <= num_rami) {
+                nodo = rami[b].nodo_fin;
+                k = rottura_percorso(p, nodo, fine);
+                if (k == 0 && fine == nodo) continue;
+            }
+        } else {
+            k = rottura_percorso(p, nodo, fine);
+            if (k == 0) continue;
+        }
+        const std::string riga =
+            "percorso" + str_intero(q, 5) + " non continuo: " +
+            (k == 0 ? "la maglia non si chiude al nodo" + str_intero(nodo, 5)
+                    : "il ramo" + str_intero(p.rami[k], 5) + " non tocca il nodo" + str_intero(fine, 5));
+        segnala_verifica_fallita(riga);
+    }
+}
+
 }  // namespace
 
 void aggiungi_maglie_percorsi(std::uint8_t traccia) {
@@ -529,6 +577,7 @@ void aggiungi_maglie_percorsi(std::uint8_t traccia) {
         if (traccia == 1) stampa_percorso(p);
     }
     percorsi_senza_rami_bloccati();
+    segnala_percorsi_non_continui();
 }
 
 void attiva_percorsi_nodo(std::int32_t nodo, std::uint8_t disattiva) {
