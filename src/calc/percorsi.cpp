@@ -530,37 +530,6 @@ int rottura_percorso(const tpercorso& p, std::int32_t inizio, std::int32_t& fine
     return 0;
 }
 
-// A path whose branches do not follow one another (or a loop that does not close) carries
-// corrections that break continuity at its nodes: each is a counted red line.
-void segnala_percorsi_non_continui() {
-    for (std::int32_t q = 1; q <= num_percorsi; ++q) {
-        const tpercorso& p = percorsi[q];
-        if (p.num_rami == 0) continue;
-        std::int32_t fine = 0;
-        int k = 0;
-        std::int32_t nodo = p.nodo_finale;
-        if (p.chiuso != 0) {
-            const std::int32_t b = p.rami[1];
-            nodo = b >= 1 && b <= num_rami ? rami[b].nodo_iniz : 0;
-            k = rottura_percorso(p, nodo, fine);
-            if (k == 0 && fine == nodo) continue;
-            if (b >= 1 && b <= num_rami) {
-                nodo = rami[b].nodo_fin;
-                k = rottura_percorso(p, nodo, fine);
-                if (k == 0 && fine == nodo) continue;
-            }
-        } else {
-            k = rottura_percorso(p, nodo, fine);
-            if (k == 0) continue;
-        }
-        const std::string riga =
-            "percorso" + str_intero(q, 5) + " non continuo: " +
-            (k == 0 ? "la maglia non si chiude al nodo" + str_intero(nodo, 5)
-                    : "il ramo" + str_intero(p.rami[k], 5) + " non tocca il nodo" + str_intero(fine, 5));
-        segnala_verifica_fallita(riga);
-    }
-}
-
 }  // namespace
 
 void aggiungi_maglie_percorsi(std::uint8_t traccia) {
@@ -577,7 +546,35 @@ void aggiungi_maglie_percorsi(std::uint8_t traccia) {
         if (traccia == 1) stampa_percorso(p);
     }
     percorsi_senza_rami_bloccati();
-    segnala_percorsi_non_continui();
+}
+
+void segnala_percorsi_non_continui() {
+    for (std::int32_t q = 1; q <= num_percorsi; ++q) {
+        const tpercorso& p = percorsi[q];
+        const std::int32_t primo = p.num_rami > 0 ? p.rami[1] : 0;
+        if (primo < 1 || primo > num_rami) continue;
+        // listed from either end (air paths start at the fan); a loop ends where it starts
+        int k = 0;
+        std::int32_t nodo = 0;
+        std::int32_t fine = 0;
+        bool continuo = false;
+        for (const std::int32_t inizio : {rami[primo].nodo_iniz, rami[primo].nodo_fin}) {
+            std::int32_t f = 0;
+            const int rotto = rottura_percorso(p, inizio, f);
+            continuo = rotto == 0 && (p.chiuso == 0 || f == inizio);
+            if (continuo) break;
+            if (nodo == 0 || rotto > k) {
+                k = rotto;
+                nodo = inizio;
+                fine = f;
+            }
+        }
+        if (continuo) continue;
+        segnala_verifica_fallita(
+            "percorso" + str_intero(q, 5) + " non continuo: " +
+            (k == 0 ? "la maglia non si chiude al nodo" + str_intero(nodo, 5)
+                    : "il ramo" + str_intero(p.rami[k], 5) + " non tocca il nodo" + str_intero(fine, 5)));
+    }
 }
 
 void attiva_percorsi_nodo(std::int32_t nodo, std::uint8_t disattiva) {
