@@ -523,6 +523,23 @@ void percorsi_senza_rami_bloccati() {
     num_percorsi = n;
 }
 
+// Walks path p from node `inizio`: 0 when each branch shares a node with the one before,
+// else the place of the first branch that does not; `fine` is the node reached.
+int rottura_percorso(const tpercorso& p, std::int32_t inizio, std::int32_t& fine) {
+    fine = inizio;
+    for (int k = 1; k <= p.num_rami; ++k) {
+        const std::int32_t b = p.rami[k];
+        if (b < 1 || b > num_rami) return k;
+        if (rami[b].nodo_iniz == fine)
+            fine = rami[b].nodo_fin;
+        else if (rami[b].nodo_fin == fine)
+            fine = rami[b].nodo_iniz;
+        else
+            return k;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void aggiungi_maglie_percorsi(std::uint8_t traccia) {
@@ -539,6 +556,35 @@ void aggiungi_maglie_percorsi(std::uint8_t traccia) {
         if (traccia == 1) stampa_percorso(p);
     }
     percorsi_senza_rami_bloccati();
+}
+
+void segnala_percorsi_non_continui() {
+    for (std::int32_t q = 1; q <= num_percorsi; ++q) {
+        const tpercorso& p = percorsi[q];
+        const std::int32_t primo = p.num_rami > 0 ? p.rami[1] : 0;
+        if (primo < 1 || primo > num_rami) continue;
+        // listed from either end (air paths start at the fan); a loop ends where it starts
+        int k = 0;
+        std::int32_t nodo = 0;
+        std::int32_t fine = 0;
+        bool continuo = false;
+        for (const std::int32_t inizio : {rami[primo].nodo_iniz, rami[primo].nodo_fin}) {
+            std::int32_t f = 0;
+            const int rotto = rottura_percorso(p, inizio, f);
+            continuo = rotto == 0 && (p.chiuso == 0 || f == inizio);
+            if (continuo) break;
+            if (nodo == 0 || rotto > k) {
+                k = rotto;
+                nodo = inizio;
+                fine = f;
+            }
+        }
+        if (continuo) continue;
+        segnala_verifica_fallita(
+            "percorso" + str_intero(q, 5) + " non continuo: " +
+            (k == 0 ? "la maglia non si chiude al nodo" + str_intero(nodo, 5)
+                    : "il ramo" + str_intero(p.rami[k], 5) + " non tocca il nodo" + str_intero(fine, 5)));
+    }
 }
 
 void attiva_percorsi_nodo(std::int32_t nodo, std::uint8_t disattiva) {

@@ -19,6 +19,9 @@ void azzera_percorsi();
 void cerca_percorsi(std::uint8_t traccia);
 // Every path so far becomes open; then one closed, active path per loop, in loop order.
 void aggiungi_maglie_percorsi(std::uint8_t traccia);
+// A path whose branches do not follow one another, or a loop that does not close, carries
+// corrections that break continuity at its nodes: a counted red line naming each one.
+void segnala_percorsi_non_continui();
 // Every path ending at the node gets attivo 0 (disattiva 1) or 1.
 void attiva_percorsi_nodo(std::int32_t nodo, std::uint8_t disattiva);
 

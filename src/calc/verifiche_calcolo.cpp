@@ -17,6 +17,7 @@
 #include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
+#include "calc/percorsi.h"
 #include "calc/portate_utenze.h"
 #include "calc/pressioni_nodi.h"
 #include "calc/sottoreti.h"
@@ -396,6 +397,7 @@ bool serve_peggio(double s, double s0) {
 }  // namespace
 
 void segnala_rami_bloccati_aggirati() {
+    segnala_percorsi_non_continui();
     if (!rete_con_verifica_utenze() || calcolo_convergente != 1 || !ramo_bloccato_presente()) return;
     // the paths are laid through the blocked branch: a user reached only round it, or a loop left
     // without its equation, has flows the iteration did not solve

@@ -51,8 +51,9 @@ void verifica_velocita_nominali();
 // (zona_corrente > 0) none of which settled, or one that did not converge, it checks nothing
 // more and returns the count it has.
 int segnala_utenze_non_servite();
-// A counted red line for each user reached only round a blocked branch and for the loops a
-// blocked branch leaves without their equation: results the iteration did not solve.
+// A counted red line for each path whose branches do not follow one another, each user reached
+// only round a blocked branch and for the loops a blocked branch leaves without their equation:
+// results the iteration did not solve.
 void segnala_rami_bloccati_aggirati();
 // The kinds whose users the check above judges: their outlets draw what the head brings them.
 bool rete_con_verifica_utenze();
