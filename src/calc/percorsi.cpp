@@ -563,7 +563,9 @@ void segnala_percorsi_non_continui() {
         const tpercorso& p = percorsi[q];
         const std::int32_t primo = p.num_rami > 0 ? p.rami[1] : 0;
         if (primo < 1 || primo > num_rami) continue;
-        // listed from either end (air paths start at the fan); a loop ends where it starts
+        // listed from either end (air paths start at the fan); a loop ends where it starts.
+        // The end that goes further names the fault: a loop walked whole that does not close,
+        // else the branch where the longer walk stops.
         int k = 0;
         std::int32_t nodo = 0;
         std::int32_t fine = 0;
@@ -573,7 +575,7 @@ void segnala_percorsi_non_continui() {
             const int rotto = rottura_percorso(p, inizio, f);
             continuo = rotto == 0 && (p.chiuso == 0 || f == inizio);
             if (continuo) break;
-            if (nodo == 0 || rotto > k) {
+            if (nodo == 0 || rotto == 0 || (k != 0 && rotto > k)) {
                 k = rotto;
                 nodo = inizio;
                 fine = f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -111,7 +112,8 @@ void aggiungi_maglie_nodo(std::uint16_t nodo) {
     });
 }
 
-bool subrete_ripetuta(const tsubrete& nuova) {
+// The earlier record with the group's loops, or 0.
+int subrete_ripetuta(const tsubrete& nuova) {
     for (int i = 1; i <= num_subreti; ++i) {
         const tsubrete& s = subreti[i];
         if (s.num_maglie_subrete != nuova.num_maglie_subrete) continue;
@@ -119,12 +121,21 @@ bool subrete_ripetuta(const tsubrete& nuova) {
         for (int p = 1; p <= s.num_maglie_subrete; ++p)
             for (int q = 1; q <= nuova.num_maglie_subrete; ++q)
                 if (s.maglie_subrete[p] == nuova.maglie_subrete[q]) ++uguali;
-        if (uguali >= s.num_maglie_subrete) return true;
+        if (uguali >= s.num_maglie_subrete) return i;
     }
-    return false;
+    return 0;
 }
 
+// Records 1..gia_registrate were stored by the search of an earlier inlet; `rinnovate` lists
+// those whose nodes this search has already rewritten.
+int gia_registrate = 0;
+std::vector<int> rinnovate;
+
 // Stores the collected group unless an earlier record has its loops; empties the work lists.
+// A group's nodes are those where more than two branches meet besides the current inlet's
+// risers and derivations, so they change from one inlet to the next: a record of an earlier
+// inlet takes the nodes this inlet finds (once: the same group found again from another of
+// its nodes has the same nodes).
 void registra_subrete() {
     tsubrete nuova{};
     nuova.num_maglie_subrete = static_cast<std::uint16_t>(conta_lista(maglie_subrete_corrente));
@@ -132,7 +143,14 @@ void registra_subrete() {
     for (int k = 1; k <= nuova.num_maglie_subrete; ++k) nuova.maglie_subrete[k] = maglie_subrete_corrente[k];
     for (int k = 1; k <= nuova.num_nodi_subrete; ++k) nuova.nodi_subrete[k] = nodi_subrete_corrente[k];
     svuota_liste_correnti();
-    if (subrete_ripetuta(nuova)) return;
+    if (const int i = subrete_ripetuta(nuova); i > 0) {
+        if (i > gia_registrate || std::ranges::find(rinnovate, i) != rinnovate.end()) return;
+        rinnovate.push_back(i);
+        tsubrete& s = subreti[i];
+        s.nodi_subrete = nuova.nodi_subrete;
+        s.num_nodi_subrete = nuova.num_nodi_subrete;
+        return;
+    }
     if (num_subreti >= max_subreti) {
         limite_raggiunto("tabella sottoreti piena: oltre " + std::to_string(max_subreti) + " sottoreti");
         return;
@@ -320,11 +338,15 @@ void azzera_maglie_subreti() {
     num_montanti2 = 0;
     nodo_aggiunto = false;
     interrotto = false;
+    gia_registrate = 0;
+    rinnovate.clear();
 }
 
 void cerca_sottoreti_ingresso(std::uint8_t traccia) {
     interrotto = false;
     svuota_liste_correnti();
+    gia_registrate = num_subreti;
+    rinnovate.clear();
     const int n_maglie = std::min<int>(num_maglie, max_sottoreti);
     for (int k = 1; k <= n_maglie; ++k) maglie[k].numingr = 0;
     num_montanti2 = 0;

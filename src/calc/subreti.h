@@ -38,8 +38,9 @@ extern vettore<std::uint16_t, posti_subrete> maglie_subrete_corrente;
 // every analysis calls it first, so that it starts as the first one after start-up.
 void azzera_maglie_subreti();
 
-// The sub-networks reached from the current inlet, added to the table once each. Loops that
-// no group collects give two warning lines and stop the calculation.
+// The sub-networks reached from the current inlet, added to the table once each; a group
+// stored for an earlier inlet takes the nodes this inlet finds. Loops that no group collects
+// give two warning lines and stop the calculation.
 void cerca_sottoreti_ingresso(std::uint8_t traccia);
 // Classifies the external nodes of every sub-network and builds the second-level risers
 // from each exit toward the inlet; traccia = 1 lists them.
