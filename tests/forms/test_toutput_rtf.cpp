@@ -258,6 +258,74 @@ TEST_F(Visore, TabulatoConStiliERiattivazione) {
     EXPECT_EQ(testo_righe(), attese);
 }
 
+// Every kind of line, in runs of one style and in alternation: each block holds its line's
+// text alone, and every fragment of it (the block itself when empty) the style of its mark.
+TEST_F(Visore, OgniRigaNelSuoStile) {
+    struct stile {
+        QColor colore;
+        int punti;
+        bool grassetto_corsivo;
+    };
+    const stile base{Qt::black, 12, false}, rosso{Qt::red, 12, false}, marcato{Qt::black, 12, true},
+        marcato14{Qt::black, 14, true}, titolo{Qt::red, 18, true};
+    const QString a_capo(QChar::LineSeparator);
+    struct caso {
+        std::string riga;
+        QString testo;
+        stile s;
+    };
+    const std::vector<caso> casi = {
+        {"$TITOLO", "TITOLO", titolo},
+        {"%ramo  Q", "ramo  Q", marcato},
+        {"#nota", "nota", marcato},  // "#" and "%" share one style
+        {"%       m3/h", "       m3/h", marcato},
+        {"  1    12.50", "  1    12.50", base},
+        {"  2    0.0030", "  2    0.0030", base},
+        {"@", "", rosso},
+        {"@oltre 2 m/s", "oltre 2 m/s", rosso},
+        {"@", "", rosso},
+        {"   ", "   ", base},
+        {"", "", base},  // not shown
+        {"T = 60 °C, 1 m³, città", "T = 60 °C, 1 m³, città", base},
+        {"&Riepilogo", "Riepilogo", marcato14},
+        {"%", "", marcato},
+        {"due\nrighe\r", "due" + a_capo + "righe" + a_capo, base},
+        {"%à capo\n", "à capo" + a_capo, marcato},
+        {"@a\rb", "a" + a_capo + "b", rosso},
+        {"$", "", titolo},
+        {"ultima", "ultima", base},
+    };
+    num_righe_visore = 0;
+    for (const caso& c : casi) righe_visore[++num_righe_visore] = c.riga;
+    modo_visore = 1;
+    std::vector<caso> attesi;
+    for (const caso& c : casi)
+        if (!c.riga.empty()) attesi.push_back(c);
+    attesi.push_back({"", QString(72, '-'), base});
+    attesi.push_back({"", "numero linee tabulato=  19", rosso});
+
+    finestra->inizia(1280, 1024);
+    const QTextDocument* documento = finestra->RichEdit1->document();
+    ASSERT_EQ(documento->blockCount(), static_cast<int>(attesi.size()));
+    auto controlla = [](const QTextCharFormat& f, const stile& s) {
+        EXPECT_EQ(f.foreground().color(), s.colore);
+        EXPECT_EQ(f.fontPointSize(), s.punti);
+        EXPECT_EQ(f.fontWeight(), s.grassetto_corsivo ? QFont::Bold : QFont::Normal);
+        EXPECT_EQ(f.fontItalic(), s.grassetto_corsivo);
+        EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{"Liberation Mono"});
+    };
+    QTextBlock b = documento->begin();
+    for (const caso& c : attesi) {
+        SCOPED_TRACE(c.riga);
+        EXPECT_EQ(b.text(), c.testo);
+        controlla(b.charFormat(), c.s);
+        int frammenti = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it, ++frammenti) controlla(it.fragment().charFormat(), c.s);
+        EXPECT_EQ(frammenti, c.testo.isEmpty() ? 0 : 1);
+        b = b.next();
+    }
+}
+
 // A window opened from the viewer that writes a listing of its own (the branch report of
 // the result view empties the main listing and sends new lines there): back in the viewer
 // the calculation listing is still shown, printed and saved.
