@@ -104,14 +104,12 @@ void nome_utenza_testo(const std::string& t, double x, double y) {
 std::vector<std::uint16_t> testi_lunghezza;
 
 void esamina_lunghezza(const std::string& t, double x, double y) {
-    const double v = valore_con_moltiplicatore(t);
-    // a typed 0 is a length as any other, which leaves its branch without one; a text that gives
-    // no number (a word, a parameter not defined) is none
-    if (v == 0) {
-        const campo_letto c = leggi_campo(t, valore_parametro);
-        if (c.genere != genere_campo::numero || c.valore != 0) return;
-    }
-    if (v < 0) return;
+    // the multiplier is left for the fitting counts whatever the text is
+    valore_con_moltiplicatore(t);
+    // a typed 0 is a length as any other, which leaves its branch without one
+    const testo_ramo_letto letto = leggi_testo_ramo(t, valore_parametro);
+    if (letto.genere != testo_ramo::lunghezza) return;
+    const double v = letto.valore;
     const std::int32_t ramo = cerca_ramo_punto(x, y);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
     // a later length text on the branch wins: the earlier one is named, not dropped unseen

@@ -211,16 +211,9 @@ std::string testo_linea(std::uint16_t n) {
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
-// Whether text t (n), which begins as a number and is none, is a note ("1° PIANO", "2 rubinetti")
-// rather than a length mistyped: it lies beside no branch, or it holds a blank and its branch has
-// its length from another text (a number there, or a length for every branch). Drainage needs
-// no length. In one piece beside a branch ("4O") it is a length: beside another one it would
-// replace it, and it must not be lost.
-bool nota_non_lunghezza(std::uint16_t n, const std::string& t) {
-    if (rete_scarichi()) return true;
-    const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
-    if (ramo == 0) return true;  // beside no branch
-    if (t.find(' ') == std::string::npos) return false;
+// Whether branch ramo, beside which text n lies, has its length from another text: a length
+// there, or a length for every branch.
+bool lunghezza_da_altro_testo(std::uint16_t n, std::int32_t ramo) {
     for (std::uint16_t m = 1; m <= num_testi; ++m) {
         if (m == n) continue;
         const std::string altro = testi[m].str();
@@ -229,7 +222,7 @@ bool nota_non_lunghezza(std::uint16_t n, const std::string& t) {
         std::string resto;
         if (!campo_del_testo(altro, riga, libero, resto) || libero) continue;
         if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) return true;
-        if (riga == &riga_lunghezza && leggi_campo(altro, parametro).valore > 0 &&
+        if (riga == &riga_lunghezza && leggi_testo_ramo(altro, parametro).genere == testo_ramo::lunghezza &&
             cerca_ramo_punto(testi_x[m], testi_y[m]) == ramo)
             return true;
     }
@@ -262,26 +255,45 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     std::string resto;
     if (t.empty()) return true;
     if (!campo_del_testo(t, riga, libero, resto)) {
-        // a note that begins as a number ("2 rubinetti", "1° PIANO"): no length is read from it;
-        // otherwise it is a length mistyped ("4O"), and so is a number with a decimal comma
-        // ("4,5") on any branch
-        if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
-        if (!con_virgola_decimale(t) && nota_non_lunghezza(n, t)) {
+        // a text that begins as a number and is none: a note where a mark shows it ("3/4\"", "2%"),
+        // where it lies beside no branch, or where it holds a blank ("2 rubinetti") and its branch
+        // needs no length from it (drainage needs none); otherwise a length mistyped ("4O"), and
+        // so is a number with a decimal comma ("4,5") anywhere
+        const testo_ramo genere = leggi_testo_ramo(t, parametro).genere;
+        if (genere != testo_ramo::nota && genere != testo_ramo::nota_con_spazi &&
+            genere != testo_ramo::malformato)
+            return true;
+        const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
+        const bool altra = ramo != 0 && (rete_scarichi() || lunghezza_da_altro_testo(n, ramo));
+        if (!con_virgola_decimale(t) &&
+            (genere == testo_ramo::nota || ramo == 0 || (genere == testo_ramo::nota_con_spazi && altra))) {
             scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
                                                 {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;
         }
         if (nomina) {
-            if (const auto virgola = lunghezza_con_unita(t)) {
-                const std::string prima = *virgola ? "usare il punto decimale, " : "";
-                const std::string breve = *virgola ? "punto decimale, " : "";
-                segnala_errore_testo(
-                    n, riga_del_testo(t,
-                                      {testo_linea(n) + "numero non valido (" + prima + "lunghezza in metri, senza unità): ", ""},
-                                      {testo_linea(n) + "numero non valido (" + breve + "metri, senza unità): ", ""}));
+            const std::string linea = testo_linea(n);
+            const auto con_unita = lunghezza_con_unita(t);
+            // where the branch has its length elsewhere the text may be a note: the line says how
+            // one is written, unless it is a number with a decimal comma
+            const bool consiglio = altra && !con_virgola_decimale(t) && !con_unita.value_or(false);
+            const std::string nota = consiglio ? " (per una nota scrivere % davanti)" : "";
+            const std::string nota_breve = consiglio ? " (nota: % davanti)" : "";
+            if (con_unita) {
+                const std::string prima = *con_unita ? "usare il punto decimale, " : "";
+                const std::string breve = *con_unita ? "punto decimale, " : "";
+                const std::string metri = linea + "numero non valido (" + breve + "metri, senza unità): ";
+                const std::string in_metri =
+                    linea + "numero non valido (" + prima + "lunghezza in metri, senza unità): ";
+                // with the note's mark the unit is named where the line holds both
+                const parti_riga intera =
+                    consiglio ? parti_riga{metri, nota_breve} : parti_riga{in_metri, ""};
+                const parti_riga corta =
+                    consiglio ? parti_riga{linea + "numero non valido: ", nota_breve} : parti_riga{metri, ""};
+                segnala_errore_testo(n, riga_del_testo(t, intera, corta));
             } else {
-                segnala_errore_testo(n, riga_del_testo(t, {testo_linea(n) + numero_non_valido(t) + ": ", ""},
-                                                       {testo_linea(n) + "numero non valido: ", ""}));
+                segnala_errore_testo(n, riga_del_testo(t, {linea + numero_non_valido(t) + ": ", nota},
+                                                       {linea + "numero non valido: ", nota_breve}));
             }
         }
         return false;

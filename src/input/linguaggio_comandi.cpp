@@ -526,6 +526,37 @@ std::string numero_non_valido(std::string_view valore) {
     return con_virgola_decimale(valore) ? "numero non valido (usare il punto decimale)" : "numero non valido";
 }
 
+namespace {
+
+// Whether a text carries a mark that no length has, however mistyped: an inch or degree mark, a
+// percent, a diameter or times sign anywhere, a fraction bar or a size's x between two digits.
+// A letter or sign a slip of the keys gives ("4O", "4e", "4-", "40.5.3") is no such mark.
+bool segno_di_nota(std::string_view t) {
+    for (const std::string_view s : {"\"", "%", "°", "Ø", "ø", "⌀", "×"})
+        if (t.find(s) != std::string_view::npos) return true;
+    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+        if ((t[i] == '/' || t[i] == 'x' || t[i] == 'X') && cifra(t[i - 1]) && cifra(t[i + 1])) return true;
+    return false;
+}
+
+}  // namespace
+
+testo_ramo_letto leggi_testo_ramo(std::string_view testo, double (*parametro)(char)) {
+    const campo_letto c = leggi_campo(testo, parametro);
+    if (c.genere == genere_campo::numero) {
+        if (std::isfinite(c.valore) && c.valore >= 0) return {testo_ramo::lunghezza, c.valore};
+        return {testo_ramo::numero_escluso, 0};
+    }
+    if (c.genere != genere_campo::malformato) return {};
+    if (segno_di_nota(testo)) return {testo_ramo::nota, 0};
+    std::size_t a = 0, b = testo.size();
+    while (a < b && testo[a] == ' ') ++a;
+    while (b > a && testo[b - 1] == ' ') --b;
+    if (testo.substr(a, b - a).find(' ') != std::string_view::npos) return {testo_ramo::nota_con_spazi, 0};
+    return {testo_ramo::malformato, 0};
+}
+
 const std::array<const char*, 18> parole_utenze = parole_dal_codice<18>(1);
 const std::array<const char*, 37> parole_tubi = parole_dal_codice<37>(19);
 const std::array<const char*, 14> parole_discontinuita = parole_dal_codice<14>(56);

@@ -278,6 +278,24 @@ std::string numero_non_valido(std::string_view valore);
 // Whether a value is a number typed with one decimal comma ("12,5").
 bool con_virgola_decimale(std::string_view valore);
 
+// What a text that is no command gives the branch it lies beside.
+enum class testo_ramo : std::uint8_t {
+    lunghezza,       // a number at or above 0, a parameter letter's factor included
+    altro,           // a word, a command, an empty text: no length is read from it
+    numero_escluso,  // a number that is no length: below 0, not finite, a parameter not defined
+    nota,            // begins as a number, with a mark no length carries: an inch or degree mark,
+                     // a percent, a diameter sign, a fraction or a size ("3/4\"", "2%", "20x2")
+    nota_con_spazi,  // begins as a number, is none and holds a blank ("2 rubinetti", "10 m")
+    malformato,      // in one piece, begins as a number and is none ("4O", "40.5.3", "4m")
+};
+struct testo_ramo_letto {
+    testo_ramo genere = testo_ramo::altro;
+    double valore = 0;  // the length, for testo_ramo::lunghezza
+};
+// The reading of a text beside a branch, as the input check and the interpreter both take it.
+// parametro gives the value of a parameter letter, -999 for a letter that is none.
+testo_ramo_letto leggi_testo_ramo(std::string_view testo, double (*parametro)(char));
+
 // The value of a branch command as the check and its reader both take it (blanks around it
 // aside): any spelling of a number; a parameter letter alone or after a number, its factor
 // ("2.5X"); or an expression of X, Y, Z or W: a factor (a number or a sign), the letter and one

@@ -1,6 +1,7 @@
 // A second length typed beside a branch that has one already: a valid one replaces it and names
 // the first ignored, a malformed one is refused as the only length of a branch is, so a length
-// mistyped is never lost under a calculation called OK. Notes stay notes.
+// mistyped is never lost under a calculation called OK. Notes stay notes, and the refusal says
+// how one is written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,14 @@ protected:
 
 const char* const non_eseguito = "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
 const char* const ok = "%Il calcolo iterativo è OK";
+// the end of the red line of a text refused beside a branch that has its length elsewhere
+const std::string come_nota = " (per una nota scrivere % davanti)";
+
+std::string maiuscole(std::string t) {
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return c < 0x80 ? std::toupper(c) : c; });
+    return t;
+}
 
 }  // namespace
 
@@ -56,20 +65,25 @@ TEST_F(LunghezzeTesti, SecondaLunghezzaMalformataRifiutata) {
         std::string rossa;  // the end of the red line
     };
     const caso casi[] = {
-        {"irrigazione.rete", "4O", "linea    1 numero non valido: 4O"},
-        {"irrigazione.rete", "4e", "linea    1 numero non valido: 4E"},
-        {"irrigazione.rete", "40.5.3", "linea    1 numero non valido: 40.5.3"},
-        {"irrigazione.rete", "1E1O", "linea    1 numero non valido: 1E1O"},
-        {"irrigazione.rete", "4-", "linea    1 numero non valido: 4-"},
-        {"irrigazione.rete", "1e-320", "linea    1 numero non valido: 1E-320"},
+        {"irrigazione.rete", "4O", "linea    1 numero non valido: 4O" + come_nota},
+        {"irrigazione.rete", "4e", "linea    1 numero non valido: 4E" + come_nota},
+        {"irrigazione.rete", "40.5.3", "linea    1 numero non valido: 40.5.3" + come_nota},
+        {"irrigazione.rete", "1E1O", "linea    1 numero non valido: 1E1O" + come_nota},
+        {"irrigazione.rete", "4-", "linea    1 numero non valido: 4-" + come_nota},
+        {"irrigazione.rete", "1e-320", "linea    1 numero non valido: 1E-320" + come_nota},
+        // a number with a decimal comma is no note: its line names the point
         {"irrigazione.rete", "4,5", "linea    1 numero non valido (usare il punto decimale): 4,5"},
         {"irrigazione.rete", std::string("4\x01\x02", 3),
-         "numero non valido: " + std::string("4\x01\x02", 3)},
-        {"esempio_radiatori.rete", "4O", "numero non valido: 4O"},
-        {"esempio_gas_bassa_pressione.rete", "4O", "numero non valido: 4O"},
-        {"esempio_aeraulica.rete", "4O", "numero non valido: 4O"},
-        {"semplice_idranti_rett.rete", "4O", "numero non valido: 4O"},
-        {"esempio_acquedotti.rete", "4O", "numero non valido: 4O"},
+         "numero non valido: " + std::string("4\x01\x02", 3) + come_nota},
+        {"irrigazione.rete", "4m",
+         "linea    1 numero non valido (metri, senza unità): 4M (nota: % davanti)"},
+        {"esempio_radiatori.rete", "4O", "numero non valido: 4O" + come_nota},
+        {"esempio_gas_bassa_pressione.rete", "4O", "numero non valido: 4O" + come_nota},
+        {"esempio_aeraulica.rete", "4O", "numero non valido: 4O" + come_nota},
+        {"semplice_idranti_rett.rete", "4O", "numero non valido: 4O" + come_nota},
+        {"esempio_acquedotti.rete", "4O", "numero non valido: 4O" + come_nota},
+        // drainage reads its lengths as the other kinds do (branch 1 has "3")
+        {"fognature_2.rete", "4O", "numero non valido: 4O" + come_nota},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(std::string(c.esempio) + " " + c.testo);
@@ -79,6 +93,10 @@ TEST_F(LunghezzeTesti, SecondaLunghezzaMalformataRifiutata) {
         EXPECT_FALSE(contiene(righe, ok));
         EXPECT_GT(num_log_errori, 0);
     }
+    // written as the line says, the text is a comment
+    const auto righe = calcola(con_seconda_lunghezza("irrigazione.rete", "%4O"));
+    EXPECT_TRUE(contiene(righe, ok)) << testing::PrintToString(test::righe_rosse_scritte());
+    EXPECT_EQ(num_log_errori, 0);
 }
 
 // A second length that is a number, 0 included, replaces the first, which is named ignored and
@@ -114,14 +132,82 @@ TEST_F(LunghezzeTesti, SecondaLunghezzaValidaSostituisceLaPrima) {
 TEST_F(LunghezzeTesti, NoteConSpazioRestanoNote) {
     for (const char* t : {"2 rubinetti", "4 O", "1° PIANO"}) {
         SCOPED_TRACE(t);
-        std::string maiuscolo = t;
-        std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
-                       [](unsigned char c) { return c < 0x80 ? std::toupper(c) : c; });
         const auto righe = calcola(con_seconda_lunghezza("irrigazione.rete", t));
-        EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: " + maiuscolo))
+        EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: " + maiuscole(t)))
             << testing::PrintToString(righe);
         EXPECT_TRUE(contiene(righe, "ramo:   1 L=   10.0"));
         EXPECT_TRUE(contiene(righe, ok));
         EXPECT_EQ(num_log_errori, 0);
     }
+}
+
+// A text in one piece beside a branch: a note where a mark no length carries shows it (inch,
+// fraction, percent, size, degree, diameter), whether or not the branch has its length from
+// another text; a length where it is a number in any spelling; refused otherwise, where the
+// branch's own length would be lost (the hint only where the branch has one elsewhere).
+TEST_F(LunghezzeTesti, TestoInUnPezzoNotaLunghezzaORifiutato) {
+    enum esito { nota, lunghezza, rifiutato };
+    struct caso {
+        const char* testo;
+        esito atteso;
+    };
+    const caso casi[] = {
+        {"3/4\"", nota}, {"1/2\"", nota}, {"1\"", nota},     {"20x2", nota},      {"2%", nota},
+        {"50Ø", nota},   {"90°", nota},   {"1°PIANO", nota}, {"4", lunghezza},     {"4.", lunghezza},
+        {"+4", lunghezza}, {"04", lunghezza}, {"4e0", lunghezza}, {"4O", rifiutato},
+        {"4/", rifiutato}, {"50mm", rifiutato}, {"10'", rifiutato},
+    };
+    // branch 1 has "10" at (90,286): the text goes beside it, then in its place
+    const std::string lunghezza_del_ramo = "testo=90,286,10";
+    for (const bool altra : {true, false}) {
+        for (const caso& c : casi) {
+            SCOPED_TRACE(std::string(c.testo) + (altra ? " accanto a 10" : " unico testo del ramo"));
+            const std::string t = maiuscole(c.testo);
+            const std::string disegno =
+                altra ? con_seconda_lunghezza("irrigazione.rete", c.testo)
+                      : con_sostituzione("irrigazione.rete", lunghezza_del_ramo,
+                                         "testo=90,286," + std::string(c.testo));
+            const auto righe = calcola(disegno);
+            const auto rosse = test::righe_rosse_scritte();
+            const bool nominato = std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) {
+                return r.find("numero non valido") != std::string::npos && r.find(t) != std::string::npos;
+            });
+            switch (c.atteso) {
+                case nota:
+                    EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: " + t))
+                        << testing::PrintToString(righe);
+                    EXPECT_FALSE(nominato) << testing::PrintToString(rosse);
+                    EXPECT_FALSE(contiene(righe, non_eseguito));
+                    // the branch keeps its length; alone the note leaves it without one
+                    EXPECT_EQ(contiene(righe, ok), altra);
+                    break;
+                case lunghezza:
+                    EXPECT_TRUE(contiene(righe, "ramo:   1 L=    4.0")) << testing::PrintToString(righe);
+                    EXPECT_FALSE(nominato);
+                    break;
+                case rifiutato:
+                    EXPECT_TRUE(nominato) << testing::PrintToString(rosse);
+                    // the short form of the note's mark where the whole line would not fit
+                    EXPECT_TRUE(altra ? rossa_che_finisce(t + come_nota) ||
+                                            rossa_che_finisce(t + " (nota: % davanti)")
+                                      : rossa_che_finisce(t))
+                        << testing::PrintToString(rosse);
+                    EXPECT_TRUE(contiene(righe, non_eseguito));
+                    break;
+            }
+        }
+    }
+}
+
+// A typed 0 is the branch's length for the check as for the interpreter: a note with a blank
+// beside it is a note, and the branch is named without a length.
+TEST_F(LunghezzeTesti, NotaAccantoAUnoZeroResta) {
+    const auto righe = calcola(con_testo_in(
+        con_sostituzione("irrigazione.rete", "testo=90,286,10", "testo=90,286,0"), "90,286,2 rubinetti"));
+    EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: 2 RUBINETTI"))
+        << testing::PrintToString(righe);
+    EXPECT_FALSE(rossa_che_finisce("2 RUBINETTI")) << testing::PrintToString(test::righe_rosse_scritte());
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.find("lunghezza non definita nel ramo 1") != std::string::npos;
+    })) << testing::PrintToString(righe);
 }
