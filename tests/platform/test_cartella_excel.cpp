@@ -10,15 +10,14 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 
 #include "base/errori.h"
 #include "platform/core/cartella_excel.h"
 #include "support/cartella_temporanea.h"
+#include "support/xlsx_letto.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -27,73 +26,9 @@ namespace {
 
 using tipo = valore_cella_excel::tipo;
 
-std::string leggi_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-std::string senza_entita(std::string s) {
-    const std::pair<const char*, const char*> entita[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [da, a] : entita)
-        for (std::size_t p = s.find(da); p != std::string::npos; p = s.find(da, p + 1))
-            s.replace(p, strlen(da), a);
-    return s;
-}
-
-// The parts of an .xlsx unzipped into a folder.
-struct xlsx_aperto {
-    fs::path cartella;
-    std::vector<std::string> condivise;  // shared strings in order
-
-    xlsx_aperto(const fs::path& file, const fs::path& dove) : cartella(dove) {
-        const std::string comando = "unzip -qq -o '" + file.string() + "' -d '" + dove.string() + "'";
-        if (std::system(comando.c_str()) != 0) throw std::runtime_error("unzip " + file.string());
-        const std::string sst = leggi_file(dove / "xl/sharedStrings.xml");
-        const std::regex si("<si>(?:<t[^>]*>([^<]*)</t>)?</si>");
-        for (auto it = std::sregex_iterator(sst.begin(), sst.end(), si); it != std::sregex_iterator(); ++it)
-            condivise.push_back(senza_entita((*it)[1].str()));
-    }
-    std::string parte(const std::string& nome) const { return leggi_file(cartella / nome); }
-    std::string foglio(int n) const { return parte("xl/worksheets/sheet" + std::to_string(n) + ".xml"); }
-
-    // The element <c r="rif" ...>...</c> of a sheet ("" when the cell is not there).
-    static std::string elemento(const std::string& xml, const std::string& rif) {
-        const std::size_t p = xml.find("<c r=\"" + rif + "\"");
-        if (p == std::string::npos) return {};
-        const std::size_t chiusa = xml.find('>', p);
-        if (xml[chiusa - 1] == '/') return xml.substr(p, chiusa + 1 - p);
-        return xml.substr(p, xml.find("</c>", p) + 4 - p);
-    }
-    static std::string dentro(const std::string& xml, const std::string& tag) {
-        const std::smatch m = [&] {
-            std::smatch r;
-            std::regex_search(xml, r, std::regex("<" + tag + "(?: [^>]*)?>([^<]*)</" + tag + ">"));
-            return r;
-        }();
-        return m.empty() ? std::string() : senza_entita(m[1].str());
-    }
-    // The text of a string cell, shared or in the cell.
-    std::string testo(int n, const std::string& rif) const {
-        const std::string c = elemento(foglio(n), rif);
-        if (c.find("t=\"inlineStr\"") != std::string::npos) return dentro(c, "t");
-        if (c.find("t=\"s\"") == std::string::npos) return {};
-        return condivise.at(std::stoul(dentro(c, "v")));
-    }
-};
-
-// Every XML part of the unzipped package passes xmllint.
-void parti_ben_formate(const fs::path& cartella) {
-    int parti = 0;
-    for (const auto& v : fs::recursive_directory_iterator(cartella)) {
-        const std::string e = v.path().extension().string();
-        if (e != ".xml" && e != ".rels") continue;
-        ++parti;
-        const std::string comando = "xmllint --noout '" + v.path().string() + "'";
-        EXPECT_EQ(std::system(comando.c_str()), 0) << v.path();
-    }
-    EXPECT_GE(parti, 8);
-}
+using test::leggi_file;
+using test::parti_ben_formate;
+using test::xlsx_aperto;
 
 }  // namespace
 
