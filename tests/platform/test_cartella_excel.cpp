@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -108,6 +109,45 @@ TEST(CartellaExcel, ValoreDelleFormule) {
         if (k.calcolato) {
             EXPECT_DOUBLE_EQ(v.numero, k.valore) << k.formula;
         }
+    }
+}
+
+// What the file holds for each cell, as a spreadsheet would show it: a zero typed or computed
+// with a minus sign is 0; a formula whose value is not computed here (arithmetic on a text, a
+// function) carries no value of its own for the reader to show, never a 0 it did not compute.
+TEST(CartellaExcel, ValoriScrittiComeLiMostraUnFoglio) {
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("f");
+    c.scrivi_cella("1e5", 1, 1);  // A1: a text
+    c.scrivi_cella("0", 1, 2);    // B1
+    const struct {
+        const char* rif;
+        const char* testo;
+        const char* formula;  // "" none
+        const char* valore;   // the text of its value element; "" empty or none
+    } casi[] = {
+        {"C1", "-0", "", "0"},
+        {"D1", " -0.000", "", "0"},
+        {"E1", "-0.5", "", "-0.5"},
+        {"F1", "=-B1", "-B1", "0"},
+        {"G1", "=B1*-1", "B1*-1", "0"},
+        {"H1", "=A1+1", "A1+1", ""},
+        {"I1", "=SUM(B1:B2)", "SUM(B1:B2)", ""},
+        {"J1", "=B1+2", "B1+2", "2"},
+    };
+    int colonna = 3;
+    for (const auto& k : casi) c.scrivi_cella(k.testo, 1, colonna++);
+    EXPECT_FALSE(std::signbit(c.cella(1, 1, 3).numero));
+    EXPECT_FALSE(std::signbit(c.cella(1, 1, 6).numero));
+    EXPECT_FALSE(c.cella(1, 1, 8).calcolato);
+    c.salva(t / "x.xlsx");
+    xlsx_aperto x(t / "x.xlsx", t / "x");
+    const std::string foglio = x.foglio(1);
+    for (const auto& k : casi) {
+        const std::string e = xlsx_aperto::elemento(foglio, k.rif);
+        EXPECT_EQ(xlsx_aperto::dentro(e, "f"), k.formula) << e;
+        EXPECT_EQ(xlsx_aperto::dentro(e, "v"), k.valore) << e;
     }
 }
 
