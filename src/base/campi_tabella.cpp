@@ -303,7 +303,6 @@ void scrivi_tabella_campi(std::string_view chiave, std::string_view titolo, cons
         return;
     }
     imposta_colonne_campi(campi);
-    const int righe_prima = num_righe_visore;
     scrivi_tabella(
         chiave, static_cast<std::uint16_t>(std::min<std::size_t>(righe.size(), 65535)),
         [&righe](std::uint16_t i, stringa& riga) {
@@ -315,30 +314,8 @@ void scrivi_tabella_campi(std::string_view chiave, std::string_view titolo, cons
             t = titolo;
             colonne = riga_titoli_campi(campi, false);
             unita = riga_titoli_campi(campi, true);
-        });
-    // the entry just registered, if the table entered the index
-    ttabella_tabulato* e = indice_tabelle_attivo() && num_tabelle > 0 &&
-                                   indice_tabelle[num_tabelle].riga_intestazione > righe_prima
-                               ? &indice_tabelle[num_tabelle]
-                               : nullptr;
-    for (const std::string& nota : note) {
-        const int prima = num_righe_visore;
-        scrivi_riga_tabulato(nota);
-        if (e == nullptr) continue;
-        if (num_righe_visore == prima) {
-            // lost at the listing's capacity: the table as printed is not whole, and the
-            // truncation warning on the last line is none of its notes
-            e->troncata = true;
-            if (e->ultima_nota >= righe_massime_tabulato)
-                e->ultima_nota = static_cast<std::uint16_t>(righe_massime_tabulato - 1);
-            continue;
-        }
-        // a note belongs to the entry only right under its rows or its notes
-        const int sotto = (e->prima_nota > 0 ? e->ultima_nota : e->ultima_riga) + 1;
-        if (num_righe_visore != sotto) continue;
-        if (e->prima_nota == 0) e->prima_nota = static_cast<std::uint16_t>(num_righe_visore);
-        e->ultima_nota = static_cast<std::uint16_t>(num_righe_visore);
-    }
+        },
+        note);
 }
 
 }  // namespace idraven

@@ -64,9 +64,13 @@ bool imposta_righe_voce(ttabella_tabulato& e, int v, int fine) {
     return true;
 }
 
-// The builder over the rows in the order given (row numbers 1..n).
+// The builder over the rows in the order given (row numbers 1..n), then the notes: the texts
+// cut in the rows, whole, and the lines of `note`. The listing's capacity rule for a table is
+// here alone: a row or note lost past it marks the entry cut, and the truncation notice that
+// then takes the last line is neither a row nor a note of the table.
 void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::vector<std::uint16_t>& ordine,
-                          const tproc_riga_tabella& riga, const tproc_intestazione_tabella& intestazione) {
+                          const tproc_riga_tabella& riga, const tproc_intestazione_tabella& intestazione,
+                          const std::vector<std::string>& note) {
     riga_separatore_tabulato();
     stringa testo_titolo, testo_colonne, testo_unita;
     intestazione(testo_titolo, testo_colonne, testo_unita);
@@ -83,32 +87,31 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
     scrivi_riga_tabulato("%" + testo_colonne);
     scrivi_riga_tabulato("%" + testo_unita);
 
-    int ultima_scritta = 0;
     bool perse = false;  // rows or notes dropped at the listing's capacity
+    // Writes a line; the line it took, 0 when none.
+    const auto scrivi = [&perse](std::string_view linea) {
+        const std::uint16_t prima = num_righe_visore;
+        scrivi_riga_tabulato(linea);
+        if (num_righe_visore != prima) return static_cast<int>(num_righe_visore);
+        if (modo_batch == 0) perse = true;
+        return 0;
+    };
+    int ultima_scritta = 0;
     for (std::uint16_t i : ordine) {
         stringa linea;
         riga(i, linea);
         if (linea.vuoto()) continue;
-        const std::uint16_t prima = num_righe_visore;
-        scrivi_riga_tabulato(linea.str());
+        if (const int k = scrivi(linea.str())) ultima_scritta = k;
         if (modo_batch == 0) segna_testi_tagliati(linea.str());
-        if (num_righe_visore != prima)
-            ultima_scritta = num_righe_visore;
-        else if (modo_batch == 0)
-            perse = true;
     }
-    // the texts cut in the rows, whole, under the table and outside its rows
+    // the notes, under the table and outside its rows
     const int prima_nota = num_righe_visore + 1;
     int ultima_nota = 0;
-    for (const std::string& nota : note_testi_tagliati()) {
-        const std::uint16_t prima = num_righe_visore;
-        scrivi_riga_tabulato(nota);
-        if (num_righe_visore != prima)
-            ultima_nota = num_righe_visore;
-        else if (modo_batch == 0)
-            perse = true;
-    }
-    // a line lost at the capacity puts the truncation warning on the last line: that line is
+    std::vector<std::string> tutte_le_note = note_testi_tagliati();
+    tutte_le_note.insert(tutte_le_note.end(), note.begin(), note.end());
+    for (const std::string& nota : tutte_le_note)
+        if (const int k = scrivi(nota)) ultima_nota = k;
+    // a line lost at the capacity puts the truncation notice on the last line: that line is
     // neither a row nor a note of the table
     if (perse) {
         ultima_scritta = std::min(ultima_scritta, righe_massime_tabulato - 1);
@@ -159,9 +162,33 @@ bool tabella_nel_tabulato(int i) {
            e.ultima_riga >= e.riga_intestazione;
 }
 
+namespace {
+
+// Line k held at the last stored line, and before it when it is the truncation notice that
+// a line written past the capacity puts there.
+std::uint16_t prima_dell_avviso(std::uint16_t k) {
+    k = std::min(k, num_righe_visore);
+    if (k == righe_massime_tabulato && righe_visore[k] == avviso_tabulato_troncato) --k;
+    return k;
+}
+
+}  // namespace
+
 std::uint16_t ultima_riga_tabella(int i) {
     if (i < 1 || i > max_tabelle) return 0;
-    return std::min(indice_tabelle[i].ultima_riga, num_righe_visore);
+    return prima_dell_avviso(indice_tabelle[i].ultima_riga);
+}
+
+std::uint16_t ultima_nota_tabella(int i) {
+    if (i < 1 || i > max_tabelle || indice_tabelle[i].prima_nota == 0) return 0;
+    return prima_dell_avviso(indice_tabelle[i].ultima_nota);
+}
+
+bool tabella_troncata(int i) {
+    if (i < 1 || i > max_tabelle) return false;
+    const ttabella_tabulato& e = indice_tabelle[i];
+    return e.troncata || ultima_riga_tabella(i) < std::min(e.ultima_riga, num_righe_visore) ||
+           (e.prima_nota > 0 && ultima_nota_tabella(i) < std::min(e.ultima_nota, num_righe_visore));
 }
 
 std::uint16_t registra_tabella(std::string_view titolo, std::uint16_t n) {
@@ -201,10 +228,10 @@ std::uint16_t aggiungi_titolo_tabella(std::string_view titolo, std::string_view,
 }
 
 void scrivi_tabella(std::string_view titolo, std::uint16_t n, const tproc_riga_tabella& riga,
-                    const tproc_intestazione_tabella& intestazione) {
+                    const tproc_intestazione_tabella& intestazione, const std::vector<std::string>& note) {
     std::vector<std::uint16_t> ordine(n);
     std::iota(ordine.begin(), ordine.end(), std::uint16_t{1});
-    scrivi_righe_tabella(titolo, n, ordine, riga, intestazione);
+    scrivi_righe_tabella(titolo, n, ordine, riga, intestazione, note);
 }
 
 std::vector<std::uint16_t> ordine_utenze_tabella(std::uint16_t n) {
@@ -223,7 +250,7 @@ std::vector<std::uint16_t> ordine_utenze_tabella(std::uint16_t n) {
 
 void scrivi_tabella_ordinata(std::string_view titolo, std::uint16_t n, const tproc_riga_tabella& riga,
                              const tproc_intestazione_tabella& intestazione) {
-    scrivi_righe_tabella(titolo, n, ordine_utenze_tabella(n), riga, intestazione);
+    scrivi_righe_tabella(titolo, n, ordine_utenze_tabella(n), riga, intestazione, {});
 }
 
 void azzera_tabulato(std::uint8_t modo) {

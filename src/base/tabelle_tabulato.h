@@ -63,8 +63,13 @@ void svuota_indice_tabelle();
 // line is a stored line and its rows start after it. The writers skip any other entry.
 bool tabella_nel_tabulato(int i);
 // The last row of entry i that a writer reads: its recorded last row, held at the last
-// stored line.
+// stored line, and before the listing's truncation notice where that took the line since.
 std::uint16_t ultima_riga_tabella(int i);
+// The last note of entry i that a writer reads (below its prima_nota: none), held likewise.
+std::uint16_t ultima_nota_tabella(int i);
+// Whether the table of entry i lacks lines in the listing: lost at its capacity, or given
+// way to its truncation notice.
+bool tabella_troncata(int i);
 
 // --- The builder --------------------------------------------------------------------
 
@@ -87,13 +92,17 @@ void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2 = 0, std::uint16_
                             std::uint16_t c7 = 0, std::uint16_t c8 = 0, std::uint16_t c9 = 0,
                             std::uint16_t c10 = 0, std::uint16_t c11 = 0, std::uint16_t c12 = 0);
 
-// Writes a separator, the three "%" header lines and the non-empty rows 1..n. In report
-// mode (tabulato_secondario 1) the table is appended to righe_visore and registered in the
-// index (not in batch mode, where no line is written), its last line being the last row
-// really written (a row cap preset in righe_valide still holds). Otherwise the main
-// listing is emptied first, the table is not registered, and the pager shows it at the end.
+// Writes a separator, the three "%" header lines and the non-empty rows 1..n, then as notes
+// the texts cut in the rows, whole, and the lines of `note`. In report mode
+// (tabulato_secondario 1) the table is appended to righe_visore and registered in the index
+// (not in batch mode, where no line is written), its last line being the last row really
+// written (a row cap preset in righe_valide still holds), and the notes right under it are
+// the entry's notes. A row or note lost at the listing's capacity marks the entry troncata,
+// whose rows and notes then end before the truncation notice. Otherwise the main listing is
+// emptied first, the table is not registered, and the pager shows it at the end.
 void scrivi_tabella(std::string_view titolo, std::uint16_t n, const tproc_riga_tabella& riga,
-                    const tproc_intestazione_tabella& intestazione);
+                    const tproc_intestazione_tabella& intestazione,
+                    const std::vector<std::string>& note = {});
 // The same for tables whose row i is user i: up to 500 rows come in decreasing order of
 // the absolute flow of the user's outlet (the two halves of one split in a closed chain
 // count together), by exchange (equal flows change places at each comparison); more rows

@@ -482,9 +482,9 @@ cartella_excel cartella_tabelle() {
         }
         // the texts cut in the rows, whole, under them as in the listing
         if (t.prima_nota > 0)
-            for (int k = t.prima_nota; k <= std::min<int>(t.ultima_nota, num_righe_visore); ++k)
+            for (int k = t.prima_nota; k <= ultima_nota_tabella(i); ++k)
                 cartella.scrivi_cella(righe_visore[k].vista(), ++r, 1);
-        if (t.troncata) cartella.scrivi_cella(avviso_tabella_troncata, r + 1, 1);
+        if (tabella_troncata(i)) cartella.scrivi_cella(avviso_tabella_troncata, r + 1, 1);
     }
     return cartella;
 }

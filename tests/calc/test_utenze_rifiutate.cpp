@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "components/erogatori.h"
 #include "results/cartella_tabulato.h"
 #include "support/esempi_modificati.h"
+#include "support/xlsx_letto.h"
 
 using namespace idraven;
 
@@ -165,41 +163,6 @@ TEST_F(UtenzeRifiutate, CasoSenzaUtenzeNelSuoStatoContato) {
     EXPECT_EQ(conta(righe, "$[  1] caso più/meno favoriti senza utenze +FAV/-FAV: calcolo non eseguito"), 1);
 }
 
-namespace {
-
-std::string leggi(const std::filesystem::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The texts of the text cells of sheet `foglio` of the saved .xlsx, unzipped into `dove`.
-std::vector<std::string> testi_foglio(const std::filesystem::path& file, const std::filesystem::path& dove,
-                                      int foglio) {
-    const std::string unzip = "unzip -qq -o '" + file.string() + "' -d '" + dove.string() + "'";
-    if (std::system(unzip.c_str()) != 0) return {};
-    std::vector<std::string> condivise;
-    const std::string sst = leggi(dove / "xl/sharedStrings.xml");
-    const std::regex si("<si><t[^>]*>([^<]*)</t></si>");
-    for (auto it = std::sregex_iterator(sst.begin(), sst.end(), si); it != std::sregex_iterator(); ++it)
-        condivise.push_back((*it)[1].str());
-    std::vector<std::string> testi;
-    const std::string xml = leggi(dove / ("xl/worksheets/sheet" + std::to_string(foglio) + ".xml"));
-    // a text cell holds its text, or the number of a shared one
-    const std::regex cella(
-        "<c [^>]*t=\"(?:s|inlineStr)\"[^>]*>(?:<v>([0-9]+)</v>|<is><t[^>]*>([^<]*)</t></is>)</c>");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cella); it != std::sregex_iterator(); ++it) {
-        if ((*it)[2].matched) {
-            testi.push_back((*it)[2].str());
-            continue;
-        }
-        const auto k = std::stoul((*it)[1].str());
-        if (k < condivise.size()) testi.push_back(condivise[k]);
-    }
-    return testi;
-}
-
-}  // namespace
-
 // The user refused for its record is named under the users' summary in the listing, and the
 // workbook's sheet of that table carries the same line under its rows.
 TEST_F(UtenzeRifiutate, RiepilogoUtenzeNellaCartellaNominaLUtenzaRifiutata) {
@@ -226,7 +189,7 @@ TEST_F(UtenzeRifiutate, RiepilogoUtenzeNellaCartellaNominaLUtenzaRifiutata) {
         ASSERT_GT(foglio, 0);
         const std::filesystem::path file = cartella_.percorso() / (std::string(c.nome) + ".xlsx");
         cartella.salva(file);
-        const auto testi = testi_foglio(file, cartella_.percorso() / c.nome, foglio);
+        const auto testi = test::xlsx_aperto(file, cartella_.percorso() / c.nome).testi(foglio);
         ASSERT_FALSE(testi.empty());
         // under the rows: the sheet's last text
         EXPECT_EQ(testi.back(), c.riga) << testing::PrintToString(testi);

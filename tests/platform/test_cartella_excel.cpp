@@ -8,17 +8,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 
 #include "base/errori.h"
 #include "platform/core/cartella_excel.h"
 #include "support/cartella_temporanea.h"
+#include "support/xlsx_letto.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -27,73 +27,9 @@ namespace {
 
 using tipo = valore_cella_excel::tipo;
 
-std::string leggi_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-std::string senza_entita(std::string s) {
-    const std::pair<const char*, const char*> entita[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [da, a] : entita)
-        for (std::size_t p = s.find(da); p != std::string::npos; p = s.find(da, p + 1))
-            s.replace(p, strlen(da), a);
-    return s;
-}
-
-// The parts of an .xlsx unzipped into a folder.
-struct xlsx_aperto {
-    fs::path cartella;
-    std::vector<std::string> condivise;  // shared strings in order
-
-    xlsx_aperto(const fs::path& file, const fs::path& dove) : cartella(dove) {
-        const std::string comando = "unzip -qq -o '" + file.string() + "' -d '" + dove.string() + "'";
-        if (std::system(comando.c_str()) != 0) throw std::runtime_error("unzip " + file.string());
-        const std::string sst = leggi_file(dove / "xl/sharedStrings.xml");
-        const std::regex si("<si>(?:<t[^>]*>([^<]*)</t>)?</si>");
-        for (auto it = std::sregex_iterator(sst.begin(), sst.end(), si); it != std::sregex_iterator(); ++it)
-            condivise.push_back(senza_entita((*it)[1].str()));
-    }
-    std::string parte(const std::string& nome) const { return leggi_file(cartella / nome); }
-    std::string foglio(int n) const { return parte("xl/worksheets/sheet" + std::to_string(n) + ".xml"); }
-
-    // The element <c r="rif" ...>...</c> of a sheet ("" when the cell is not there).
-    static std::string elemento(const std::string& xml, const std::string& rif) {
-        const std::size_t p = xml.find("<c r=\"" + rif + "\"");
-        if (p == std::string::npos) return {};
-        const std::size_t chiusa = xml.find('>', p);
-        if (xml[chiusa - 1] == '/') return xml.substr(p, chiusa + 1 - p);
-        return xml.substr(p, xml.find("</c>", p) + 4 - p);
-    }
-    static std::string dentro(const std::string& xml, const std::string& tag) {
-        const std::smatch m = [&] {
-            std::smatch r;
-            std::regex_search(xml, r, std::regex("<" + tag + "(?: [^>]*)?>([^<]*)</" + tag + ">"));
-            return r;
-        }();
-        return m.empty() ? std::string() : senza_entita(m[1].str());
-    }
-    // The text of a string cell, shared or in the cell.
-    std::string testo(int n, const std::string& rif) const {
-        const std::string c = elemento(foglio(n), rif);
-        if (c.find("t=\"inlineStr\"") != std::string::npos) return dentro(c, "t");
-        if (c.find("t=\"s\"") == std::string::npos) return {};
-        return condivise.at(std::stoul(dentro(c, "v")));
-    }
-};
-
-// Every XML part of the unzipped package passes xmllint.
-void parti_ben_formate(const fs::path& cartella) {
-    int parti = 0;
-    for (const auto& v : fs::recursive_directory_iterator(cartella)) {
-        const std::string e = v.path().extension().string();
-        if (e != ".xml" && e != ".rels") continue;
-        ++parti;
-        const std::string comando = "xmllint --noout '" + v.path().string() + "'";
-        EXPECT_EQ(std::system(comando.c_str()), 0) << v.path();
-    }
-    EXPECT_GE(parti, 8);
-}
+using test::leggi_file;
+using test::parti_ben_formate;
+using test::xlsx_aperto;
 
 }  // namespace
 
@@ -173,6 +109,45 @@ TEST(CartellaExcel, ValoreDelleFormule) {
         if (k.calcolato) {
             EXPECT_DOUBLE_EQ(v.numero, k.valore) << k.formula;
         }
+    }
+}
+
+// What the file holds for each cell, as a spreadsheet would show it: a zero typed or computed
+// with a minus sign is 0; a formula whose value is not computed here (arithmetic on a text, a
+// function) carries no value of its own for the reader to show, never a 0 it did not compute.
+TEST(CartellaExcel, ValoriScrittiComeLiMostraUnFoglio) {
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("f");
+    c.scrivi_cella("1e5", 1, 1);  // A1: a text
+    c.scrivi_cella("0", 1, 2);    // B1
+    const struct {
+        const char* rif;
+        const char* testo;
+        const char* formula;  // "" none
+        const char* valore;   // the text of its value element; "" empty or none
+    } casi[] = {
+        {"C1", "-0", "", "0"},
+        {"D1", " -0.000", "", "0"},
+        {"E1", "-0.5", "", "-0.5"},
+        {"F1", "=-B1", "-B1", "0"},
+        {"G1", "=B1*-1", "B1*-1", "0"},
+        {"H1", "=A1+1", "A1+1", ""},
+        {"I1", "=SUM(B1:B2)", "SUM(B1:B2)", ""},
+        {"J1", "=B1+2", "B1+2", "2"},
+    };
+    int colonna = 3;
+    for (const auto& k : casi) c.scrivi_cella(k.testo, 1, colonna++);
+    EXPECT_FALSE(std::signbit(c.cella(1, 1, 3).numero));
+    EXPECT_FALSE(std::signbit(c.cella(1, 1, 6).numero));
+    EXPECT_FALSE(c.cella(1, 1, 8).calcolato);
+    c.salva(t / "x.xlsx");
+    xlsx_aperto x(t / "x.xlsx", t / "x");
+    const std::string foglio = x.foglio(1);
+    for (const auto& k : casi) {
+        const std::string e = xlsx_aperto::elemento(foglio, k.rif);
+        EXPECT_EQ(xlsx_aperto::dentro(e, "f"), k.formula) << e;
+        EXPECT_EQ(xlsx_aperto::dentro(e, "v"), k.valore) << e;
     }
 }
 

@@ -27,6 +27,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/xlsx_letto.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -62,20 +63,11 @@ bool programma_presente(const char* nome) {
     return std::system(comando.c_str()) == 0;
 }
 
-// Every XML part of the .xlsx passes xmllint.
+// Every XML part of the .xlsx, unzipped into `dove`, passes xmllint.
 void parti_ben_formate(const fs::path& file, const fs::path& dove) {
     fs::create_directories(dove);
-    const std::string unzip = "unzip -qq -o '" + file.string() + "' -d '" + dove.string() + "'";
-    ASSERT_EQ(std::system(unzip.c_str()), 0);
-    int parti = 0;
-    for (const auto& v : fs::recursive_directory_iterator(dove)) {
-        const std::string e = v.path().extension().string();
-        if (e != ".xml" && e != ".rels") continue;
-        ++parti;
-        const std::string comando = "xmllint --noout '" + v.path().string() + "'";
-        EXPECT_EQ(std::system(comando.c_str()), 0) << v.path();
-    }
-    EXPECT_GE(parti, 8);
+    test::xlsx_aperto x(file, dove);
+    test::parti_ben_formate(dove);
 }
 
 // The rows of a CSV file, fields unquoted.

@@ -228,6 +228,66 @@ TEST_F(FogliTabelleCampi, NoteTagliateAllaCapacitaDelTabulato) {
     EXPECT_EQ(righe_visore[e.ultima_nota].str(), "tubazione ~1 = DN100 114,3x3,6");
 }
 
+// A table with notes under its rows, written so that the listing's last line falls on each of
+// its lines in turn: on its last row (the first note is lost), on its first note (the second
+// is lost), past its notes with a line written after them (that line is lost). Whichever
+// line gives way to the warning that the listing is cut, the sheet holds the rows and notes
+// still in the listing, never that warning as a row or a note, and says the table is cut.
+TEST_F(FogliTabelleCampi, NoteDiRiepilogoAllaCapacitaDelTabulato) {
+    const struct {
+        const char* nome;
+        int libere;      // lines free before the table (separator, titles, 2 rows, 2 notes)
+        bool riga_dopo;  // a line written after the table
+        int righe;       // rows the sheet holds
+        int note;        // notes the sheet holds
+        bool troncata;
+    } casi[] = {
+        {"entra tutta", 8, false, 2, 2, false},
+        {"ultima riga sull'ultima linea", 6, false, 1, 0, true},
+        {"prima nota sull'ultima linea", 7, false, 2, 0, true},
+        {"riga persa dopo la tabella", 8, true, 2, 1, true},
+    };
+    const campi_tabella c{{5, "ramo"}, {9, "Q", "m3/h"}};
+    std::vector<std::string> righe;
+    for (int k = 1; k <= 2; ++k) righe.push_back(riga_campi(c).intero(k).numero(10.0 * k, 3).str());
+    const std::vector<std::string> note = {"nota 1", "nota 2"};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        azzera();
+        tabulato_su_secondario();
+        for (int i = 1; i <= righe_massime_tabulato; ++i) righe_visore[i] = "";
+        num_righe_visore = static_cast<std::uint16_t>(righe_massime_tabulato - caso.libere);
+        scrivi_tabella_campi("prova", "Tabella di prova", c, righe, note);
+        if (caso.riga_dopo) scrivi_riga_tabulato("dopo la tabella");
+        ASSERT_EQ(num_tabelle, 1);
+        EXPECT_EQ(righe_visore[righe_massime_tabulato].str() == avviso_tabulato_troncato, caso.troncata);
+        const ttabella_tabulato& e = indice_tabelle[1];
+        EXPECT_TRUE(e.prima_nota == 0 || e.prima_nota <= e.ultima_nota)
+            << e.prima_nota << ".." << e.ultima_nota;
+        if (!caso.riga_dopo && caso.troncata) {
+            // a line of its own lost: the entry says so, and its lines stop before the warning
+            EXPECT_TRUE(e.troncata);
+            EXPECT_LT(e.ultima_riga, righe_massime_tabulato);
+            EXPECT_LT(e.ultima_nota, righe_massime_tabulato);
+        }
+
+        const cartella_excel x = cartella_tabelle();
+        std::vector<std::string> colonna_a;
+        for (int r = 1; r <= 12; ++r) {
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(x.cella(1, r, k).testo.find("TABULATO TRONCATO"), std::string::npos)
+                    << r << "," << k;
+            colonna_a.push_back(x.cella(1, r, 1).genere == tipo::numero ? "riga" : x.cella(1, r, 1).testo);
+        }
+        std::vector<std::string> attesa = {"Tabella di prova", "ramo", ""};
+        attesa.insert(attesa.end(), static_cast<std::size_t>(caso.righe), "riga");
+        attesa.insert(attesa.end(), note.begin(), note.begin() + caso.note);
+        if (caso.troncata) attesa.push_back(avviso_tabella_troncata);
+        attesa.resize(12);
+        EXPECT_EQ(colonna_a, attesa);
+    }
+}
+
 // Only a field marked as holding comma numbers (a lockshield's positions) reads "0,25" as the
 // number 0.25; a user's name such as "01,5" in any other field stays the text it is.
 TEST_F(FogliTabelleCampi, VirgolaDecimaleSoloNeiCampiSegnati) {

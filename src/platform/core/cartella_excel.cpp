@@ -60,7 +60,8 @@ public:
         std::optional<double> v = somma();
         spazi();
         if (!v || p_ != s_.size() || !std::isfinite(*v)) return std::nullopt;
-        return v;
+        // a negative zero is the zero a spreadsheet shows
+        return *v == 0 ? 0.0 : *v;
     }
 
 private:
@@ -297,7 +298,8 @@ std::optional<double> numero_cella_excel(std::string_view testo) {
     const char* inizio = t.data() + i;
     const auto r = std::from_chars(inizio, t.data() + t.size(), v);
     if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
-    return t[0] == '-' ? -v : v;
+    // "-0" and "-0.000" are the zero
+    return t[0] == '-' && v != 0 ? -v : v;
 }
 
 std::string formula_excel(std::string_view testo) {
@@ -680,9 +682,11 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                                 fmt);
                             break;
                         case valore_cella_excel::tipo::formula:
+                            // a value not computed here (arithmetic on a text, a function) is
+                            // left empty for the reader to compute, never a made-up 0
                             e = v.calcolato
                                     ? worksheet_write_formula_num(ws, r, c, v.testo.c_str(), fmt, v.numero)
-                                    : worksheet_write_formula(ws, r, c, v.testo.c_str(), fmt);
+                                    : worksheet_write_formula_str(ws, r, c, v.testo.c_str(), fmt, "");
                             break;
                     }
                     if (e != LXW_NO_ERROR) {
