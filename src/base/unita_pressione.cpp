@@ -262,14 +262,21 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
             if (riga_bianca(riga_letta.vista()))
                 throw errore_riga_archivio(percorso, i, riga_letta.str(), atteso);
             stringa riga = riga_letta;
+            // code and both values each end at a comma (an empty slot too): a line with fewer
+            // is cut, and its last value may be cut inside
+            auto campo = [&] {
+                if (utf8_cerca(riga.vista(), ",") == 0)
+                    throw errore_riga_archivio(percorso, i, riga_letta.str(), atteso);
+                return estrai_campo_virgola(riga);
+            };
             auto valore = [&] {
-                const std::optional<double> v = leggi_reale(estrai_campo_virgola(riga).str());
+                const std::optional<double> v = leggi_reale(campo().str());
                 if (!v || !(*v >= 0 && *v <= unita_scarico_massima))
                     throw errore_riga_archivio(percorso, i, riga_letta.str(), atteso);
                 return *v;
             };
             tunita_scarico& r = letta[static_cast<int>(i)];
-            r.codice = estrai_campo_virgola(riga);
+            r.codice = campo();
             r.valore1 = valore();
             r.valore2 = valore();
             r.descrizione = riga;

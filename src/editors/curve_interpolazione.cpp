@@ -103,6 +103,14 @@ std::string scarto(double differenza, double riferimento, int decimali) {
     return str_reale(differenza * 100 / riferimento, 9, decimali);
 }
 
+// The deviation in percent of the model value. A model value within `zero` of 0 has no
+// relative deviation: an exact fit when the measured value is 0 too (a point at no flow
+// with no efficiency, as makers' tables start), else a blank field.
+std::string scarto_sul_modello(double teorico, double misura, double zero, int decimali) {
+    if (std::fabs(teorico) > zero) return str_reale((teorico - misura) * 100 / teorico, 9, decimali);
+    return std::fabs(misura) <= zero ? str_reale(0, 9, decimali) : std::string(9, ' ');
+}
+
 }  // namespace
 
 limiti_colonna limiti_colonna_curve(std::uint8_t tipo, int colonna, bool potenza_assorbita) {
@@ -186,6 +194,10 @@ void rapporto_interpolazione(rapporto_curva tipo, std::int32_t n, std::int32_t g
                              (c > 1000 ? str_reale(c, 16, 0) : str_reale(c, 18, 11)));
     }
     scrivi_riga_tabulato(intestazione);
+    // the points' values set what is 0 within rounding
+    double scala = 0;
+    for (int j = 1; j <= n; ++j) scala = std::max(scala, std::fabs((*misure)[j]));
+    const double zero = scala * 1e-9;
     for (int j = 1; j <= n; ++j) {
         const double q = punti_portata[j];
         const double misura = (*misure)[j];
@@ -195,7 +207,7 @@ void rapporto_interpolazione(rapporto_curva tipo, std::int32_t n, std::int32_t g
             static_cast<int>(righe_punti.size()) >= n ? righe_punti[static_cast<std::size_t>(j - 1)] : j;
         scrivi_riga_tabulato(utf8_riempi_destra(str_intero(punto, 4), 9) + str_reale(q, 9, dec_portata) +
                              str_reale(misura, 9, dec_valori) + str_reale(teorico, 9, dec_valori) +
-                             scarto(teorico - misura, teorico, dec_scarto));
+                             scarto_sul_modello(teorico, misura, zero, dec_scarto));
     }
     double qmin = 0;
     double qmax = 0;

@@ -314,6 +314,9 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/unitascarico3.txt", 4, "DOT,0.8x, 0.5,doccia con tappo"},
         {"archivi/unitascarico3.txt", 1, "LAV,0.5,,lavabo"},
         {"archivi/unitascarico3.txt", 30, "pompa P1"},
+        // a line cut inside or after its second value (1.8 would read as 1)
+        {"archivi/unitascarico3.txt", 30, "ZZ,2.5, 1"},
+        {"archivi/unitascarico3.txt", 30, "ZZ,2.5, 1.8"},
         {"sistema/prospetto1.txt", 1, "6;abc;40;160;300;600;1600;"},
         {"sistema/prospetto1.txt", 4, "16.0;2l.6;27.2;35.9;41.8;53.0;68.8;"},
         {"sistema/prospetto4.txt", 5, "abc;7;5;15;9;7;;;;;;"},

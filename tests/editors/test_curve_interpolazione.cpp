@@ -503,13 +503,40 @@ TEST_F(CurveMacchine, DescrizioneVuota) {
     EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Campo descrizione vuoto!"});
 }
 
-TEST_F(CurveMacchine, ScartoConModelloNulloLasciatoInBianco) {
+TEST_F(CurveMacchine, ScartoConModelloNulloEMisuraNullaEZero) {
     // outputs of 0 W fit a model that is 0 at every flow: no deviation from it
     apri(macchina_fancoil);
     carica_prova(g);
     for (int r = 1; r <= 4; ++r) g.cella(r, 2) = "0";
     elabora_curve(g);
-    EXPECT_TRUE(c_e_riga("   1            65        0        0         "));
+    EXPECT_TRUE(c_e_riga("   1            65        0        0      0.0"));
+}
+
+// A maker's table starting at no flow with no efficiency: four points, so the efficiency
+// cubic passes through each of them (27.083 Q - 3.75 Q^2 + 0.10417 Q^3 gives 0, 40, 55, 50).
+// Every point reads a deviation of 0, the one at no flow too, where the model is 0 only
+// within rounding.
+TEST_F(CurveMacchine, PuntoARendimentoNulloInterpolatoEsattamenteHaScartoZero) {
+    apri(macchina_pompa);
+    carica_prova(g);
+    const char* punti[][3] = {{"0", "10", "0"}, {"2", "9", "40"}, {"4", "7", "55"}, {"6", "5", "50"}};
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 4; ++c) g.cella(r, c) = r <= 4 && c <= 3 ? punti[r - 1][c - 1] : "";
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    EXPECT_EQ(pompa_corrente.con_rendimento, 1);
+    const auto r = righe();
+    const auto inizio = std::find(r.begin(), r.end(), "    num.......Q[mc/h]..Rend......rend teo..scarto%  ");
+    ASSERT_NE(inizio, r.end());
+    ASSERT_GE(r.end() - inizio, 5);
+    const double rendimenti[] = {0, 40, 55, 50};
+    for (int j = 1; j <= 4; ++j) {
+        const std::string& riga = *(inizio + j);
+        SCOPED_TRACE(riga);
+        ASSERT_EQ(riga.size(), 45u);
+        EXPECT_NEAR(std::stod(riga.substr(27, 9)), rendimenti[j - 1], 0.005);  // the model at the point
+        EXPECT_EQ(riga.substr(36), "      0.0");
+    }
 }
 
 namespace {
