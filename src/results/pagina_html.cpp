@@ -75,14 +75,15 @@ public:
         riga("</font></pre>");
     }
 
-    // The table's lines cut where the workbook cuts them; a column empty in every line is
+    // The lines of entry i cut where the workbook cuts them; a column empty in every line is
     // left out at the right.
-    void tabella(const ttabella_tabulato& t) {
+    void tabella(int i) {
+        const ttabella_tabulato& t = indice_tabelle[i];
         const std::vector<std::int32_t> inizi = inizi_celle_tabella(t);
         const stringa titolo = togli_percento(togli_percento(righe_visore[t.riga_intestazione]));
         riga("<H2>" + testo_html(titolo.str()) + "</H2>");
         riga("<table border=\"1\" width=\"80%\" >");
-        int ultima = t.ultima_riga;
+        int ultima = ultima_riga_tabella(i);
         if (t.righe_valide != 0) ultima = std::min<int>(ultima, t.prima_riga + t.righe_valide - 1);
         ultima = std::min<int>(ultima, num_righe_visore);
         struct riga_tabella {
@@ -111,7 +112,7 @@ public:
             riga("</tr>");
         }
         riga("</table>");
-        if (t.troncata) riga("<p>" + testo_html(avviso_tabella_troncata) + "</p>");
+        if (tabella_troncata(i)) riga("<p>" + testo_html(avviso_tabella_troncata) + "</p>");
     }
 };
 
@@ -172,7 +173,7 @@ std::string testo_pagina_html(const std::string& progetto) {
         const ttabella_tabulato& t = indice_tabelle[i];
         if (!tabella_valida(t)) continue;
         p.blocco_pre(prossima, t.riga_intestazione - 1);
-        p.tabella(t);
+        p.tabella(i);
         prossima = t.ultima_riga + 1;
         tabelle = true;
     }

@@ -285,6 +285,15 @@ TEST_F(FogliTabelleCampi, NoteDiRiepilogoAllaCapacitaDelTabulato) {
         if (caso.troncata) attesa.push_back(avviso_tabella_troncata);
         attesa.resize(12);
         EXPECT_EQ(colonna_a, attesa);
+
+        // the web page alike: the warning is no table row, and the page says the table is cut
+        const std::string pagina = testo_pagina_html("prova");
+        const std::size_t inizio = pagina.find("<table");
+        const std::size_t fine = pagina.find("</table>");
+        ASSERT_NE(inizio, std::string::npos);
+        ASSERT_NE(fine, std::string::npos);
+        EXPECT_EQ(pagina.substr(inizio, fine - inizio).find("TABULATO TRONCATO"), std::string::npos);
+        EXPECT_EQ(pagina.find(avviso_tabella_troncata, fine) != std::string::npos, caso.troncata);
     }
 }
 
