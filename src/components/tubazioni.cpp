@@ -1,5 +1,6 @@
 #include "components/tubazioni.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <numbers>
@@ -221,6 +222,14 @@ std::string cella_velocita_ramo(std::int32_t ramo, double v, int w, int cifre) {
 
 bool tubo_della_serie(std::int32_t codice, int serie) {
     return serie != 0 && tubo_in_archivio(codice) && tubi[codice].serie == serie;
+}
+
+bool serie_con_tubi(int serie) {
+    if (serie < 1 || serie > max_serie_tubi) return false;
+    const int ultimo = std::min<int>(serie_tubi[serie].ultimo_tubo, max_tubi);
+    for (int c = std::max<int>(serie_tubi[serie].primo_tubo, 1); c <= ultimo; ++c)
+        if (tubo_della_serie(c, serie)) return true;
+    return false;
 }
 
 namespace {

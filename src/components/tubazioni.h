@@ -96,6 +96,9 @@ std::string cella_velocita_ramo(std::int32_t ramo, double v, int w, int cifre = 
 // A pipe of the archive whose series is `serie` (never series 0): the only pipes a choice
 // from a series may take, whatever else lies between the series' first and last code.
 bool tubo_della_serie(std::int32_t codice, int serie);
+// Some pipe of the archive belongs to the series within its first and last code: a choice from
+// the series has a pipe to take.
+bool serie_con_tubi(int serie);
 // tubo_corrente := tubi[codice] for a pipe of the archive (tubo_in_archivio); any other code
 // (0, negative, above num_tubi, a free slot) gives the empty record: no name, no series,
 // diameters 0, so that no figure is ever taken from the pipe loaded before.

@@ -209,7 +209,10 @@ bool serie_progetto_in_archivio(long long serie) {
 
 bool serie_progetto_esiste(long long serie) {
     if (serie_progetto_in_archivio(serie)) return true;
-    segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
+    const std::string vuota =
+        rete_idrosanitaria() ? std::string() : serie_tubi_senza_tubi(serie, larghezza_voce_report - 6);
+    segnala_errore_testo(testo_corrente,
+                         vuota.empty() ? "Serie tubi=" + str_intero(serie, 3) + "  inesistente" : vuota);
     return false;
 }
 

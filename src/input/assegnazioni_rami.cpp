@@ -159,17 +159,34 @@ bool fancoil_in_archivio(long long codice) { return codice >= 1 && codice <= num
 
 bool serie_canali_in_archivio(long long serie) { return serie >= 1 && serie <= 2; }
 
+namespace {
+
+// the count is of named series, and numbers may have gaps: a number within the count that
+// names no series holds no pipes
+bool serie_tubi_nominata(long long serie) {
+    return serie >= 1 && serie <= num_serie_tubi && !serie_tubi[static_cast<int>(serie)].nome.vuoto();
+}
+
+}  // namespace
+
 bool serie_tubi_in_archivio(long long serie) {
     // drainage is laid in pipes
     if (rete_di_canali()) return serie_canali_in_archivio(serie);
-    // the count is of named series, and numbers may have gaps: a number within the count
-    // that names no series holds no pipes
-    return serie >= 1 && serie <= num_serie_tubi && !serie_tubi[static_cast<int>(serie)].nome.vuoto();
+    return serie_tubi_nominata(serie) && serie_con_tubi(static_cast<int>(serie));
+}
+
+std::string serie_tubi_senza_tubi(long long serie, std::size_t larghezza) {
+    if (rete_di_canali() || !serie_tubi_nominata(serie) || serie_con_tubi(static_cast<int>(serie))) return {};
+    const std::string motivo = "serie tubi=" + std::to_string(serie) + " senza tubi in archivio";
+    const std::string nome = ": \"" + nome_serie_tubi(static_cast<int>(serie)).str() + "\"";
+    return motivo.size() + nome.size() <= larghezza ? motivo + nome : motivo;
 }
 
 bool esiste_serie_tubi(long long serie) {
     if (serie_tubi_in_archivio(serie)) return true;
-    segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
+    const std::string vuota = serie_tubi_senza_tubi(serie, larghezza_voce_report - 6);
+    segnala_errore_testo(testo_corrente,
+                         vuota.empty() ? "Serie tubi=" + str_intero(serie, 3) + "  inesistente" : vuota);
     return false;
 }
 

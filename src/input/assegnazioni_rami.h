@@ -2,6 +2,7 @@
 // typed in texts, and the pipe codes of the nominal-diameter words.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,8 +37,12 @@ bool fluido_in_archivio(long long codice);
 // Pipe series 1..num_serie_tubi that has a name (1..2 in air networks): "Serie tubi=" +
 // series (3) + "  inesistente".
 bool esiste_serie_tubi(long long serie);
-// The same without a line.
+// The same without a line. A named series the pipe archive holds no pipe of is none: nothing
+// could be sized on it.
 bool serie_tubi_in_archivio(long long serie);
+// The refusal of a named pipe series without pipes in the archive, with the series' name
+// where the whole is at most `larghezza` characters; empty for any other series.
+std::string serie_tubi_senza_tubi(long long serie, std::size_t larghezza = 0);
 // Duct series 1 (circular) or 2 (rectangular).
 bool serie_canali_in_archivio(long long serie);
 // Some lockshield valve 1..num_detentori of the series (series 0 is none): "Serie

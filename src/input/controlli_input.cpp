@@ -25,6 +25,7 @@
 #include "components/pompe.h"
 #include "components/radiatori.h"
 #include "components/rami_al_nodo.h"
+#include "components/tubazioni.h"
 #include "input/analisi_testi.h"
 #include "input/assegnazioni_rami.h"
 #include "input/disegno.h"
@@ -148,7 +149,14 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
         return true;
     };
     if (presente()) return true;
-    errore = "codice " + std::string(nome_archivio(archivio, rete_di_canali())) + " inesistente";
+    // a named series whose pipes the archive has lost is named as such
+    std::string vuota;
+    if (archivio == archivio_codice::serie_tubi ||
+        (archivio == archivio_codice::serie_progetto && !rete_idrosanitaria()))
+        vuota = serie_tubi_senza_tubi(codice);
+    errore = vuota.empty()
+                 ? "codice " + std::string(nome_archivio(archivio, rete_di_canali())) + " inesistente"
+                 : vuota;
     return false;
 }
 
@@ -404,10 +412,28 @@ bool codice_nel_archivio(const char* nome, long long codice, bool presente) {
     return false;
 }
 
+// The series of the general data that names a series the pipe archive has lost the pipes of.
+bool serie_progetto_con_tubi(long long serie) {
+    const std::string vuota = rete_idrosanitaria() ? std::string() : serie_tubi_senza_tubi(serie);
+    if (vuota.empty()) return true;
+    const std::string riga = "dato generale " + vuota;
+    const std::string nome = "\"" + nome_serie_tubi(static_cast<int>(serie)).str() + "\"";
+    // the series' name on a line of its own where the line would be too wide
+    if (riga.size() + 2 + nome.size() <= larghezza_voce_report) {
+        scrivi_riga_rossa(riga + ": " + nome);
+    } else {
+        scrivi_riga_rossa(riga + ":");
+        scrivi_riga_rossa("  " + nome);
+    }
+    registra_errore(riga);
+    return false;
+}
+
 bool codici_archivi_validi() {
     const tdati_generali& d = dati_generali;
-    bool validi =
-        codice_nel_archivio("serie tubi", d.serie_progetto, serie_progetto_in_archivio(d.serie_progetto));
+    bool validi = serie_progetto_con_tubi(d.serie_progetto) &&
+                  codice_nel_archivio("serie tubi", d.serie_progetto,
+                                      serie_progetto_in_archivio(d.serie_progetto));
     // 0 places no valve
     if (!codice_nel_archivio("serie valvole", d.serie_valvole, serie_valvole_in_archivio(d.serie_valvole)))
         validi = false;

@@ -90,10 +90,15 @@ protected:
         num_righe_visore = 0;
         tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
         tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
-        num_tubi = 2;
+        // a pipe for series 2 and 3: a series without pipes is refused
+        tubi[3] = ttubo{"DN50", 60.3, 53.1, 2, 0};
+        tubi[4] = ttubo{"DN65", 76.1, 68.9, 3, 0};
+        num_tubi = 4;
         for (int s = 1; s <= 3; ++s) {
             serie_tubi[s].nome = "serie " + std::to_string(s);
             serie_tubi[s].classe = 1;
+            serie_tubi[s].primo_tubo = static_cast<std::int16_t>(s == 1 ? 1 : s + 1);
+            serie_tubi[s].ultimo_tubo = static_cast<std::int16_t>(s + 1);
         }
         num_serie_tubi = 3;
         generici[1].k = 2.0;
