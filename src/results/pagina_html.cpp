@@ -174,7 +174,7 @@ std::string testo_pagina_html(const std::string& progetto) {
         if (!tabella_valida(t)) continue;
         p.blocco_pre(prossima, t.riga_intestazione - 1);
         p.tabella(i);
-        prossima = t.ultima_riga + 1;
+        prossima = ultima_riga_tabella(i) + 1;
         tabelle = true;
     }
     if (tabelle || num_righe_visore >= 1) p.blocco_pre(prossima, num_righe_visore);

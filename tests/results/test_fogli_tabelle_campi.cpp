@@ -295,6 +295,22 @@ TEST_F(FogliTabelleCampi, NoteDiRiepilogoAllaCapacitaDelTabulato) {
         EXPECT_EQ(pagina.substr(inizio, fine - inizio).find("TABULATO TRONCATO"), std::string::npos);
         EXPECT_EQ(pagina.find(avviso_tabella_troncata, fine) != std::string::npos, caso.troncata);
     }
+
+    // A table without notes on the listing's last lines, a line written after it lost: its
+    // last row gave way to the warning, which the page shows after the table, not in it.
+    azzera();
+    tabulato_su_secondario();
+    for (int i = 1; i <= righe_massime_tabulato; ++i) righe_visore[i] = "";
+    num_righe_visore = static_cast<std::uint16_t>(righe_massime_tabulato - 6);
+    scrivi_tabella_campi("prova", "Tabella di prova", c, righe);
+    scrivi_riga_tabulato("dopo la tabella");
+    ASSERT_EQ(righe_visore[righe_massime_tabulato].str(), avviso_tabulato_troncato);
+    const std::string pagina = testo_pagina_html("prova");
+    const std::size_t fine = pagina.find("</table>");
+    ASSERT_NE(fine, std::string::npos);
+    EXPECT_EQ(pagina.substr(0, fine).find("TABULATO TRONCATO"), std::string::npos);
+    EXPECT_NE(pagina.find(avviso_tabella_troncata, fine), std::string::npos);
+    EXPECT_NE(pagina.find("TABULATO TRONCATO", fine), std::string::npos);
 }
 
 // Only a field marked as holding comma numbers (a lockshield's positions) reads "0,25" as the
