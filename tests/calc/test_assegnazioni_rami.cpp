@@ -171,6 +171,13 @@ TEST_F(AssegnazioniRami, ControlliDiEsistenzaConILoroMessaggi) {
     num_serie_tubi = 2;
     serie_tubi[1].nome = "rame";
     serie_tubi[2].nome = "acciaio";
+    // a pipe for each series: a series without pipes in the archive counts as absent
+    const ttubo tubo1 = tubi[1], tubo2 = tubi[2];
+    for (int s = 1; s <= 2; ++s) {
+        tubi[s] = ttubo{"tubo di prova", 20.0, 16.0, static_cast<std::uint8_t>(s), 0};
+        serie_tubi[s].primo_tubo = static_cast<std::int16_t>(s);
+        serie_tubi[s].ultimo_tubo = static_cast<std::int16_t>(s);
+    }
     detentori[1].serie = 3;
     detentori[2].serie = 0;
 
@@ -223,6 +230,8 @@ TEST_F(AssegnazioniRami, ControlliDiEsistenzaConILoroMessaggi) {
     num_serie_tubi = salva[8];
     serie_tubi[1] = serie1;
     serie_tubi[2] = serie2;
+    tubi[1] = tubo1;
+    tubi[2] = tubo2;
     detentori[1] = det1;
     detentori[2] = det2;
 }

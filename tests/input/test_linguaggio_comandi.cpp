@@ -151,7 +151,13 @@ protected:
         num_pompe = 100;
         num_tubi = 300;
         num_serie_tubi = 3;
-        for (int i = 1; i <= 3; ++i) serie_tubi[i].nome = "serie";
+        // each series with a pipe of its own: a series without pipes counts as absent
+        for (int i = 1; i <= 3; ++i) {
+            serie_tubi[i].nome = "serie";
+            tubi[i] = ttubo{"tubo di prova", 20.0, 16.0, static_cast<std::uint8_t>(i), 0};
+            serie_tubi[i].primo_tubo = static_cast<std::int16_t>(i);
+            serie_tubi[i].ultimo_tubo = static_cast<std::int16_t>(i);
+        }
         num_valvole = 10;
         num_serie_valvole = 2;
         for (int i = 1; i <= 2; ++i) serie_valvole[i] = "serie";
@@ -171,7 +177,10 @@ protected:
         num_pompe = pompe_lette_;
         num_tubi = tubi_letti_;
         num_serie_tubi = serie_tubi_lette_;
-        for (int i = 1; i <= 3; ++i) serie_tubi[i] = serie_tubi_letti_[i - 1];
+        for (int i = 1; i <= 3; ++i) {
+            serie_tubi[i] = serie_tubi_letti_[i - 1];
+            tubi[i] = tubi_originali_[i - 1];
+        }
         num_valvole = valvole_lette_;
         num_serie_valvole = serie_valvole_lette_;
         for (int i = 1; i <= 2; ++i) serie_valvole[i] = serie_valvole_letti_[i - 1];
@@ -190,6 +199,7 @@ protected:
     }
     const std::int16_t pompe_lette_ = num_pompe, tubi_letti_ = num_tubi, serie_tubi_lette_ = num_serie_tubi;
     const tserie_tubi serie_tubi_letti_[3] = {serie_tubi[1], serie_tubi[2], serie_tubi[3]};
+    const ttubo tubi_originali_[3] = {tubi[1], tubi[2], tubi[3]};
     const std::int16_t valvole_lette_ = num_valvole;
     const std::int32_t serie_valvole_lette_ = num_serie_valvole;
     const string40 serie_valvole_letti_[2] = {serie_valvole[1], serie_valvole[2]};
