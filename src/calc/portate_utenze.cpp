@@ -5,6 +5,7 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
@@ -65,12 +66,12 @@ struct nodi_collegati {
     }
 };
 
-// The nodes of the open branches, and how many loops those branches close.
-nodi_collegati rete_senza_bloccati(std::int32_t& anelli) {
+// The nodes of the open branches, and the branches among them that close a loop.
+nodi_collegati rete_senza_bloccati(std::vector<std::int32_t>& chiusure) {
     nodi_collegati g(max_nodi);
-    anelli = 0;
+    chiusure.clear();
     for (std::int32_t b = 1; b <= num_rami; ++b)
-        if (ramo_libero(b) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) ++anelli;
+        if (ramo_libero(b) && !g.unisci(rami[b].nodo_iniz, rami[b].nodo_fin)) chiusure.push_back(b);
     return g;
 }
 
@@ -83,9 +84,23 @@ std::vector<std::int32_t> ingressi_collegati(const nodi_collegati& g) {
     return ingressi;
 }
 
+// Whether branch b carries a pump and a check valve: flow only from nodo_iniz to nodo_fin, the
+// pump's way (fire networks: fitting 7; other kinds but gas: the fitting of the keyword RIT).
+bool pompa_con_ritegno(std::int32_t b) {
+    if (rete_gas()) return false;
+    bool pompa = false;
+    for (int s = 1; s <= num_slot_pompe; ++s) pompa = pompa || dati_generali.rami_pompe[s] == b;
+    const int codice = rete_antincendio() ? 7 : codici_disc_parole[17];
+    if (!pompa || codice < 1) return false;
+    for (int s = 1; s <= num_slot_discontinuita; ++s)
+        if (rami[b].codici_disc[s] == codice && rami[b].numeri_disc[s] > 0) return true;
+    return false;
+}
+
 // Whether the part of g round `radice` holds water at rest: every inlet in it at one head, no
 // user, and no pump on a route that returns to that head (inlet to inlet, or round a loop); a
-// pump before a dead end moves nothing. No flow satisfies all its equations: none is missing.
+// pump before a dead end, or one whose every return route a check valve shuts, moves nothing.
+// No flow satisfies all its equations: none is missing.
 bool parte_in_quiete(nodi_collegati& g, std::int32_t radice) {
     auto dentro = [&](std::int32_t n) { return g.valido(n) && g.radice(n) == radice; };
     bool prima = true;
@@ -100,17 +115,42 @@ bool parte_in_quiete(nodi_collegati& g, std::int32_t radice) {
     }
     for (std::int32_t u = 1; u <= num_utenze; ++u)
         if (dentro(utenze[u].nodo)) return false;
+    // the inlets as one node: a pump moves water only when a route leads from its outlet back
+    // to its inlet without it, and no check valve on that route faces against it
+    const auto nodo = [&](std::int32_t n) {
+        return n != primo_ingresso && nodo_iniziale_ingressi(n) != 0 ? primo_ingresso : n;
+    };
+    std::vector<std::vector<std::int32_t>> verso(static_cast<std::size_t>(max_nodi) + 1);
+    std::vector<std::vector<std::int32_t>> per_ramo(static_cast<std::size_t>(max_nodi) + 1);
+    for (std::int32_t c = 1; c <= num_rami; ++c) {
+        if (!ramo_libero(c) || !dentro(rami[c].nodo_iniz)) continue;
+        const std::int32_t a = nodo(rami[c].nodo_iniz), z = nodo(rami[c].nodo_fin);
+        verso[static_cast<std::size_t>(a)].push_back(z);
+        per_ramo[static_cast<std::size_t>(a)].push_back(c);
+        if (pompa_con_ritegno(c)) continue;
+        verso[static_cast<std::size_t>(z)].push_back(a);
+        per_ramo[static_cast<std::size_t>(z)].push_back(c);
+    }
     for (int s = 1; s <= num_slot_pompe; ++s) {
         const std::int32_t b = dati_generali.rami_pompe[s];
         if (!ramo_libero(b) || !dentro(rami[b].nodo_iniz)) continue;
-        // the inlets as one node: the pump moves water only when its ends join without it
-        nodi_collegati h(max_nodi);
-        for (int i = 1; i <= std::clamp<int>(num_ingressi, 0, max_sottoreti); ++i)
-            if (dentro(reti_ingresso[i].nodoiniz)) h.unisci(reti_ingresso[i].nodoiniz, primo_ingresso);
-        for (std::int32_t c = 1; c <= num_rami; ++c)
-            if (c != b && ramo_libero(c) && dentro(rami[c].nodo_iniz))
-                h.unisci(rami[c].nodo_iniz, rami[c].nodo_fin);
-        if (h.radice(rami[b].nodo_iniz) == h.radice(rami[b].nodo_fin)) return false;
+        const std::int32_t arrivo = nodo(rami[b].nodo_iniz);
+        std::vector<bool> visto(static_cast<std::size_t>(max_nodi) + 1, false);
+        std::vector<std::int32_t> coda{nodo(rami[b].nodo_fin)};
+        visto[static_cast<std::size_t>(coda.front())] = true;
+        while (!coda.empty()) {
+            const std::int32_t n = coda.back();
+            coda.pop_back();
+            if (n == arrivo) return false;
+            const auto& vicini = verso[static_cast<std::size_t>(n)];
+            for (std::size_t k = 0; k < vicini.size(); ++k) {
+                const std::int32_t m = vicini[k];
+                if (per_ramo[static_cast<std::size_t>(n)][k] == b || visto[static_cast<std::size_t>(m)])
+                    continue;
+                visto[static_cast<std::size_t>(m)] = true;
+                coda.push_back(m);
+            }
+        }
     }
     return true;
 }
@@ -146,8 +186,8 @@ std::int32_t ramo_bloccato_utenza(std::int32_t u) {
 bool utenza_isolata(std::int32_t u) {
     if (ramo_bloccato_utenza(u) == 0) return false;
     // an open route from an inlet through the branches that are not blocked
-    std::int32_t anelli = 0;
-    nodi_collegati g = rete_senza_bloccati(anelli);
+    std::vector<std::int32_t> chiusure;
+    nodi_collegati g = rete_senza_bloccati(chiusure);
     const std::int32_t nodo = utenze[u].nodo;
     if (!g.valido(nodo)) return true;
     for (const std::int32_t i : ingressi_collegati(g))
@@ -176,11 +216,24 @@ void segnala_utenze_isolate() {
 
 std::int32_t anelli_senza_equazione() {
     if (!ramo_bloccato_presente()) return 0;
+    std::vector<std::int32_t> chiusure;
+    nodi_collegati g = rete_senza_bloccati(chiusure);
+    // the loops of a part at rest miss nothing, solved or not
+    std::vector<std::int8_t> in_quiete(static_cast<std::size_t>(max_nodi) + 1, -1);
+    const auto a_riposo = [&](std::int32_t n) {
+        auto& v = in_quiete[static_cast<std::size_t>(g.radice(n))];
+        if (v < 0) v = parte_in_quiete(g, g.radice(n)) ? 1 : 0;
+        return v == 1;
+    };
     std::int32_t anelli = 0;
-    nodi_collegati g = rete_senza_bloccati(anelli);
+    for (const std::int32_t c : chiusure)
+        if (!a_riposo(rami[c].nodo_iniz)) ++anelli;
     std::int32_t risolti = 0;
-    for (std::int32_t p = 1; p <= num_percorsi; ++p)
-        if (percorsi[p].chiuso != 0 && percorsi[p].aggiunto == 0 && percorsi[p].attivo != 0) ++risolti;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (pc.chiuso == 0 || pc.aggiunto != 0 || !percorso_risolto(p)) continue;
+        if (pc.num_rami < 1 || !ramo_libero(pc.rami[1]) || !a_riposo(rami[pc.rami[1]].nodo_iniz)) ++risolti;
+    }
     const std::int32_t senza_anello = std::max(anelli - risolti, 0);
     // air and drainage: the paths come from the terminal chains, every terminal at one pressure
     if (rete_aeraulica()) return senza_anello;
@@ -191,7 +244,7 @@ std::int32_t anelli_senza_equazione() {
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
         if (pc.chiuso != 0 || pc.aggiunto != 0 || pc.num_rami == 0) continue;
-        if (pc.attivo == 0 || percorso_con_ramo_bloccato(p)) continue;
+        if (!percorso_risolto(p)) continue;
         for (int k = 1; k <= pc.num_rami; ++k)
             if (ramo_libero(pc.rami[k])) {
                 con_equazione[static_cast<std::size_t>(rami[pc.rami[k]].nodo_iniz)] = true;
@@ -211,7 +264,7 @@ std::int32_t anelli_senza_equazione() {
                 ++tutti;
                 if (con_equazione[static_cast<std::size_t>(j)]) ++risolti_gruppo;
             }
-        if (tutti > std::max<std::int32_t>(risolti_gruppo, 1) && !parte_in_quiete(g, g.radice(i)))
+        if (tutti > std::max<std::int32_t>(risolti_gruppo, 1) && !a_riposo(i))
             slegati += tutti - std::max<std::int32_t>(risolti_gruppo, 1);
     }
     return senza_anello + slegati;

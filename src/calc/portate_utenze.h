@@ -32,8 +32,9 @@ bool utenza_isolata(std::int32_t u);
 // outlets by the flow they get: a counted red line naming it and the blocked branch.
 void segnala_utenze_isolate();
 // The loops left by the branches that are not blocked that no solved closed path stands for,
-// and the joined inlets no solved open path ties (unless at one head, with no user and no pump
-// that can move water between them): above 0 the iteration lacks their equations.
+// and the joined inlets no solved open path ties, but for the parts at rest (inlets at one head,
+// no user, and no pump that can move water round a route that a check valve does not shut):
+// above 0 the iteration lacks their equations.
 std::int32_t anelli_senza_equazione();
 // Heating networks: whether some path ends at derivation i's last node and every one crosses a
 // blocked branch.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "base/opzioni.h"
 #include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
@@ -83,10 +85,11 @@ public:
             erogatori_.push_back(static_cast<int>(u));
             if (valido(p.utenze[u].nodo)) toccato[p.utenze[u].nodo] = true;
         }
+        trova_parti_staccate(toccato);
         indice_nodo_.assign(p.num_nodi + 1, -1);
         const int base = num_rami() + static_cast<int>(erogatori_.size());
         for (int n = 1; n <= p.num_nodi; ++n)
-            if (toccato[n] && !fisso_[n]) {
+            if (toccato[n] && !fisso_[n] && !staccato_[n]) {
                 indice_nodo_[n] = base + static_cast<int>(nodi_liberi_.size());
                 nodi_liberi_.push_back(n);
             }
@@ -114,16 +117,17 @@ public:
     double carico(const std::vector<double>& x, int n) const {
         if (!valido(n)) return 0;
         if (fisso_[n]) return carico_fisso_[n];
+        if (staccato_[n]) return std::isfinite(carico_parte_[n]) ? carico_parte_[n] : 0;
         return indice_nodo_[n] >= 0 ? x[indice_nodo_[n]] : 0;
     }
 
     std::vector<double> residui(const std::vector<double>& x) const {
         std::vector<double> f(dimensione(), 0.0);
-        for (int b = 0; b < num_rami(); ++b) f[b] = rami_chiusi_[b] ? x[b] : spinta(x, b, x[b]);
+        for (int b = 0; b < num_rami(); ++b) f[b] = ramo_fermo(b) ? x[b] : spinta(x, b, x[b]);
         for (std::size_t k = 0; k < erogatori_.size(); ++k) {
             const auto& u = p_.utenze[erogatori_[k]];
             const double q = x[num_rami() + k];
-            f[num_rami() + k] = chiuse_[erogatori_[k]] ? q : carico(x, u.nodo) - u.quota - u.legge(q);
+            f[num_rami() + k] = erogatore_fermo(erogatori_[k]) ? q : carico(x, u.nodo) - u.quota - u.legge(q);
         }
         for (int b = 0; b < num_rami(); ++b) {
             const auto& r = p_.rami[b];
@@ -146,7 +150,7 @@ public:
             const auto& r = p_.rami[b];
             if (libero(r.da)) j[indice_nodo_[r.da]][b] -= 1;
             if (libero(r.a)) j[indice_nodo_[r.a]][b] += 1;
-            if (rami_chiusi_[b]) {
+            if (ramo_fermo(b)) {
                 j[b][b] = 1;
                 continue;
             }
@@ -161,7 +165,7 @@ public:
             const int i = num_rami() + static_cast<int>(k);
             const auto& u = p_.utenze[erogatori_[k]];
             if (libero(u.nodo)) j[indice_nodo_[u.nodo]][i] -= 1;
-            if (chiuse_[erogatori_[k]]) {
+            if (erogatore_fermo(erogatori_[k])) {
                 j[i][i] = 1;
                 continue;
             }
@@ -180,8 +184,80 @@ public:
         return carico(x, r.da) - carico(x, r.a) - r.perdita(q) + (r.pompa ? r.pompa(q) : 0.0);
     }
 
+    // The flows held at nought (branches shut or cut off, outlets closed or cut off) set to it.
+    void azzera_fermi(std::vector<double>& x) const {
+        for (int b = 0; b < num_rami(); ++b)
+            if (ramo_fermo(b)) x[b] = 0;
+        for (std::size_t k = 0; k < erogatori_.size(); ++k)
+            if (erogatore_fermo(erogatori_[k])) x[num_rami() + k] = 0;
+    }
+    // What drives branch b (index) forwards at zero flow; nothing where an end lies in a part cut
+    // off from every supply with no outlet to set its head.
+    double spinta_a_zero(const std::vector<double>& x, int b) const {
+        const auto& r = p_.rami[b];
+        for (const int n : {r.da, r.a})
+            if (valido(n) && staccato_[n] && !std::isfinite(carico_parte_[n])) return 0;
+        return spinta(x, b, 0.0);
+    }
+    // User u (index) stands in a part cut off from every supply.
+    bool staccata(int u) const { return valido(p_.utenze[u].nodo) && staccato_[p_.utenze[u].nodo]; }
+    // The first fixed demand that stands in a part cut off from every supply, -1 none: no flow
+    // can meet it.
+    int domanda_staccata() const {
+        for (std::size_t u = 0; u < p_.utenze.size(); ++u)
+            if (!p_.utenze[u].legge && p_.utenze[u].domanda != 0 && staccata(static_cast<int>(u)))
+                return static_cast<int>(u);
+        return -1;
+    }
+
 private:
     bool valido(int n) const { return n >= 1 && n <= p_.num_nodi; }
+    bool ramo_fermo(int b) const {
+        const auto& r = p_.rami[b];
+        return rami_chiusi_[b] || (valido(r.da) && staccato_[r.da]) || (valido(r.a) && staccato_[r.a]);
+    }
+    bool erogatore_fermo(int u) const { return chiuse_[u] || staccata(u); }
+
+    // The parts joined by the branches not shut that hold no fixed head and no outlet able to
+    // feed (a law without a check): they carry nothing, and their nodes are no unknowns. Each
+    // stands at the lowest head that opens one of its outlets (water above it would drain
+    // through it); with no outlet its head is undetermined (NaN). A node on no branch and no
+    // outlet is on nothing, not cut off.
+    void trova_parti_staccate(const std::vector<bool>& toccato) {
+        std::vector<int> padre(p_.num_nodi + 1);
+        for (int n = 0; n <= p_.num_nodi; ++n) padre[n] = n;
+        const auto radice = [&padre](int n) {
+            while (padre[n] != n) n = padre[n] = padre[padre[n]];
+            return n;
+        };
+        for (std::size_t b = 0; b < p_.rami.size(); ++b)
+            if (!rami_chiusi_[b] && valido(p_.rami[b].da) && valido(p_.rami[b].a))
+                padre[radice(p_.rami[b].da)] = radice(p_.rami[b].a);
+        std::vector<bool> alimentata(p_.num_nodi + 1, false);
+        for (int n = 1; n <= p_.num_nodi; ++n)
+            if (fisso_[n]) alimentata[radice(n)] = true;
+        for (std::size_t u = 0; u < p_.utenze.size(); ++u) {
+            const auto& ut = p_.utenze[u];
+            if (ut.legge && !ut.non_ritorno && !chiuse_[u] && valido(ut.nodo))
+                alimentata[radice(ut.nodo)] = true;
+        }
+        const double nessuno = std::numeric_limits<double>::quiet_NaN();
+        std::vector<double> apertura(p_.num_nodi + 1, nessuno);
+        for (const auto& ut : p_.utenze) {
+            if (!ut.legge || !ut.non_ritorno || !valido(ut.nodo)) continue;
+            double& a = apertura[radice(ut.nodo)];
+            const double h = ut.quota + ut.legge(0);
+            if (!(a <= h)) a = h;
+        }
+        staccato_.assign(p_.num_nodi + 1, false);
+        carico_parte_.assign(p_.num_nodi + 1, nessuno);
+        for (int n = 1; n <= p_.num_nodi; ++n)
+            if (toccato[n] && !alimentata[radice(n)]) {
+                staccato_[n] = true;
+                carico_parte_[n] = apertura[radice(n)];
+            }
+    }
+
     bool libero(int n) const { return valido(n) && indice_nodo_[n] >= 0; }
     int posizione_erogatore(int u) const {
         return static_cast<int>(std::find(erogatori_.begin(), erogatori_.end(), u) - erogatori_.begin());
@@ -195,6 +271,8 @@ private:
     std::vector<int> erogatori_;    // users with an outlet law, in user order
     std::vector<int> nodi_liberi_;  // nodes whose head is unknown
     std::vector<int> indice_nodo_;  // node -> its unknown, -1 none
+    std::vector<bool> staccato_;        // per node: in a part cut off from every supply
+    std::vector<double> carico_parte_;  // per node cut off: its part's head (NaN: undetermined)
 };
 
 // Largest head and flow residuals.
@@ -227,14 +305,23 @@ namespace {
 // start), which is left at the last iterate.
 soluzione_rete risolvi_con(const problema_rete& problema, const opzioni_newton& opzioni,
                            const std::vector<bool>& chiuse, const std::vector<bool>& rami_chiusi,
-                           std::vector<double>& x) {
+                           std::vector<double>& x, bool avanti) {
     soluzione_rete sol;
     const sistema s(problema, chiuse, rami_chiusi);
     if (x.empty()) x = s.iniziale();
-    for (int b = 0; b < s.num_rami(); ++b)
-        if (rami_chiusi[b]) x[b] = 0;
+    if (x.size() != static_cast<std::size_t>(s.dimensione())) {
+        // the unknowns changed with the parts cut off: start again, keeping the flows
+        std::vector<double> y = s.iniziale();
+        for (int b = 0; b < s.num_rami(); ++b) y[b] = x[b];
+        x = y;
+    }
+    s.azzera_fermi(x);
     std::vector<double> f = s.residui(x);
-    for (int it = 0;; ++it) {
+    const int senza_alimentazione = s.domanda_staccata();
+    if (senza_alimentazione >= 0)
+        sol.messaggio = "utenza " + std::to_string(senza_alimentazione + 1) +
+                        ": domanda fissa in una parte senza alimentazione";
+    for (int it = 0; senza_alimentazione < 0; ++it) {
         const auto [rh, rq] = residui_massimi(s, f);
         sol.residuo_carico = rh;
         sol.residuo_portata = rq;
@@ -253,9 +340,14 @@ soluzione_rete risolvi_con(const problema_rete& problema, const opzioni_newton& 
             sol.messaggio = "sistema singolare (nodi senza carico fisso?)";
             break;
         }
-        // Newton step x - dx, halved while the merit does not fall
+        // Newton step x - dx, halved while the merit does not fall; with `avanti` no check valve
+        // that carries flow forwards goes more than nine tenths of the way to nought in one step
         const double m0 = merito(s, f);
         double passo = 1;
+        if (avanti)
+            for (int b = 0; b < s.num_rami(); ++b)
+                if (problema.rami[b].non_ritorno && x[b] > 0 && dx[b] > 0.9 * x[b])
+                    passo = std::min(passo, 0.9 * x[b] / dx[b]);
         std::vector<double> prova(x.size());
         std::vector<double> fp;
         for (int k = 0; k < 30; ++k, passo /= 2) {
@@ -276,12 +368,13 @@ soluzione_rete risolvi_con(const problema_rete& problema, const opzioni_newton& 
     sol.carichi.assign(problema.num_nodi + 1, 0.0);
     for (int n = 1; n <= problema.num_nodi; ++n) sol.carichi[n] = s.carico(x, n);
     sol.chiuse.assign(problema.utenze.size() + 1, false);
-    for (std::size_t u = 0; u < problema.utenze.size(); ++u) sol.chiuse[u + 1] = chiuse[u];
+    for (std::size_t u = 0; u < problema.utenze.size(); ++u)
+        sol.chiuse[u + 1] = chiuse[u] || (problema.utenze[u].legge && s.staccata(static_cast<int>(u)));
     sol.rami_chiusi.assign(problema.rami.size() + 1, false);
     sol.spinte_rami.assign(problema.rami.size() + 1, 0.0);
     for (int b = 0; b < s.num_rami(); ++b) {
         sol.rami_chiusi[b + 1] = rami_chiusi[b];
-        sol.spinte_rami[b + 1] = s.spinta(x, b, 0.0);
+        sol.spinte_rami[b + 1] = s.spinta_a_zero(x, b);
     }
     return sol;
 }
@@ -292,14 +385,27 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
     std::vector<bool> chiuse(problema.utenze.size(), false);
     std::vector<bool> rami_chiusi(problema.rami.size(), false);
     soluzione_rete sol;
-    // A set solves from the problem's own start, but for one that opens a check valve again: it
-    // starts from the last solution with that branch at a small forward flow, as a pump branch
-    // whose curve allows a backward solution too would slide back to it from the start.
+    // A set solves from the problem's own start until a check valve opens again: from then on each
+    // starts from the last solution, that branch at a small forward flow, as a pump branch whose
+    // curve allows a backward solution too would slide back to it from the start. A branch is shut
+    // by a backward flow beyond the flow tolerance, not by the round-off of a dead end's nought.
     std::vector<double> x;
+    bool dall_ultima = false;
     for (int giro = 0; giro < 50; ++giro) {
-        sol = risolvi_con(problema, opzioni, chiuse, rami_chiusi, x);
-        if (!sol.convergente) return sol;
-        bool cambiate = false, riaperto = false;
+        sol = risolvi_con(problema, opzioni, chiuse, rami_chiusi, x, dall_ultima);
+        if (!sol.convergente) {
+            // a set that drives a check valve backwards, or holds it at nought, is not the
+            // network's: shut it and go on
+            const double soglia = dall_ultima ? 1e-6 : -opzioni.tolleranza_portata;
+            bool a_ritroso = false;
+            for (std::size_t b = 0; b < problema.rami.size(); ++b)
+                if (problema.rami[b].non_ritorno && !rami_chiusi[b] && sol.portate_rami[b + 1] < soglia)
+                    rami_chiusi[b] = a_ritroso = true;
+            if (!a_ritroso) return sol;
+            x.clear();
+            continue;
+        }
+        bool cambiate = false;
         for (std::size_t u = 0; u < problema.utenze.size(); ++u) {
             const auto& ut = problema.utenze[u];
             if (!ut.non_ritorno || !ut.legge || ut.nodo < 1 || ut.nodo > problema.num_nodi) continue;
@@ -314,17 +420,17 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
         }
         for (std::size_t b = 0; b < problema.rami.size(); ++b) {
             if (!problema.rami[b].non_ritorno) continue;
-            if (!rami_chiusi[b] && sol.portate_rami[b + 1] < 0) {
+            if (!rami_chiusi[b] && sol.portate_rami[b + 1] < -opzioni.tolleranza_portata) {
                 rami_chiusi[b] = true;
                 cambiate = true;
             } else if (rami_chiusi[b] && sol.spinte_rami[b + 1] > 1e-3) {
                 rami_chiusi[b] = false;
                 x[b] = 0.01;
-                riaperto = cambiate = true;
+                dall_ultima = cambiate = true;
             }
         }
         if (!cambiate) return sol;
-        if (!riaperto) x.clear();
+        if (!dall_ultima) x.clear();
     }
     sol.convergente = false;
     sol.messaggio = "le utenze e i rami di non ritorno non trovano un assetto stabile";
@@ -493,6 +599,8 @@ problema_rete problema_dal_modello(double pascal_per_metro) {
         const auto e = erogatori.find(u);
         if (e == erogatori.end()) {
             ut.nodo = nodo_domanda(u);
+            // a user left out of the calculation case draws nothing (heating: every user draws)
+            if (!rete_riscaldamento() && !utenza_eroga_nel_caso(u)) ut.domanda = 0;
         } else {
             ut.quota = senza_quote ? 0 : e->second * pascal_per_metro;
             ut.legge = legge_utenza(u);

@@ -12,6 +12,11 @@
 // again; a closed one whose node head rises above what it needs at zero flow is opened again.
 // A branch with a check valve is handled alike: one that comes out with a backward flow is shut
 // (Q = 0, no branch equation), and opened again where the head across it would drive it forwards.
+// A part that the branches left open join to no fixed head and to no outlet able to feed (a tank)
+// is cut off from every supply: its flows are 0, its outlets give nothing and its nodes leave the
+// system; it stands at the lowest head that opens one of its outlets (undetermined with none, and
+// then nothing drives a shut branch into it). A fixed demand in such a part cannot be met: the
+// solve stops, saying which user.
 // The loss, pump and outlet laws are black boxes; their
 // derivatives are taken by central differences, a branch or outlet derivative near zero (zero flow)
 // being held at a small positive value.
@@ -47,7 +52,8 @@
 //        quota is the user's elevation x pascal_per_metro, 0 for heating, air and compressed air.
 //        The two halves of an outlet split in a closed chain (users of one command at one
 //        node, not heating) are one emitter: the law acts on the first one's flow plus the
-//        other's. Every other user is a fixed demand of its current portata_utenza.
+//        other's. Every other user is a fixed demand of its current portata_utenza, but one
+//        that the calculation case leaves out (utenza_eroga_nel_caso; not heating) draws nothing.
 //        In one-pipe heating (kind 4, monotubo) such a user, a radiator along a circuit, gives
 //        its water back to the loop at its node: its demand is taken at the end node of the
 //        first active open path holding its branch (`ramo`), so the loop flow runs unchanged

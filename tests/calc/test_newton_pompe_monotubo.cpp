@@ -37,9 +37,11 @@ protected:
 }  // namespace
 
 // Branch 11 blocked: pump 1 gives H(37.13 m3/h), pump 2 at 90 % speed 0.81 H(14.72 / 0.9); its
-// branch 3 runs forwards, as its check valve allows.
+// branch 3 runs forwards, as its check valve allows. Branch 1 or 2 blocked: pump 2 alone, at
+// 18.50 m3/h; users 1, 5 and 6 get nothing (the solver's first set shuts its check valve and
+// leaves the ring with no supply).
 TEST_F(NewtonPompeMonotubo, DuePompeConRitegno) {
-    for (const int bloccato : {0, 3, 8, 14, 11}) come_newton("pompa_multiple.rete", bloccato);
+    for (const int bloccato : {0, 1, 2, 3, 8, 14, 11}) come_newton("pompa_multiple.rete", bloccato);
     EXPECT_GT(rami[3].portata, 14);
 }
 
