@@ -220,6 +220,37 @@ std::int32_t ramo_fuori_maglie(std::int32_t nodo) {
 
 bool nodo_alimentazione(std::int32_t nodo) { return nodo != 0 && nodo_finale_ingresso(nodo) == nodo; }
 
+// The group's one node where a single branch leaves its loops besides the chains of other
+// inlets (derivations and the current inlet's risers aside), added to its external nodes;
+// 0 when there is none or more than one. Another inlet's chain ends at a fixed head, so the
+// current inlet's water comes in by the other branch.
+int uscita_dietro_altri_ingressi(tsubrete& s) {
+    if (ingresso_corrente < 1 || ingresso_corrente > max_ingressi) return 0;
+    const trete& catena = reti_ingresso[ingresso_corrente];
+    std::uint16_t trovato = 0;
+    for (int p = 1; p <= s.num_nodi_subrete; ++p) {
+        const std::uint16_t nodo = s.nodi_subrete[p];
+        const int d = num_maglie_nodo(nodo);
+        std::uint16_t c = 0;
+        rami_al_nodo_filtrati(nodo, 0, c, 1, 0, 1, 1, 0);
+        int altri = 0;
+        for (int k = 1; k <= c; ++k)
+            if (rami[rami_nodo[k]].in_ingresso == 1 && !catena.appartieneramo(rami_nodo[k])) ++altri;
+        if (altri == 0 || c == d + 2 || c - altri != d + 2) continue;
+        if (trovato != 0) return 0;
+        trovato = nodo;
+    }
+    if (trovato == 0) return 0;
+    if (s.num_nodi_esterni >= posti_subrete) {
+        sottorete_troppo_grande("nodi esterni");
+        return 0;
+    }
+    ++s.num_nodi_esterni;
+    s.nodi_esterni[s.num_nodi_esterni] = trovato;
+    s.tipi_esterni[s.num_nodi_esterni] = esterno_da_classificare;
+    return s.num_nodi_esterni;
+}
+
 void marca_montante2(std::int32_t ramo) {
     if (ramo >= 1 && ramo <= max_rami) rami[ramo].in_montante2 = 1;
 }
@@ -250,9 +281,24 @@ void costruisci_montanti2(std::uint8_t /*traccia*/) {
         for (int j = 1; j <= subreti[i].num_nodi_esterni; ++j) {
             tsubrete& s = subreti[i];
             if (s.tipi_esterni[j] != esterno_da_classificare || esterni_non_ingresso(s) != 1) continue;
-            s.tipi_esterni[j] = esterno_uscita;
-            const std::uint16_t nodo = s.nodi_esterni[j];
-            const std::int32_t ramo = ramo_fuori_maglie(nodo);
+            int e = j;
+            std::int32_t ramo = ramo_fuori_maglie(s.nodi_esterni[e]);
+            // Only another inlet's chain leaves the node: the way out is elsewhere, or the
+            // feed node itself where other inlets' chains end beside the current one.
+            if (ramo == 0) {
+                const int k = uscita_dietro_altri_ingressi(s);
+                if (interrotto) return;
+                if (k > 0 && nodo_alimentazione(s.nodi_esterni[k])) {
+                    s.tipi_esterni[k] = esterno_alimentazione;
+                    continue;
+                }
+                if (k > 0) {
+                    e = k;
+                    ramo = ramo_fuori_maglie(s.nodi_esterni[e]);
+                }
+            }
+            s.tipi_esterni[e] = esterno_uscita;
+            const std::uint16_t nodo = s.nodi_esterni[e];
             if (num_montanti2 >= max_sottoreti) {
                 limite_raggiunto("tabella montanti 2 piena: oltre " + std::to_string(max_sottoreti) +
                                  " montanti");

@@ -4,6 +4,9 @@
 // among them, so the paths of the second and third inlet got a branch that does not touch the
 // one before, and their corrections broke continuity at that node (23.2 m3/h in, nothing out).
 // Now the flows are the Newton solver's; a path that still breaks is a counted red line.
+// With a further inlet on the loops, the node where the two inlets' pipe joins them also ends
+// that inlet's chain: the group's way out for the two inlets was then taken at a node whose
+// only other branch was another inlet's chain, a riser to nowhere, and their paths broke.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +27,27 @@ using namespace idraven;
 
 namespace {
 
+// The project's text with the lines after its last "ramo=" and the texts after its last
+// "testo=", and the counts of both raised to match.
+std::string con_aggiunte(std::string t, const std::vector<std::string>& linee,
+                         const std::vector<std::string>& scritte) {
+    const auto conta = [&t](const std::string& chiave, std::size_t in_piu) {
+        const auto p = t.find("\n" + chiave) + chiave.size() + 1;
+        const auto fine = t.find('\n', p);
+        t.replace(p, fine - p, std::to_string(std::stoul(t.substr(p, fine - p)) + in_piu));
+    };
+    conta("rami=", linee.size());
+    conta("testi=", scritte.size());
+    const auto inserisci = [&t](const std::string& chiave, const std::vector<std::string>& righe) {
+        std::string blocco;
+        for (const auto& r : righe) blocco += r + "\n";
+        t.insert(t.find('\n', t.rfind("\n" + chiave) + 1) + 1, blocco);
+    };
+    inserisci("ramo=", linee);
+    inserisci("testo=", scritte);
+    return t;
+}
+
 // The shipped ring of four loops with users in place of its two tanks, inlet 1 at its corner;
 // inlets 2 and 3 meet at node 13, joined to the ring by branch 16, and a bare pipe (branch 19)
 // hangs from node 13. `testo` is one text more, at the bare pipe's free end; without `tubo`
@@ -41,18 +65,62 @@ std::string rete_tre_ingressi(const std::string& testo = "", bool tubo = true) {
     std::string t = test::leggi_esempio("anello_senza_uscite.rete");
     t = test::sostituisci(t, "SER=13,82,0", "QH=13,80");
     t = test::sostituisci(t, "SER=16,76,0", "QH=5,80");
-    t = test::sostituisci(
-        t, "rami=15\ntesti=18",
-        "rami=" + std::to_string(15 + linee.size()) + "\ntesti=" + std::to_string(18 + scritte.size()));
-    // the new lines after the last "ramo=", the new texts after the last "testo="
-    const auto inserisci = [&t](const std::string& chiave, const std::vector<std::string>& righe) {
-        std::string blocco;
-        for (const auto& r : righe) blocco += r + "\n";
-        t.insert(t.find('\n', t.rfind("\n" + chiave) + 1) + 1, blocco);
-    };
-    inserisci("ramo=", linee);
-    inserisci("testo=", scritte);
-    return t;
+    return con_aggiunte(t, linee, scritte);
+}
+
+// A drawing of the given lines and texts with the shipped ring's calculation data.
+std::string rete_disegnata(const std::vector<std::string>& linee, const std::vector<std::string>& scritte) {
+    std::string t = "GENERICO\nrami=" + std::to_string(linee.size()) +
+                    "\ntesti=" + std::to_string(scritte.size()) + "\nimmagini=0\nrettangoli=0\n";
+    for (const auto& r : linee) t += r + "\n";
+    for (const auto& r : scritte) t += r + "\n";
+    const std::string esempio = test::leggi_esempio("anello_senza_uscite.rete");
+    return t + esempio.substr(esempio.find('\n', esempio.rfind("\ntesto=") + 1) + 1);
+}
+
+// Loops whose corner (0,0) takes inlet A (H=106, from below) and whose corner (1000, lato)
+// takes inlet B (H=104); users hang from the corners (1000,0) and (0, lato). Node P at
+// (-500,-500), joined to the corner (0,0) by one pipe, takes two H=106 inlets and a bare pipe.
+std::string rete_coppia_su_ingresso(std::vector<std::string> linee, std::vector<std::string> scritte,
+                                    int lato) {
+    const std::string l = std::to_string(lato);
+    const std::string t = std::to_string(lato - 14);
+    linee.insert(linee.end(),
+                 {"ramo=1000,0,1300,0", "ramo=0," + l + ",-300," + l, "ramo=1300," + l + ",1000," + l,
+                  "ramo=0,-300,0,0", "ramo=0,0,-500,-500", "ramo=-800,-500,-500,-500",
+                  "ramo=-500,-800,-500,-500", "ramo=-500,-500,-800,-800"});
+    scritte.insert(
+        scritte.end(),
+        {"testo=1140,-14,100", "testo=-160," + t + ",100", "testo=1140," + t + ",100", "testo=12,-150,150",
+         "testo=-260,-264,400", "testo=-660,-514,100", "testo=-488,-650,100", "testo=-660,-664,150",
+         "testo=-30,-318,H=106", "testo=1270," + std::to_string(lato - 18) + ",H=104",
+         "testo=-830,-518,H=106", "testo=-530,-818,H=106", "testo=1316,-16,QH=5,80",
+         "testo=-284," + std::to_string(lato - 16) + ",QH=8,75"});
+    return rete_disegnata(linee, scritte);
+}
+
+// The shipped two-ring aqueduct with a pipe from its inlet's corner (300,300) to node P at
+// (0,0), where two more inlets meet and a bare pipe hangs.
+std::string acquedotto_con_coppia() {
+    return con_aggiunte(test::leggi_esempio("acquedotto3.rete"),
+                        {"ramo=300,300,0,0", "ramo=-300,0,0,0", "ramo=0,-300,0,0", "ramo=0,0,-300,-300"},
+                        {"testo=140,136,500", "testo=-160,-14,200", "testo=12,-150,200",
+                         "testo=-160,-164,150", "testo=-330,-18,H=150", "testo=-30,-318,H=148"});
+}
+
+// A ring fed by inlet A at its corner (0,0), closed by a triangle whose far node P takes two
+// H=106 inlets and a tail to a user at 200 m that they cannot open.
+std::string rete_coppia_su_maglia() {
+    return rete_disegnata(
+        {"ramo=0,0,1200,0", "ramo=1200,0,1200,800", "ramo=1200,800,400,800", "ramo=400,800,0,800",
+         "ramo=0,800,0,0", "ramo=0,800,-500,1100", "ramo=-500,1100,400,800", "ramo=-800,1100,-500,1100",
+         "ramo=-500,1400,-500,1100", "ramo=-500,1100,-800,800", "ramo=1200,0,1500,0",
+         "ramo=1200,800,1500,800", "ramo=-300,0,0,0"},
+        {"testo=590,-14,400", "testo=1212,400,400", "testo=790,786,300", "testo=190,786,100",
+         "testo=12,400,400", "testo=-260,936,300", "testo=-60,936,300", "testo=-660,1086,100",
+         "testo=-488,1250,100", "testo=-660,936,150", "testo=1340,-14,100", "testo=1340,786,100",
+         "testo=-160,-14,200", "testo=-830,1082,H=106", "testo=-530,1382,H=106", "testo=-330,-18,H=104",
+         "testo=1516,-16,QH=5,80", "testo=1516,784,QH=13,78", "testo=-784,784,QH=8,200"});
 }
 
 bool contiene(const std::vector<std::string>& righe, const std::string& testo) {
@@ -69,7 +137,7 @@ protected:
 };
 
 // Tolerance 0.001 m3/h: the listing shows flows to three decimals. The solver models each
-// variant: the user at 200 m is an outlet open to the air that the 106 m inlets cannot open
+// variant: a user at 200 m is an outlet open to the air that the 106 m inlets cannot open
 // (the verdict says so), the tank at 130 m an outlet that feeds the ring, the pump a
 // head on a pipe that carries nothing.
 TEST_F(PercorsiContinui, TreIngressiComeNewton) {
@@ -86,6 +154,25 @@ TEST_F(PercorsiContinui, TreIngressiComeNewton) {
         {"serbatoio al capo", rete_tre_ingressi("testo=-584,784,SER=13,130,0"), ok},
         {"pompa sul tubo", rete_tre_ingressi("testo=-588,1000,P=30"), ok},
         {"senza tubo cieco", rete_tre_ingressi("", false), ok},
+        {"coppia al nodo di un altro ingresso, anello",
+         rete_coppia_su_ingresso(
+             {"ramo=0,0,1000,0", "ramo=1000,0,1000,800", "ramo=1000,800,0,800", "ramo=0,800,0,0"},
+             {"testo=490,-14,400", "testo=1012,400,400", "testo=490,786,400", "testo=12,400,400"}, 800),
+         ok},
+        {"coppia al nodo di un altro ingresso, griglia",
+         rete_coppia_su_ingresso(
+             {"ramo=0,0,500,0", "ramo=500,0,1000,0", "ramo=0,500,500,500", "ramo=500,500,1000,500",
+              "ramo=0,1000,500,1000", "ramo=500,1000,1000,1000", "ramo=0,0,0,500", "ramo=0,500,0,1000",
+              "ramo=500,0,500,500", "ramo=500,500,500,1000", "ramo=1000,0,1000,500",
+              "ramo=1000,500,1000,1000"},
+             {"testo=240,-14,300", "testo=740,-14,300", "testo=240,486,300", "testo=740,486,300",
+              "testo=240,986,300", "testo=740,986,300", "testo=12,250,300", "testo=12,750,300",
+              "testo=512,250,300", "testo=512,750,300", "testo=1012,250,300", "testo=1012,750,300"},
+             1000),
+         ok},
+        {"coppia sull'acquedotto a due anelli", acquedotto_con_coppia(), ok},
+        {"coppia a un nodo della maglia", rete_coppia_su_maglia(),
+         "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
