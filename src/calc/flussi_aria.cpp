@@ -11,6 +11,7 @@
 #include "base/tabulato.h"
 #include "calc/calcolo_cross.h"
 #include "calc/catene_ingresso.h"
+#include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/percorsi.h"
 #include "calc/sottoreti.h"
@@ -33,10 +34,8 @@ int rami_in_percorso(const tpercorso& p) { return std::clamp<int>(p.num_rami, 0,
 // The node of `nodo`'s branch b on the far side, walking the path by chaining; when b does
 // not touch `nodo` the chain is broken and the drawn end `di_riserva` is taken.
 std::int32_t oltre(std::int32_t b, std::int32_t nodo, std::int32_t di_riserva) {
-    const tramo& t = rami[b];
-    if (t.nodo_iniz == nodo) return t.nodo_fin;
-    if (t.nodo_fin == nodo) return t.nodo_iniz;
-    return di_riserva;
+    const std::int32_t n = nodo_oltre_ramo(b, nodo);
+    return n != 0 ? n : di_riserva;
 }
 
 // Position of the entry of supply path p that leaves the terminal's node k toward the fan:
@@ -46,8 +45,7 @@ int entrata_mandata(const tpercorso& p, std::int32_t k) {
     for (int h = 1; h <= rami_in_percorso(p); ++h) {
         const std::int32_t b = p.rami[h];
         if (!ramo_valido(b)) continue;
-        const std::int32_t lato_terminale =
-            rami[b].nodo_iniz == nodo || rami[b].nodo_fin == nodo ? nodo : rami[b].nodo_fin;
+        const std::int32_t lato_terminale = nodo_oltre_ramo(b, nodo) != 0 ? nodo : rami[b].nodo_fin;
         if (lato_terminale == k) return h;
         nodo = oltre(b, lato_terminale, rami[b].nodo_iniz);
     }
@@ -61,8 +59,7 @@ int entrata_aspirazione(const tpercorso& p, std::int32_t k) {
     for (int h = rami_in_percorso(p); h >= 1; --h) {
         const std::int32_t b = p.rami[h];
         if (!ramo_valido(b)) continue;
-        const std::int32_t lato_terminale =
-            rami[b].nodo_iniz == nodo || rami[b].nodo_fin == nodo ? nodo : rami[b].nodo_iniz;
+        const std::int32_t lato_terminale = nodo_oltre_ramo(b, nodo) != 0 ? nodo : rami[b].nodo_iniz;
         if (lato_terminale == k) return h;
         nodo = oltre(b, lato_terminale, rami[b].nodo_fin);
     }

@@ -149,6 +149,14 @@ std::int32_t altro_nodo_ramo(std::int32_t ramo, std::int32_t nodo) {
     return nodo == b.nodo_iniz ? b.nodo_fin : b.nodo_iniz;
 }
 
+std::int32_t nodo_oltre_ramo(std::int32_t ramo, std::int32_t nodo) {
+    if (ramo < 1 || ramo > num_rami || ramo >= max_rami || nodo == 0) return 0;
+    const tramo& b = rami[ramo];
+    if (b.nodo_iniz == nodo) return b.nodo_fin;
+    if (b.nodo_fin == nodo) return b.nodo_iniz;
+    return 0;
+}
+
 double distanza_nodi(std::int32_t a, std::int32_t b) {
     if (a < 1 || a > max_nodi || b < 1 || b > max_nodi) return 0;
     const double dx = nodi[b].x - nodi[a].x;

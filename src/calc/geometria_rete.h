@@ -48,6 +48,9 @@ void rami_al_nodo_filtrati(std::int32_t nodo, std::int32_t ramo, std::uint16_t& 
 void copia_rami_nodo(std::int32_t nodo, std::uint16_t& n);
 // The other end of the branch; 0 for branch 0 or 5000 and above.
 std::int32_t altro_nodo_ramo(std::int32_t ramo, std::int32_t nodo);
+// The end of the branch across from `nodo`; 0 when the branch does not touch `nodo` or is
+// not a branch of the network.
+std::int32_t nodo_oltre_ramo(std::int32_t ramo, std::int32_t nodo);
 // Straight-line distance in drawing units; 0 when either node is 0 or above 5000.
 double distanza_nodi(std::int32_t a, std::int32_t b);
 // True when the two branches are nearly in line (directions within 20 degrees, either way).

@@ -528,14 +528,9 @@ void percorsi_senza_rami_bloccati() {
 int rottura_percorso(const tpercorso& p, std::int32_t inizio, std::int32_t& fine) {
     fine = inizio;
     for (int k = 1; k <= p.num_rami; ++k) {
-        const std::int32_t b = p.rami[k];
-        if (b < 1 || b > num_rami) return k;
-        if (rami[b].nodo_iniz == fine)
-            fine = rami[b].nodo_fin;
-        else if (rami[b].nodo_fin == fine)
-            fine = rami[b].nodo_iniz;
-        else
-            return k;
+        const std::int32_t oltre = nodo_oltre_ramo(p.rami[k], fine);
+        if (oltre == 0) return k;
+        fine = oltre;
     }
     return 0;
 }
