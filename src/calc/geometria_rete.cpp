@@ -150,7 +150,7 @@ std::int32_t altro_nodo_ramo(std::int32_t ramo, std::int32_t nodo) {
 }
 
 std::int32_t nodo_oltre_ramo(std::int32_t ramo, std::int32_t nodo) {
-    if (ramo < 1 || ramo > num_rami || ramo >= max_rami || nodo == 0) return 0;
+    if (ramo < 1 || ramo > num_rami || ramo > max_rami || nodo == 0) return 0;
     const tramo& b = rami[ramo];
     if (b.nodo_iniz == nodo) return b.nodo_fin;
     if (b.nodo_fin == nodo) return b.nodo_iniz;

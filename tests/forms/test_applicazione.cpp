@@ -13,6 +13,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "base/vettore.h"
 #include "platform/qt/avvio_qt.h"
@@ -76,12 +77,25 @@ TEST(Applicazione, TestiDiQtInItaliano) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "Apri");
 }
 
+namespace {
+
+// A local display number that no X server on this machine holds (no socket, no lock).
+std::string display_libero() {
+    for (int n = 87;; ++n)
+        if (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+            return ":" + std::to_string(n);
+}
+
+}  // namespace
+
 // Without a display the program says so in one line and ends with code 1, no abort;
 // also when the display named cannot be reached.
 TEST(Applicazione, SenzaDisplayUnaRigaEUscitaOrdinata) {
     const QString programma = QCoreApplication::applicationDirPath() + "/idraven";
     if (!QFileInfo::exists(programma)) GTEST_SKIP() << "programma non compilato";
-    for (const char* display : {"", ":87"}) {
+    const std::string irraggiungibile = display_libero();
+    for (const char* display : {"", irraggiungibile.c_str()}) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(v);
         if (*display) ambiente.insert("DISPLAY", display);
