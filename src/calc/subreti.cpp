@@ -207,35 +207,74 @@ int esterni_non_ingresso(const tsubrete& s) {
     return n;
 }
 
-// The first branch at the node, not a derivation nor an inlet, that no loop holds.
-std::int32_t ramo_fuori_maglie(std::int32_t nodo) {
+bool nodo_alimentazione(std::int32_t nodo) { return nodo != 0 && nodo_finale_ingresso(nodo) == nodo; }
+
+bool catena_altro_ingresso(std::int32_t ramo, const trete& catena) {
+    return rami[ramo].in_ingresso == 1 && !catena.appartieneramo(ramo);
+}
+
+// True when the branch leaves the node only towards other inlets: it is one of their chains,
+// or a pipe outside the loops that runs, through nodes where it alone goes on (derivations
+// aside), to a node that is not the current inlet's feed node and where nothing but other
+// inlets' chains goes on. Such a pipe ends at their fixed heads, never at the current inlet.
+bool verso_altri_ingressi(std::int32_t nodo, std::int32_t ramo) {
+    if (ingresso_corrente < 1 || ingresso_corrente > max_ingressi || ramo < 1 || ramo > max_rami)
+        return false;
+    const trete& catena = reti_ingresso[ingresso_corrente];
+    if (catena_altro_ingresso(ramo, catena)) return true;
+    if (rami[ramo].in_ingresso == 1 || maglie_con_ramo(ramo)) return false;
+    for (int passo = 1; passo <= max_passi_montante2; ++passo) {
+        nodo = altro_nodo_ramo(ramo, nodo);
+        if (nodo == 0 || nodo_alimentazione(nodo)) return false;
+        std::uint16_t n = 0;
+        rami_al_nodo_filtrati(nodo, ramo, n, 1, 0, 1, 0, 0);
+        int altri = 0;
+        std::int32_t avanti = 0;
+        for (int k = 1; k <= n; ++k) {
+            if (catena_altro_ingresso(rami_nodo[k], catena))
+                ++altri;
+            else if (avanti == 0)
+                avanti = rami_nodo[k];
+            else
+                return false;
+        }
+        if (avanti == 0) return altri > 0;
+        if (altri > 0) return false;
+        ramo = avanti;
+    }
+    return false;
+}
+
+// The first branch at the node, not a derivation nor an inlet, that no loop holds; with
+// salta_altri_ingressi, not one that leads only to other inlets either.
+std::int32_t ramo_fuori_maglie(std::int32_t nodo, bool salta_altri_ingressi = false) {
     std::uint16_t n = 0;
     rami_al_nodo_filtrati(nodo, 0, n, 1, 1, 1, 0, 0);
     vettore<std::uint16_t, max_rami_per_nodo> candidati{};
     for (int j = 1; j <= n; ++j) candidati[j] = rami_nodo[j];
     for (int j = 1; j <= n; ++j)
-        if (!maglie_con_ramo(candidati[j])) return candidati[j];
+        if (!maglie_con_ramo(candidati[j]) &&
+            !(salta_altri_ingressi && verso_altri_ingressi(nodo, candidati[j])))
+            return candidati[j];
     return 0;
 }
 
-bool nodo_alimentazione(std::int32_t nodo) { return nodo != 0 && nodo_finale_ingresso(nodo) == nodo; }
-
-// The group's one node where a single branch leaves its loops besides the chains of other
-// inlets (derivations and the current inlet's risers aside), added to its external nodes;
-// 0 when there is none or more than one. Another inlet's chain ends at a fixed head, so the
-// current inlet's water comes in by the other branch.
+// The group's one node where a single branch leaves its loops besides the branches that lead
+// only to other inlets (derivations and the current inlet's risers aside), added to its
+// external nodes; 0 when there is none or more than one. Other inlets end at fixed heads, so
+// the current inlet's water comes in by the other branch.
 int uscita_dietro_altri_ingressi(tsubrete& s) {
     if (ingresso_corrente < 1 || ingresso_corrente > max_ingressi) return 0;
-    const trete& catena = reti_ingresso[ingresso_corrente];
     std::uint16_t trovato = 0;
     for (int p = 1; p <= s.num_nodi_subrete; ++p) {
         const std::uint16_t nodo = s.nodi_subrete[p];
         const int d = num_maglie_nodo(nodo);
         std::uint16_t c = 0;
         rami_al_nodo_filtrati(nodo, 0, c, 1, 0, 1, 1, 0);
+        const auto al_nodo = rami_nodo;  // the walks below reuse rami_nodo
         int altri = 0;
         for (int k = 1; k <= c; ++k)
-            if (rami[rami_nodo[k]].in_ingresso == 1 && !catena.appartieneramo(rami_nodo[k])) ++altri;
+            if (verso_altri_ingressi(nodo, al_nodo[k])) ++altri;
         if (altri == 0 || c == d + 2 || c - altri != d + 2) continue;
         if (trovato != 0) return 0;
         trovato = nodo;
@@ -283,9 +322,9 @@ void costruisci_montanti2(std::uint8_t /*traccia*/) {
             if (s.tipi_esterni[j] != esterno_da_classificare || esterni_non_ingresso(s) != 1) continue;
             int e = j;
             std::int32_t ramo = ramo_fuori_maglie(s.nodi_esterni[e]);
-            // Only another inlet's chain leaves the node: the way out is elsewhere, or the
+            // Only ways to other inlets leave the node: the way out is elsewhere, or the
             // feed node itself where other inlets' chains end beside the current one.
-            if (ramo == 0) {
+            if (ramo == 0 || verso_altri_ingressi(s.nodi_esterni[e], ramo)) {
                 const int k = uscita_dietro_altri_ingressi(s);
                 if (interrotto) return;
                 if (k > 0 && nodo_alimentazione(s.nodi_esterni[k])) {
@@ -294,7 +333,7 @@ void costruisci_montanti2(std::uint8_t /*traccia*/) {
                 }
                 if (k > 0) {
                     e = k;
-                    ramo = ramo_fuori_maglie(s.nodi_esterni[e]);
+                    ramo = ramo_fuori_maglie(s.nodi_esterni[e], true);
                 }
             }
             s.tipi_esterni[e] = esterno_uscita;

@@ -79,24 +79,46 @@ std::string rete_disegnata(const std::vector<std::string>& linee, const std::vec
 }
 
 // Loops whose corner (0,0) takes inlet A (H=106, from below) and whose corner (1000, lato)
-// takes inlet B (H=104); users hang from the corners (1000,0) and (0, lato). Node P at
-// (-500,-500), joined to the corner (0,0) by one pipe, takes two H=106 inlets and a bare pipe.
+// takes inlet B (H=104); users hang from the corners (1000,0) and (0, lato). With b_accanto,
+// B takes the corner (0, lato) and the user the corner (1000, lato). Node P at (-500,-500),
+// joined to the corner (0,0) by one pipe, takes two H=106 inlets and a bare pipe.
 std::string rete_coppia_su_ingresso(std::vector<std::string> linee, std::vector<std::string> scritte,
-                                    int lato) {
+                                    int lato, bool b_accanto = false) {
     const std::string l = std::to_string(lato);
     const std::string t = std::to_string(lato - 14);
+    const std::string utenza = b_accanto ? "ramo=1000," + l + ",1300," + l : "ramo=0," + l + ",-300," + l;
+    const std::string catena_b = b_accanto ? "ramo=-300," + l + ",0," + l : "ramo=1300," + l + ",1000," + l;
     linee.insert(linee.end(),
-                 {"ramo=1000,0,1300,0", "ramo=0," + l + ",-300," + l, "ramo=1300," + l + ",1000," + l,
-                  "ramo=0,-300,0,0", "ramo=0,0,-500,-500", "ramo=-800,-500,-500,-500",
-                  "ramo=-500,-800,-500,-500", "ramo=-500,-500,-800,-800"});
-    scritte.insert(
-        scritte.end(),
-        {"testo=1140,-14,100", "testo=-160," + t + ",100", "testo=1140," + t + ",100", "testo=12,-150,150",
-         "testo=-260,-264,400", "testo=-660,-514,100", "testo=-488,-650,100", "testo=-660,-664,150",
-         "testo=-30,-318,H=106", "testo=1270," + std::to_string(lato - 18) + ",H=104",
-         "testo=-830,-518,H=106", "testo=-530,-818,H=106", "testo=1316,-16,QH=5,80",
-         "testo=-284," + std::to_string(lato - 16) + ",QH=8,75"});
+                 {"ramo=1000,0,1300,0", utenza, catena_b, "ramo=0,-300,0,0", "ramo=0,0,-500,-500",
+                  "ramo=-800,-500,-500,-500", "ramo=-500,-800,-500,-500", "ramo=-500,-500,-800,-800"});
+    scritte.insert(scritte.end(),
+                   {"testo=1140,-14,100", "testo=-160," + t + ",100", "testo=1140," + t + ",100",
+                    "testo=12,-150,150", "testo=-260,-264,400", "testo=-660,-514,100", "testo=-488,-650,100",
+                    "testo=-660,-664,150", "testo=-30,-318,H=106",
+                    (b_accanto ? "testo=-330," : "testo=1270,") + std::to_string(lato - 18) + ",H=104",
+                    "testo=-830,-518,H=106", "testo=-530,-818,H=106", "testo=1316,-16,QH=5,80",
+                    (b_accanto ? "testo=1316," : "testo=-284,") + std::to_string(lato - 16) + ",QH=8,75"});
     return rete_disegnata(linee, scritte);
+}
+
+const std::vector<std::string> anello_coppia = {"ramo=0,0,1000,0", "ramo=1000,0,1000,800",
+                                                "ramo=1000,800,0,800", "ramo=0,800,0,0"};
+const std::vector<std::string> lati_anello_coppia = {"testo=490,-14,400", "testo=1012,400,400",
+                                                     "testo=490,786,400", "testo=12,400,400"};
+
+// One more pair: node Q at (qx, qy), joined to the ring's corner (x, y) by one pipe, takes an
+// H=106 inlet from the left, an H=105 inlet from below and a bare pipe.
+std::string con_coppia(const std::string& t, int x, int y, int qx, int qy) {
+    const auto punto = [](int a, int b) { return std::to_string(a) + "," + std::to_string(b); };
+    return con_aggiunte(
+        t,
+        {"ramo=" + punto(x, y) + "," + punto(qx, qy), "ramo=" + punto(qx - 300, qy) + "," + punto(qx, qy),
+         "ramo=" + punto(qx, qy - 300) + "," + punto(qx, qy),
+         "ramo=" + punto(qx, qy) + "," + punto(qx + 300, qy + 300)},
+        {"testo=" + punto((x + qx) / 2 + 12, (y + qy) / 2 - 14) + ",400",
+         "testo=" + punto(qx - 160, qy - 14) + ",100", "testo=" + punto(qx + 12, qy - 150) + ",100",
+         "testo=" + punto(qx + 140, qy + 136) + ",150", "testo=" + punto(qx - 330, qy - 18) + ",H=106",
+         "testo=" + punto(qx - 30, qy - 318) + ",H=105"});
 }
 
 // The shipped two-ring aqueduct with a pipe from its inlet's corner (300,300) to node P at
@@ -155,9 +177,18 @@ TEST_F(PercorsiContinui, TreIngressiComeNewton) {
         {"pompa sul tubo", rete_tre_ingressi("testo=-588,1000,P=30"), ok},
         {"senza tubo cieco", rete_tre_ingressi("", false), ok},
         {"coppia al nodo di un altro ingresso, anello",
-         rete_coppia_su_ingresso(
-             {"ramo=0,0,1000,0", "ramo=1000,0,1000,800", "ramo=1000,800,0,800", "ramo=0,800,0,0"},
-             {"testo=490,-14,400", "testo=1012,400,400", "testo=490,786,400", "testo=12,400,400"}, 800),
+         rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), ok},
+        {"due coppie, agli angoli opposti di A e B",
+         con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), 1000, 800, 1500, 1300),
+         ok},
+        {"due coppie, agli angoli vicini di A e B",
+         con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800, true), 0, 800, -500,
+                    1300),
+         ok},
+        {"tre coppie, la terza all'angolo di un'utenza",
+         con_coppia(con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), 1000, 800,
+                               1500, 1300),
+                    0, 800, -500, 1300),
          ok},
         {"coppia al nodo di un altro ingresso, griglia",
          rete_coppia_su_ingresso(
