@@ -219,23 +219,46 @@ std::string testo_linea(std::uint16_t n) {
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
-// Whether branch ramo, beside which text n lies, has its length from another text: a length
-// there, or a length for every branch.
-bool lunghezza_da_altro_testo(std::uint16_t n, std::int32_t ramo) {
-    for (std::uint16_t m = 1; m <= num_testi; ++m) {
-        if (m == n) continue;
-        const std::string altro = testi[m].str();
-        const riga_linguaggio* riga = nullptr;
-        bool libero = false;
-        std::string resto;
-        if (!campo_del_testo(altro, riga, libero, resto) || libero) continue;
-        if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) return true;
-        if (riga == &riga_lunghezza && leggi_testo_ramo(altro, parametro).genere == testo_ramo::lunghezza &&
-            cerca_ramo_punto(testi_x[m], testi_y[m]) == ramo)
-            return true;
+// The branches that have their length from a text, and whether a length is given for every
+// branch: read from all the texts on the first question and kept, since the texts, the branches
+// and the parameters stay as they are while the texts are checked.
+class lunghezze_dei_testi {
+public:
+    // Whether branch ramo has its length from a text. The text that asks is no length and no
+    // length for every branch, so it never answers for itself.
+    bool del_ramo(std::int32_t ramo) {
+        if (!letto_) leggi();
+        return per_ogni_ramo_ || (ramo > 0 && static_cast<std::size_t>(ramo) < rami_.size() &&
+                                  rami_[static_cast<std::size_t>(ramo)]);
     }
-    return false;
-}
+
+private:
+    void leggi() {
+        letto_ = true;
+        for (std::uint16_t m = 1; m <= num_testi; ++m) {
+            const std::string testo = testi[m].str();
+            const riga_linguaggio* riga = nullptr;
+            bool libero = false;
+            std::string resto;
+            if (!campo_del_testo(testo, riga, libero, resto) || libero) continue;
+            if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) {
+                per_ogni_ramo_ = true;
+                return;
+            }
+            if (riga != &riga_lunghezza || leggi_testo_ramo(testo, parametro).genere != testo_ramo::lunghezza)
+                continue;
+            const std::int32_t ramo = cerca_ramo_punto(testi_x[m], testi_y[m]);
+            if (ramo <= 0) continue;
+            const auto r = static_cast<std::size_t>(ramo);
+            if (rami_.size() <= r) rami_.resize(r + 1);
+            rami_[r] = true;
+        }
+    }
+
+    bool letto_ = false;
+    bool per_ogni_ramo_ = false;
+    std::vector<bool> rami_;
+};
 
 // The units a length may be typed with: a length is typed in metres, without its unit.
 constexpr std::string_view unita_lunghezza[] = {"M", "MT", "ML", "METRI", "METRO", "CM", "MM"};
@@ -254,9 +277,8 @@ std::optional<bool> lunghezza_con_unita(std::string_view t) {
     return std::nullopt;
 }
 
-}  // namespace
-
-bool valori_testo_validi(std::uint16_t n, bool nomina) {
+// The check of text n; lunghezze is shared by the texts of one check.
+bool valori_del_testo(std::uint16_t n, bool nomina, lunghezze_dei_testi& lunghezze) {
     const std::string t = testi[n].str();
     const riga_linguaggio* riga = nullptr;
     bool libero = false;
@@ -272,9 +294,10 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
             genere != testo_ramo::malformato)
             return true;
         const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
-        const bool altra = ramo != 0 && (rete_scarichi() || lunghezza_da_altro_testo(n, ramo));
+        // whether the branch has its length from another text: asked only where it decides
+        const auto altra = [&] { return ramo != 0 && (rete_scarichi() || lunghezze.del_ramo(ramo)); };
         if (!con_virgola_decimale(t) &&
-            (genere == testo_ramo::nota || ramo == 0 || (genere == testo_ramo::nota_con_spazi && altra))) {
+            (genere == testo_ramo::nota || ramo == 0 || (genere == testo_ramo::nota_con_spazi && altra()))) {
             scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
                                                 {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;
@@ -284,7 +307,7 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
             const auto con_unita = lunghezza_con_unita(t);
             // where the branch has its length elsewhere the text may be a note: the line says how
             // one is written, unless it is a number with a decimal comma
-            const bool consiglio = altra && !con_virgola_decimale(t) && !con_unita.value_or(false);
+            const bool consiglio = !con_virgola_decimale(t) && !con_unita.value_or(false) && altra();
             const std::string nota = consiglio ? " (per una nota scrivere % davanti)" : "";
             const std::string nota_breve = consiglio ? " (nota: % davanti)" : "";
             if (con_unita) {
@@ -337,6 +360,13 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
         segnala_errore_testo(n, riga_del_testo(t, parti, parti));
     }
     return false;
+}
+
+}  // namespace
+
+bool valori_testo_validi(std::uint16_t n, bool nomina) {
+    lunghezze_dei_testi lunghezze;
+    return valori_del_testo(n, nomina, lunghezze);
 }
 
 namespace {
@@ -845,8 +875,9 @@ bool controlla_valori_comandi() {
         parametri_visti[k] = v.genere != genere_campo::numero ? 1 : std::isfinite(v.valore) ? v.valore : 0;
     }
     bool validi = true;
+    lunghezze_dei_testi lunghezze;
     for (std::uint16_t n = 1; n <= num_testi; ++n)
-        if (!valori_testo_validi(n)) validi = false;
+        if (!valori_del_testo(n, true, lunghezze)) validi = false;
     const auto proprio_del_riscaldamento = [](const dato_generale& d) {
         return std::any_of(std::begin(dati_riscaldamento), std::end(dati_riscaldamento),
                            [&](const dato_generale& r) { return r.campo == d.campo; });
@@ -904,9 +935,11 @@ bool controlla_valori_tipo_finale() {
                             [](const campo_comando& c) { return c.archivio != archivio_codice::nessuno; }));
     };
     bool validi = true;
+    lunghezze_dei_testi lunghezze;
     // a text its reader already named is refused without a second line
     for (std::uint16_t n = 1; n <= num_testi; ++n)
-        if (testi_marcati[n] == 0 && con_archivio(n) && !valori_testo_validi(n, testi_errore[n] == 0)) validi = false;
+        if (testi_marcati[n] == 0 && con_archivio(n) && !valori_del_testo(n, testi_errore[n] == 0, lunghezze))
+            validi = false;
     if (!validi) scrivi_riga_rossa(riga_valori_non_ammessi);
     valori_rifiutati_nel_tipo_finale = !validi;
     return validi;

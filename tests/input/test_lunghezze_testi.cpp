@@ -211,3 +211,22 @@ TEST_F(LunghezzeTesti, NotaAccantoAUnoZeroResta) {
         return r.find("lunghezza non definita nel ramo 1") != std::string::npos;
     })) << testing::PrintToString(righe);
 }
+
+// In one check each text asks about its own branch: beside branch 1, which keeps its length, a
+// note with a blank is a note and a mistyped length gets the hint; beside branch 2, whose only
+// length is replaced, the same texts are refused without it.
+TEST_F(LunghezzeTesti, OgniTestoChiedeDelSuoRamo) {
+    std::string s = con_sostituzione("irrigazione.rete", "testo=212,200,8", "testo=212,200,2 rubinetti");
+    for (const char* t : {"90,286,2 rubinetti", "90,286,4O", "212,200,4O"}) s = con_testo_in(s, t);
+    const auto righe = calcola(s);
+    EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: 2 RUBINETTI"))
+        << testing::PrintToString(righe);
+    EXPECT_TRUE(rossa_che_finisce("linea    1 numero non valido: 4O" + come_nota));
+    EXPECT_TRUE(rossa_che_finisce("linea    2 numero non valido: 4O"));
+    EXPECT_TRUE(rossa_che_finisce("linea    2 numero non valido: 2 RUBINETTI"));
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_FALSE(std::any_of(rosse.begin(), rosse.end(), [](const std::string& r) {
+        return r.find("linea    1 numero non valido: 2 RUBINETTI") != std::string::npos;
+    })) << testing::PrintToString(rosse);
+    EXPECT_TRUE(contiene(righe, non_eseguito));
+}

@@ -15,6 +15,7 @@
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/stato_vista.h"
+#include "base/tabulato.h"
 #include "base/tasti_virtuali.h"
 #include "cad/supercad.h"
 #include "calc/driver/casi_calcolo.h"
@@ -45,6 +46,8 @@ protected:
         num_tubi_salvato = num_tubi;
         tipo_salvato = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 2;
+        // the figures of a calculation, not the stop of one an earlier test ran
+        calcolo_senza_risultati = 0;
     }
     void TearDown() override {
         for (int d = 1; d <= 3; ++d) imposta_tela_dispositivo(d, nullptr);
