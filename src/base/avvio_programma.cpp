@@ -114,9 +114,8 @@ void controlla_pagine_distribuite(const std::filesystem::path& percorso, const t
 
 void leggi_progetti_txt(const std::filesystem::path& percorso) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
-                                          ec))
-    {
+    if (!std::filesystem::is_regular_file(
+            risolvi_file_dati(percorso.parent_path(), percorso.filename().string()), ec)) {
         // without the shipped copy either, the folder itself is likely not the program's
         const std::filesystem::path cartella = percorso.parent_path();
         const bool distribuito = std::filesystem::is_regular_file(
@@ -154,8 +153,8 @@ void leggi_stringhe(const std::filesystem::path& percorso) {
         throw errore_file_incompleto(percorso, static_cast<std::size_t>(ultima));
     if (etichette > numero_opzioni) {
         const int riga = inizio_sezioni_stringhe[sezione_etichette_opzioni] + numero_opzioni;
-        throw errore_righe_in_piu(percorso, static_cast<std::size_t>(riga - 1), static_cast<std::size_t>(riga),
-                                  righe_stringhe[riga].str());
+        throw errore_righe_in_piu(percorso, static_cast<std::size_t>(riga - 1),
+                                  static_cast<std::size_t>(riga), righe_stringhe[riga].str());
     }
 }
 
@@ -232,7 +231,8 @@ bool metti_copia_distribuita(const std::filesystem::path& percorso, const std::f
     const std::filesystem::path cartella = danneggiato.parent_path();
     const std::string nome = danneggiato.filename().string();
     if (cartella != percorso.parent_path()) return false;
-    const std::filesystem::path distribuito = copia_distribuita(cartella.parent_path(), cartella.filename(), nome);
+    const std::filesystem::path distribuito =
+        copia_distribuita(cartella.parent_path(), cartella.filename(), nome);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(distribuito, ec)) return false;
     const std::filesystem::path utente = risolvi_file_dati(cartella, nome);
@@ -245,8 +245,10 @@ bool metti_copia_distribuita(const std::filesystem::path& percorso, const std::f
     }
     if (!ec) std::filesystem::copy_file(distribuito, utente, ec);
     if (!ec) {
-        r.esito = "Il programma parte con la copia distribuita di " + nome +
-                  (r.da_parte.empty() ? "." : "; il file modificato è conservato come " + r.da_parte.string() + ".");
+        r.esito =
+            "Il programma parte con la copia distribuita di " + nome +
+            (r.da_parte.empty() ? "."
+                                : "; il file modificato è conservato come " + r.da_parte.string() + ".");
     } else {
         if (!r.da_parte.empty() && std::filesystem::exists(r.da_parte) && !std::filesystem::exists(utente))
             std::filesystem::rename(r.da_parte, utente, ec);
@@ -311,7 +313,8 @@ bool leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem:
     std::filesystem::path da_leggere = percorso;
     std::vector<ripresa> fatte;
     auto avvisa = [&] {
-        for (const ripresa& r : fatte) ui().messaggio(tipo_messaggio::avvertimento, r.motivo + "\n" + r.esito);
+        for (const ripresa& r : fatte)
+            ui().messaggio(tipo_messaggio::avvertimento, r.motivo + "\n" + r.esito);
     };
     // a shipped copy that cannot be read either is no cure
     auto riprendi = [&](const std::filesystem::path& danneggiato, const std::string& motivo) {

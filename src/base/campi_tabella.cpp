@@ -60,7 +60,8 @@ std::string negativo_in_campo(double x, const std::string& positivo, int w) {
         const int posto = prima > punto ? static_cast<int>(prima - punto) : 0;
         for (int k = decimali - 1; k >= posto; --k) {
             const std::string t = str_reale(x, 0, k);
-            if (t.size() <= spazio && t.find_first_of("123456789") != std::string::npos) return a_destra(t, w);
+            if (t.size() <= spazio && t.find_first_of("123456789") != std::string::npos)
+                return a_destra(t, w);
         }
     }
     int figure = 0;
@@ -229,7 +230,8 @@ std::vector<std::string> note_testi_tagliati() {
         if (!v.scritto) continue;
         const std::string nota = inizio_nota(v.campo, v.segno);
         // a note is a listing line: a text that would not fit beside its mark goes on the next
-        if (utf8_lunghezza(nota) + 1 + utf8_lunghezza(v.intero) > static_cast<std::size_t>(stringa::capacita)) {
+        if (utf8_lunghezza(nota) + 1 + utf8_lunghezza(v.intero) >
+            static_cast<std::size_t>(stringa::capacita)) {
             note.push_back(nota);
             note.push_back(v.intero);
         } else {

@@ -129,8 +129,8 @@ void tfile_testo_archivi::apri_lettura() {
         for (const char c : righe[n])
             if (byte_di_controllo(c))
                 throw errore_archivio_illeggibile(
-                    percorso_, "Il file " + percorso_.string() + " non si legge: alla riga " + std::to_string(n + 1) +
-                                   " c'è un carattere di controllo (codice " +
+                    percorso_, "Il file " + percorso_.string() + " non si legge: alla riga " +
+                                   std::to_string(n + 1) + " c'è un carattere di controllo (codice " +
                                    std::to_string(static_cast<unsigned char>(c)) +
                                    ") che un file di testo non ha: il file è danneggiato.");
     righe_ = std::move(righe);
@@ -147,12 +147,13 @@ void tfile_testo_archivi::apri_scrittura() {
     if (nota != contenuti_noti().end()) {
         const auto attuale = impronta_su_disco(effettivo_);
         if (attuale && *attuale != nota->second)
-            throw errore_file("Il file " + percorso_.string() +
-                              " è stato cambiato da un'altra sessione del programma dopo che questa lo ha "
-                              "letto: la modifica non è stata scritta, per non cancellare quella dell'altra "
-                              "sessione. Il lavoro di questa sessione si conserva salvandolo con un altro "
-                              "nome (un progetto o un disegno); la modifica di un archivio si ripete sui dati "
-                              "aggiornati chiudendo e riaprendo il programma.");
+            throw errore_file(
+                "Il file " + percorso_.string() +
+                " è stato cambiato da un'altra sessione del programma dopo che questa lo ha "
+                "letto: la modifica non è stata scritta, per non cancellare quella dell'altra "
+                "sessione. Il lavoro di questa sessione si conserva salvandolo con un altro "
+                "nome (un progetto o un disegno); la modifica di un archivio si ripete sui dati "
+                "aggiornati chiudendo e riaprendo il programma.");
     }
     scrittura_ = std::make_unique<scrittura_sicura>(effettivo_, percorso_.string());
     scritto_.clear();
@@ -292,14 +293,15 @@ std::vector<double> leggi_valori_riga(int n) {
         const std::size_t virgola = resto.find(',');
         const auto v = idraven::leggi_reale(resto.substr(0, virgola));
         if (!v || static_cast<int>(valori.size()) == n)
-            throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
-                                       atteso);
+            throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
+                                       riga.str(), atteso);
         valori.push_back(*v);
         if (virgola == std::string_view::npos) break;
         resto.remove_prefix(virgola + 1);
     }
     if (static_cast<int>(valori.size()) != n)
-        throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(), atteso);
+        throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
+                                   riga.str(), atteso);
     return valori;
 }
 
@@ -328,8 +330,8 @@ stringa leggi_stringa() { return file_testo_archivi.leggi_riga(); }
 stringa leggi_testo(const std::string& atteso) {
     stringa riga = file_testo_archivi.leggi_riga();
     if (riga_bianca(riga.vista()))
-        throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
-                                   atteso);
+        throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
+                                   riga.str(), atteso);
     return riga;
 }
 
@@ -480,14 +482,15 @@ errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso
 errore_righe_in_piu::errore_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe_formato,
                                          std::size_t riga, const std::string& testo_riga)
     : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
-                                                std::to_string(riga) + " c'è \"" + testo_riga + "\", oltre le " +
-                                                std::to_string(righe_formato) +
+                                                std::to_string(riga) + " c'è \"" + testo_riga +
+                                                "\", oltre le " + std::to_string(righe_formato) +
                                                 " righe che il file deve avere: una riga vuota o in più fra "
                                                 "quelle sposta tutte le righe che la seguono.") {}
 
 errore_file_incompleto::errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file)
     : errore_fine_file(righe_file == 0
-                           ? "Il file " + percorso.string() + " è vuoto: non ha nessuno dei dati che deve avere."
+                           ? "Il file " + percorso.string() +
+                                 " è vuoto: non ha nessuno dei dati che deve avere."
                            : "Il file " + percorso.string() + " è incompleto! Finisce alla riga " +
                                  std::to_string(righe_file) + ", prima di tutti i dati che deve avere."),
       file_nominato(percorso) {}

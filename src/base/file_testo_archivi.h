@@ -203,8 +203,8 @@ public:
 // line and what is there.
 class errore_riga_archivio : public errore_archivio_illeggibile {
 public:
-    errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga, const std::string& testo_riga,
-                         const std::string& atteso = "un numero");
+    errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga,
+                         const std::string& testo_riga, const std::string& atteso = "un numero");
 };
 
 // A line holding nothing but blanks and tabs: the one test of a blank line for every reader.

@@ -255,8 +255,8 @@ void disegna_grafico_xy() {
         std::string etichetta = str_reale(d.minimo + i * d.passo, 6, decimali_valori(d));
         etichetta.erase(0, etichetta.find_first_not_of(' '));
         const int larga_etichetta = larghezza_testo_grafico(etichetta, 8);
-        scrivi_testo_carattere(etichetta, std::max(0.0, ml - 1.125 * tl - larga_etichetta), Y(y - alto8 / 2.0),
-                               8, colori::nero);
+        scrivi_testo_carattere(etichetta, std::max(0.0, ml - 1.125 * tl - larga_etichetta),
+                               Y(y - alto8 / 2.0), 8, colori::nero);
     }
 
     scrivi_testo_carattere(d.etichetta_y.str(), ml + alto12, Y(alto12), 12, colori::nero);

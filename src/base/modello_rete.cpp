@@ -285,10 +285,12 @@ void costruisci_indici_utenze() {
     for (std::int32_t u = 1; u <= n; ++u) {
         const tutenza& t = utenze[u];
         if (t.ramo >= 0 && t.ramo <= max_rami) indici.ultima_per_ramo[t.ramo] = u;
-        if (t.nodo >= 0 && t.nodo <= max_nodi && indici.prima_per_nodo[t.nodo] == 0) indici.prima_per_nodo[t.nodo] = u;
+        if (t.nodo >= 0 && t.nodo <= max_nodi && indici.prima_per_nodo[t.nodo] == 0)
+            indici.prima_per_nodo[t.nodo] = u;
         indici.prima_stesso_erogatore[u] = u;
         if (t.comando < 1) continue;
-        const std::int64_t chiave = (static_cast<std::int64_t>(t.nodo) << 32) ^ static_cast<std::uint32_t>(t.comando);
+        const std::int64_t chiave =
+            (static_cast<std::int64_t>(t.nodo) << 32) ^ static_cast<std::uint32_t>(t.comando);
         auto [it, nuovo] = ultima_per_erogatore.try_emplace(chiave, u);
         if (!nuovo) {
             indici.seguente_stesso_erogatore[it->second] = u;
@@ -337,7 +339,8 @@ T verificata(T dalle_tabelle, [[maybe_unused]] F scansione) {
 #ifndef NDEBUG
     const T atteso = scansione();
     bool uguali = dalle_tabelle == atteso;
-    if constexpr (std::is_floating_point_v<T>) uguali = uguali || (std::isnan(dalle_tabelle) && std::isnan(atteso));
+    if constexpr (std::is_floating_point_v<T>)
+        uguali = uguali || (std::isnan(dalle_tabelle) && std::isnan(atteso));
     if (!uguali)
         throw std::logic_error("tabelle delle utenze non aggiornate: manca utenze_cambiate()");
 #endif

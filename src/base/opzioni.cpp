@@ -364,7 +364,8 @@ void scrivi_detentori_serie(const std::filesystem::path& percorso) {
 
 void leggi_uni806(const std::filesystem::path& percorso) {
     leggi_file_completo(percorso, [] {
-        for (int i = 1; i <= righe_uni806; ++i) nomi_serie_uni806[i] = leggi_testo("il nome di una serie di tubi");
+        for (int i = 1; i <= righe_uni806; ++i)
+            nomi_serie_uni806[i] = leggi_testo("il nome di una serie di tubi");
     });
 }
 
@@ -376,7 +377,8 @@ void leggi_parole_chiave(const std::filesystem::path& percorso) {
 
 void leggi_spiegazioni_comandi(const std::filesystem::path& percorso) {
     leggi_file_completo(percorso, [] {
-        for (int c = 0; c <= numero_parole_chiave; ++c) spiegazioni_comandi[c] = leggi_testo("una riga di testo");
+        for (int c = 0; c <= numero_parole_chiave; ++c)
+            spiegazioni_comandi[c] = leggi_testo("una riga di testo");
     });
 }
 

@@ -75,8 +75,8 @@ void interrompi_calcolo(std::string_view riga) {
 std::string tabella_incompleta;
 
 void tabella_report_piena(std::string_view tabella, int capacita) {
-    const std::string riga =
-        "tabella " + std::string(tabella) + " piena: oltre " + std::to_string(capacita) + ", tabella incompleta";
+    const std::string riga = "tabella " + std::string(tabella) + " piena: oltre " + std::to_string(capacita) +
+                             ", tabella incompleta";
     if (stop_calcolo == 0) {
         scrivi_riga_rossa(riga);
         scrivi_riga_tabulato("i risultati calcolati sopra restano validi");
@@ -134,7 +134,8 @@ void registra_errore(std::string_view testo) {
     if (num_log_errori <= righe)
         log_errori[num_log_errori] = testo;
     else
-        log_errori[righe] = "altri " + std::to_string(num_log_errori - righe + 1) + " errori registrati non elencati";
+        log_errori[righe] =
+            "altri " + std::to_string(num_log_errori - righe + 1) + " errori registrati non elencati";
 }
 
 int righe_log_errori() { return std::min<int>(num_log_errori, capacita_log_errori); }

@@ -4,6 +4,8 @@
 
 namespace idraven {
 
-void scrivi_riga_finestra_testo(std::string_view testo) { finestre().riga_finestra_testo(std::string(testo)); }
+void scrivi_riga_finestra_testo(std::string_view testo) {
+    finestre().riga_finestra_testo(std::string(testo));
+}
 
 }  // namespace idraven

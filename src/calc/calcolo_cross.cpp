@@ -627,7 +627,8 @@ void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liber
     std::vector<std::pair<int, double>> colonna;
     const auto aggiungi = [&](int i, double fattore) {
         const auto [da, a] = passi_di(i);
-        for (std::size_t k = da; k < a; ++k) colonna.emplace_back(s.passi[k].ramo, fattore * s.passi[k].segno);
+        for (std::size_t k = da; k < a; ++k)
+            colonna.emplace_back(s.passi[k].ramo, fattore * s.passi[k].segno);
         const int g = s.gruppo[static_cast<std::size_t>(liberi[static_cast<std::size_t>(i)])];
         if (g >= 0) colonna.emplace_back(righe_rami + g, fattore);
     };
@@ -644,7 +645,8 @@ void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liber
         }
         righe[static_cast<std::size_t>(righe_percorsi + i)].emplace_back(i, 1.0);
         if (f.padre[static_cast<std::size_t>(i)] >= 0)
-            righe[static_cast<std::size_t>(righe_percorsi + f.padre[static_cast<std::size_t>(i)])].emplace_back(i, -1.0);
+            righe[static_cast<std::size_t>(righe_percorsi + f.padre[static_cast<std::size_t>(i)])]
+                .emplace_back(i, -1.0);
     }
 
     // each row names a column at most once (the steps are merged above; a path's row holds
@@ -655,12 +657,14 @@ void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liber
     std::vector<std::size_t> inizio_col(static_cast<std::size_t>(n) + 1, 0);
     for (const auto& r : righe)
         for (const auto& [a, ca] : r) ++inizio_col[static_cast<std::size_t>(a) + 1];
-    for (int c = 0; c < n; ++c) inizio_col[static_cast<std::size_t>(c) + 1] += inizio_col[static_cast<std::size_t>(c)];
+    for (int c = 0; c < n; ++c)
+        inizio_col[static_cast<std::size_t>(c) + 1] += inizio_col[static_cast<std::size_t>(c)];
     std::vector<int> righe_col(inizio_col.back());
     {
         std::vector<std::size_t> libero(inizio_col.begin(), inizio_col.end() - 1);
         for (std::size_t r = 0; r < righe.size(); ++r)
-            for (const auto& [a, ca] : righe[r]) righe_col[libero[static_cast<std::size_t>(a)]++] = static_cast<int>(r);
+            for (const auto& [a, ca] : righe[r])
+                righe_col[libero[static_cast<std::size_t>(a)]++] = static_cast<int>(r);
     }
     std::vector<int> visto(static_cast<std::size_t>(n), -1), interni_col;
     std::vector<int> esterni_v(static_cast<std::size_t>(n) + 1, 0);
@@ -674,7 +678,8 @@ void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liber
         della_colonna.clear();
         visto[static_cast<std::size_t>(b)] = b;
         interni_col.push_back(b);
-        for (std::size_t k = inizio_col[static_cast<std::size_t>(b)]; k < inizio_col[static_cast<std::size_t>(b) + 1]; ++k) {
+        for (std::size_t k = inizio_col[static_cast<std::size_t>(b)];
+             k < inizio_col[static_cast<std::size_t>(b) + 1]; ++k) {
             const int r = righe_col[k];
             const auto& riga = righe[static_cast<std::size_t>(r)];
             double cb = 0;
@@ -713,8 +718,8 @@ void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liber
 // refined on J until the residual is within `obiettivo` (squared norm). False, with x
 // untouched, where the factor cannot be trusted: not positive, or a residual that does not
 // fall fast.
-bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi, const std::vector<double>& d_jj,
-                             double obiettivo, std::vector<double>& x) {
+bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi,
+                             const std::vector<double>& d_jj, double obiettivo, std::vector<double>& x) {
     constexpr double eps = 1e-8;
     fattore_percorsi& f = *s.fattore;
     const double inizio = cpu_thread();
@@ -736,9 +741,10 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
     std::fill(valori, valori + f.jp.nonZeros(), 0.0);
     for (const auto& c : f.contributi) {
         const std::size_t r = static_cast<std::size_t>(c.riga);
-        const double peso = r < righe_rami       ? s.pendenza[r]
-                            : r < righe_percorsi ? s.terminale[r - righe_rami]
-                                                 : eps * d_jj[static_cast<std::size_t>(liberi[r - righe_percorsi])];
+        const double peso = r < righe_rami ? s.pendenza[r]
+                            : r < righe_percorsi
+                                ? s.terminale[r - righe_rami]
+                                : eps * d_jj[static_cast<std::size_t>(liberi[r - righe_percorsi])];
         valori[c.valore] += peso * c.coef;
     }
     f.ldlt.factorize(f.jp);
@@ -763,15 +769,17 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
     for (int passo = 0; passo < 12; ++passo) {
         for (std::size_t i = 0; i < n; ++i) {
             const int p = f.padre[i];
-            b(static_cast<Eigen::Index>(i)) = res[static_cast<std::size_t>(liberi[i])] -
-                                               (p >= 0 ? res[static_cast<std::size_t>(liberi[static_cast<std::size_t>(p)])] : 0);
+            b(static_cast<Eigen::Index>(i)) =
+                res[static_cast<std::size_t>(liberi[i])] -
+                (p >= 0 ? res[static_cast<std::size_t>(liberi[static_cast<std::size_t>(p)])] : 0);
         }
         y = f.ldlt.solve(b);
         prova = soluzione;
         for (std::size_t i = 0; i < n; ++i) {
             const double yi = y(static_cast<Eigen::Index>(i));
             prova[static_cast<std::size_t>(liberi[i])] += yi;
-            if (f.padre[i] >= 0) prova[static_cast<std::size_t>(liberi[static_cast<std::size_t>(f.padre[i])])] -= yi;
+            if (f.padre[i] >= 0)
+                prova[static_cast<std::size_t>(liberi[static_cast<std::size_t>(f.padre[i])])] -= yi;
         }
         prodotto(s, prova, jx, f.per_ramo, f.per_gruppo);
         double norma = 0;
@@ -781,7 +789,9 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
         }
         if (!std::isfinite(norma) || !(norma < precedente)) break;
         soluzione.swap(prova);
-        for (const int i : liberi) res[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] - jx[static_cast<std::size_t>(i)];
+        for (const int i : liberi)
+            res[static_cast<std::size_t>(i)] =
+                s.r[static_cast<std::size_t>(i)] - jx[static_cast<std::size_t>(i)];
         const bool lenta = !(norma < 0.25 * precedente);
         precedente = norma;
         if (norma == 0 || lenta) break;
@@ -1140,7 +1150,8 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         }
         bool fermi = true;
         for (std::size_t b = 0; b < sistema.rami.size() && fermi; ++b)
-            fermi = std::fabs(variazione_rami[b]) <= errore_relativo_portate * std::fabs(rami[sistema.rami[b]].portata) + soglia;
+            fermi = std::fabs(variazione_rami[b]) <=
+                    errore_relativo_portate * std::fabs(rami[sistema.rami[b]].portata) + soglia;
         for (std::size_t g = 0; g < sistema.utenze.size() && fermi; ++g)
             fermi = std::fabs(variazione_utenze[g]) <=
                     errore_relativo_portate * std::fabs(utenze[sistema.utenze[g]].portata_utenza) + soglia;

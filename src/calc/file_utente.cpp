@@ -133,7 +133,8 @@ std::string riga_rifiuto(const std::string& motivo) { return motivo + ": discont
 }  // namespace
 
 void stampa_opzioni_utente() {
-    for (const std::string& riga : righe_file_utente(risolvi_file_dati(cartella_archivi, "opzioni_utente.txt")))
+    for (const std::string& riga :
+         righe_file_utente(risolvi_file_dati(cartella_archivi, "opzioni_utente.txt")))
         scrivi_riga_tabulato_testo(riga);
 }
 

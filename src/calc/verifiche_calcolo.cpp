@@ -192,7 +192,8 @@ std::vector<std::string> altre_cause_verdetto() {
     std::vector<std::string> righe;
     if (calcolo_convergente != 1) return righe;
     if (utenze_non_servite > 0 && verifiche_fallite > 0)
-        righe.push_back("@inoltre " + str_intero(verifiche_fallite) + " verifiche non superate: vedi report errori");
+        righe.push_back("@inoltre " + str_intero(verifiche_fallite) +
+                        " verifiche non superate: vedi report errori");
     const bool prima_altra = utenze_non_servite > 0 || verifiche_fallite > 0;
     // a table cut after the results is named even when the verdict gives another reason
     if (prima_altra && !tabella_incompleta.empty())
@@ -208,10 +209,12 @@ std::vector<std::string> altre_cause_verdetto() {
 std::string verdetto_verifiche() {
     if (verifiche_fallite > 0)
         return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
-    if (!tabella_incompleta.empty()) return "@tabella " + tabella_incompleta + " incompleta: vedi report errori";
+    if (!tabella_incompleta.empty())
+        return "@tabella " + tabella_incompleta + " incompleta: vedi report errori";
     // as in the iterated kinds, an error the data logged leaves a result not to be stood behind
     if (num_log_errori > 0)
-        return "@calcolo eseguito con " + str_intero(num_log_errori) + " errori registrati: vedi report errori";
+        return "@calcolo eseguito con " + str_intero(num_log_errori) +
+               " errori registrati: vedi report errori";
     return {};
 }
 
@@ -283,10 +286,10 @@ bool segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
     const std::string servita = ": servita in parte";
     if (!catalogo) {
         const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% della richiesta" + servita;
-        segnala_verifica_fallita(riga_utenza(
-            prefisso, u,
-            portata + " di " + str_reale(richiesta, 1, 3) + " (" + str_reale(100 * q / richiesta, 1, 1) + "%)" + servita,
-            breve));
+        segnala_verifica_fallita(riga_utenza(prefisso, u,
+                                             portata + " di " + str_reale(richiesta, 1, 3) + " (" +
+                                                 str_reale(100 * q / richiesta, 1, 1) + "%)" + servita,
+                                             breve));
         return true;
     }
     // the catalogue's own figure, or the share of it the user asks beside that figure; the share
@@ -294,14 +297,16 @@ bool segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
     const std::string record = str_reale(portata_catalogo_record(u), 1, 3);
     const std::string proprio = str_reale(minima, 1, 3);
     if (proprio == record) {
-        segnala_verifica_fallita(riga_utenza(prefisso, u, portata + " < catalogo " + record + servita,
-                                             " Q=" + str_reale(100 * q / minima, 1, 1) + "% del catalogo" + servita));
+        segnala_verifica_fallita(
+            riga_utenza(prefisso, u, portata + " < catalogo " + record + servita,
+                        " Q=" + str_reale(100 * q / minima, 1, 1) + "% del catalogo" + servita));
         return true;
     }
     const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% del minimo" + servita;
-    std::string riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + " (catalogo " + record + ")" + servita,
-                                   "");
-    if (riga == spazi_singoli(prefisso + nome_utenza(u))) riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + servita, breve);
+    std::string riga = riga_utenza(
+        prefisso, u, portata + " < minimo " + proprio + " (catalogo " + record + ")" + servita, "");
+    if (riga == spazi_singoli(prefisso + nome_utenza(u)))
+        riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + servita, breve);
     segnala_verifica_fallita(riga);
     return true;
 }
@@ -320,7 +325,8 @@ esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double 
     // portata_trascurabile, a reversed one included) means the head there is not above the one
     // the user asks
     if (q > portata_trascurabile())
-        return segnala_servita_in_parte(prefisso, u, q, quota) ? esito_utenza::in_parte : esito_utenza::servita;
+        return segnala_servita_in_parte(prefisso, u, q, quota) ? esito_utenza::in_parte
+                                                               : esito_utenza::servita;
     const std::string resto = " Q=" + str_reale(q, 1, 3) + ": utenza non servita";
     const std::string riga = riga_utenza(prefisso, u, resto, resto);
     scrivi_riga_rossa(riga);

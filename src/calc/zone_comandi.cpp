@@ -50,7 +50,8 @@ std::string_view chiave_comando(std::int16_t tipo) {
 // The drawing text a record was read from: at its point and beginning with its key; 0 none.
 std::uint16_t testo_del_comando(const tcomando_rete& c, std::string_view chiave) {
     for (std::uint16_t n = 1; n <= num_testi; ++n)
-        if (testi_x[n] == c.x && testi_y[n] == c.y && maiuscolo_testo(testi[n].vista()).starts_with(chiave)) return n;
+        if (testi_x[n] == c.x && testi_y[n] == c.y && maiuscolo_testo(testi[n].vista()).starts_with(chiave))
+            return n;
     return 0;
 }
 
@@ -122,8 +123,8 @@ void analizza_comandi_serie(std::uint8_t /*stampa*/, std::int16_t tipo) {
         if (tipo != 4 && (v < 0 || v > 255)) {
             const std::string motivo = "serie fuori dai limiti 0..255";
             const std::uint16_t n = testo_del_comando(c, chiave_comando(tipo));
-            const std::string testo =
-                n != 0 ? std::string(testi[n].vista()) : std::string(chiave_comando(tipo)) + std::to_string(v);
+            const std::string testo = n != 0 ? std::string(testi[n].vista())
+                                             : std::string(chiave_comando(tipo)) + std::to_string(v);
             scrivi_riga_rossa(testo_ignorato(n, testo, motivo + ", ramo " + std::to_string(r), motivo));
             stop_calcolo = 1;
             continue;

@@ -62,8 +62,8 @@ int rami_del_percorso(const tpercorso& p) { return std::clamp<int>(p.num_rami, 0
 // report (the short wording drops the radiator code).
 void segnala_radiatore(std::int32_t u, const std::string& esito) {
     const std::string nome = nome_utenza(u);
-    segnala_verifica_fallita(
-        voce_report(nome + " radiatore cod=" + str_intero(utenze[u].codice) + esito, spazi_singoli(nome) + esito));
+    segnala_verifica_fallita(voce_report(nome + " radiatore cod=" + str_intero(utenze[u].codice) + esito,
+                                         spazi_singoli(nome) + esito));
 }
 
 // A radiator of a verification that gives the room nothing: fed with water at t no warmer

@@ -503,7 +503,9 @@ void tabella_perdite_darcy() {
         const bool sezione = ramo_con_sezione_canale(b);
         const std::string ignota = "----";
         riga_campi c(campi);
-        c.intero(b).testo_destra(cifre_in_campo(q, 8, 4)).testo_destra(sezione ? ignota : cifre_in_campo(d, 8, 4));
+        c.intero(b)
+            .testo_destra(cifre_in_campo(q, 8, 4))
+            .testo_destra(sezione ? ignota : cifre_in_campo(d, 8, 4));
         c.numero(lunghezza, 3).testo_destra(cella_velocita_ramo(b, v, 8));
         c.testo_destra(sezione ? ignota : cifre_in_campo(e_d * 1000, 8, 3));
         c.testo_destra(sezione ? ignota : str_reale(re, 10, 0));

@@ -122,7 +122,8 @@ void scrivi_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::
 stringa testo_equazione_ventilatore(std::int32_t codice, int tipo, std::int32_t n) {
     carica_ventilatore(codice);
     if (n >= 2) return stringa();
-    if (tipo == 0) return testo_coefficienti(" P[Pa]=", ventilatore_corrente.pressione);  // fan pressure in Pa
+    if (tipo == 0)
+        return testo_coefficienti(" P[Pa]=", ventilatore_corrente.pressione);  // fan pressure in Pa
     if (tipo == 3 && ventilatore_con_rendimento())
         return testo_coefficienti("REND%=", ventilatore_corrente.rendimento);
     return stringa();

@@ -38,7 +38,8 @@ stringa testo_polinomio(std::int32_t codice, int tipo);
 // one pump), 3 the efficiency, 4 the required NPSH. A curve the pump lacks gives "". The
 // heads of kinds 0..2 are multiplied by `scala` (metres of the pumped liquid to metres of
 // water column).
-stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s, double scala = 1);
+stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s,
+                              double scala = 1);
 // The same text written as a line of the listing.
 void scrivi_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s, double scala = 1);
 // Loads fan `codice`; kind 0 its pressure curve, kind 3 its efficiency curve. A fan without

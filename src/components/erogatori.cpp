@@ -122,7 +122,9 @@ double tirrigatore::perdita(double portata) const {
 double tirrigatore::lancio(double portata) const { return portata > 0 ? al * potenza(portata, bl) : 0; }
 
 namespace {
-bool tra_i_letti(long long codice, int letti) { return codice >= 1 && codice <= std::min(letti, max_erogatori); }
+bool tra_i_letti(long long codice, int letti) {
+    return codice >= 1 && codice <= std::min(letti, max_erogatori);
+}
 }  // namespace
 
 bool idrante_in_archivio(long long codice) { return tra_i_letti(codice, num_idranti); }

@@ -56,7 +56,8 @@ void leggi_fluidi(const std::filesystem::path& percorso) {
         f.nome = archivio::leggi_stringa();
         f.viscosita = archivio::leggi_reale(viscosita_fluido_minima, viscosita_fluido_massima,
                                             "la viscosità cinematica in cSt");
-        f.densita = archivio::leggi_reale(densita_fluido_minima, densita_fluido_massima, "la massa volumica in kg/mc");
+        f.densita = archivio::leggi_reale(densita_fluido_minima, densita_fluido_massima,
+                                          "la massa volumica in kg/mc");
         f.pci = archivio::leggi_reale(0, pci_fluido_massimo, "il potere calorifico in kJ/mc");
         f.formula = static_cast<std::uint8_t>(
             archivio::leggi_intero(1, numero_formule_fluido, "il numero della formula delle perdite"));

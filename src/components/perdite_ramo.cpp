@@ -204,7 +204,8 @@ double calcola_perdita_ramo(std::int32_t ramo) {
             pompe_ramo += pressione_ventilatore(q);
         } else {
             pompa_corrente = pompe_impianto[i];
-            pompe_ramo += prevalenza_pompa_slot(i, rete_antincendio() ? 0.06 * q : q) * pascal_per_metro_liquido();
+            pompe_ramo +=
+                prevalenza_pompa_slot(i, rete_antincendio() ? 0.06 * q : q) * pascal_per_metro_liquido();
         }
     }
     r.perdita = totale - pompe_ramo;

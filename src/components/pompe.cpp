@@ -628,7 +628,8 @@ void disegna_grafico_pompa() {
                 return e > 0 ? e : std::numeric_limits<double>::quiet_NaN();
             },
             qa, qb, basso, alto);
-        const double e_lavoro = q > 0 && !da_archivio ? rendimento_pompa(portata_una_pompa(n, collegamento_pompe, q)) : 0;
+        const double e_lavoro =
+            q > 0 && !da_archivio ? rendimento_pompa(portata_una_pompa(n, collegamento_pompe, q)) : 0;
         const double e_lavoro2 = q2 > 0 ? rendimento_pompa(q2) : 0;
         for (double e : {e_lavoro, e_lavoro2}) {
             if (e > 0) {

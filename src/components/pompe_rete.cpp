@@ -134,10 +134,10 @@ std::string riga_fuori_range(const std::string& prefisso, int slot, double porta
     const std::string q = ": Q=" + togli_spazi(testo_valore_breve(portata));
     const std::string fine = togli_spazi(testo_valore_breve(oltre ? qhi : qlo));
     const std::string progetto = di_progetto ? " di progetto" : "";
-    return voce_report(
-        prefisso + macchina + q + " mc/h" + progetto + (oltre ? " oltre fine curva Q=" : " prima di inizio curva Q=") +
-            fine,
-        spazi_singoli(prefisso + macchina) + q + progetto + (oltre ? " > fine curva " : " < inizio curva ") + fine);
+    return voce_report(prefisso + macchina + q + " mc/h" + progetto +
+                           (oltre ? " oltre fine curva Q=" : " prima di inizio curva Q=") + fine,
+                       spazi_singoli(prefisso + macchina) + q + progetto +
+                           (oltre ? " > fine curva " : " < inizio curva ") + fine);
 }
 
 // A pump's branch without flow (outside a zone; a case whose users are all cut off, which
@@ -388,7 +388,8 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta, con
         else
             scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
         if (nominale == 1 && portate_nominali_stimate())
-            scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina + ": fa fede il punto reale");
+            scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina +
+                                 ": fa fede il punto reale");
         else if (nominale == 1)
             scrivi_riga_tabulato("Portata di progetto fuori range " + macchina + ": verifica al punto reale");
         else

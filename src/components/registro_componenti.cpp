@@ -83,8 +83,8 @@ void registra_componenti() {
         azzera_pompe_rete();
         sottrai_pompe_ramo = 1;
     });
-    registra_operazione(fase_registro::inizio_calcolo, "componenti: punto richiesto della pompa, passo delle portate",
-                        [] {
+    registra_operazione(fase_registro::inizio_calcolo,
+                        "componenti: punto richiesto della pompa, passo delle portate", [] {
                             punto_richiesto_pompa = {};
                             passo_portate_rami.clear();
                         });

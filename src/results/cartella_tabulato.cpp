@@ -568,7 +568,8 @@ void foglio_pompa(griglia_componente& g, std::int32_t codice) {
         } else if (potenza) {
             // efficiency from the hydraulic power; no value where the pump absorbs nothing
             const double assorbita = potenza_assorbita_pompa(q);
-            if (assorbita != 0) cella(g, r, 'C') = str_reale(100 * potenza_idraulica(q, prevalenza, false) / assorbita, 6, 1);
+            if (assorbita != 0)
+                cella(g, r, 'C') = str_reale(100 * potenza_idraulica(q, prevalenza, false) / assorbita, 6, 1);
         }
         if (npsh) cella(g, r, 'D') = str_reale(npsh_pompa(q), 6, 1);
         if (potenza) cella(g, r, 'E') = str_reale(potenza_assorbita_pompa(q), 6, 1);

@@ -460,7 +460,8 @@ void report_volume_acqua() {
     if (!(p <= taratura_massima_valvola_sicurezza)) {
         // a setting above any heating valve's (most likely typed in m of water) sizes no vessel
         segnala_verifica_fallita("valvola sicurezza" + str_reale(p, 6, 2) + " bar fuori campo 0.." +
-                                 str_reale(taratura_massima_valvola_sicurezza, 2, 0) + " bar: vaso non calcolato");
+                                 str_reale(taratura_massima_valvola_sicurezza, 2, 0) +
+                                 " bar: vaso non calcolato");
         return;
     }
     if (p > 0 && metri_acqua_per_bar * p > h) {

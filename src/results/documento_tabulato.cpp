@@ -59,7 +59,8 @@ intestazione_continuata titolo_continuato(int i, int ultima) {
         const int n = static_cast<int>(righe.size());
         if (n < 2 || righe.front() != testa || i + n - 1 > ultima) continue;
         bool uguali = true;
-        for (int k = 1; uguali && k < n; ++k) uguali = righe[static_cast<std::size_t>(k)] == righe_visore[i + k].str();
+        for (int k = 1; uguali && k < n; ++k)
+            uguali = righe[static_cast<std::size_t>(k)] == righe_visore[i + k].str();
         if (uguali) return {togli_percento(righe_visore[i]).str() + f, n};
     }
     return {togli_percento(righe_visore[i]).str(), 1};

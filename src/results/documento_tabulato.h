@@ -23,14 +23,13 @@ void esporta_word(const std::function<void(const std::string&)>& didascalia = {}
 // there is one), each non-empty line a paragraph in Courier New size 10 ("%" lines without
 // the mark, bold in the same size, so that title lines stand over their columns; a heading
 // continued on the next lines one title, whole: titolo_continuato), then the
-// project's pictures 1..n (file_immagine_progetto) as wide as the text. The file is the project file with ".docx" in place of its extension
-// (asked when the project has no file; cancelled: nothing is written); it is written
-// through a temporary file and opened with the desktop's default application. A file that
-// cannot be written is named in an error message ("Impossibile scrivere il file ..."); one
-// written that nothing opens gives " WORD non installato!" and where the file is. A
-// capture that is missing or cannot be read is left out, a line in its place saying so. `didascalia`,
-// when given, receives the captions of the output form ("lancio word..", then "opzioni
-// esportazione").
+// project's pictures 1..n (file_immagine_progetto) as wide as the text. The file is the project file with
+// ".docx" in place of its extension (asked when the project has no file; cancelled: nothing is written); it
+// is written through a temporary file and opened with the desktop's default application. A file that cannot
+// be written is named in an error message ("Impossibile scrivere il file ..."); one written that nothing
+// opens gives " WORD non installato!" and where the file is. A capture that is missing or cannot be read is
+// left out, a line in its place saying so. `didascalia`, when given, receives the captions of the output form
+// ("lancio word..", then "opzioni esportazione").
 void scrivi_documento_word(int n, const std::function<void(const std::string&)>& didascalia = {});
 
 // Line i of righe_visore.

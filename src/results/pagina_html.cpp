@@ -65,7 +65,8 @@ public:
                 // a heading continued on the next lines whole, as one
                 const intestazione_continuata titolo = titolo_continuato(i, b);
                 testo += "<b>";
-                testo += titolo.righe > 1 ? testo_html(titolo.testo) : testo_html(std::string_view(s).substr(1));
+                testo +=
+                    titolo.righe > 1 ? testo_html(titolo.testo) : testo_html(std::string_view(s).substr(1));
                 riga("</b>");
                 i += titolo.righe - 1;
             } else {
@@ -186,7 +187,8 @@ std::string testo_pagina_html(const std::string& progetto) {
         const std::string motivo = immagine_non_inseribile(k);
         if (!motivo.empty()) {
             p.riga("<p>immagine " + numero + " non inserita: il file " +
-                   testo_html(file_immagine_progetto(k).filename().string()) + " " + testo_html(motivo) + "</p>");
+                   testo_html(file_immagine_progetto(k).filename().string()) + " " + testo_html(motivo) +
+                   "</p>");
             continue;
         }
         p.riga("<IMG SRC=\"" + testo_html(url_relativo(nome_immagine_pagina(progetto, k))) +

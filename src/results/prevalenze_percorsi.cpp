@@ -172,8 +172,10 @@ void report_verifica_velocita() {
         righe.push_back(c.str());
         const std::string ramo = "ramo" + str_intero(i, 4) + " " + (aspirazione ? "aspirazione" : "mandata");
         if (!allarme_v.empty())
-            allarmi.emplace_back(ramo + " vel=" + str_reale(v, 1, 3) + " m/s: " + allarme_v, velocita_ramo_contata(i));
-        if (!allarme_j.empty()) allarmi.emplace_back(ramo + " J=" + str_reale(j, 1, 3) + " mmH2O/m: " + allarme_j, false);
+            allarmi.emplace_back(ramo + " vel=" + str_reale(v, 1, 3) + " m/s: " + allarme_v,
+                                 velocita_ramo_contata(i));
+        if (!allarme_j.empty())
+            allarmi.emplace_back(ramo + " J=" + str_reale(j, 1, 3) + " mmH2O/m: " + allarme_j, false);
     }
     scrivi_tabella_campi("verificavelocita", "Verifica velocità e perdite nei rami di mandata ed aspirazione",
                          campi, righe);

@@ -479,7 +479,8 @@ void note_senza_segno_velocita(std::uint8_t n) {
 }  // namespace
 
 bool velocita_ramo_contata(std::int32_t i) {
-    return std::find(rami_velocita_contata.begin(), rami_velocita_contata.end(), i) != rami_velocita_contata.end();
+    return std::find(rami_velocita_contata.begin(), rami_velocita_contata.end(), i) !=
+           rami_velocita_contata.end();
 }
 
 void report_calcolo_rami(std::uint8_t nominale) {
@@ -553,8 +554,8 @@ void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate, std::str
             rami_velocita_contata.push_back(i);
             std::string tubo = nome_tubazione_ramo(i);
             tubo.erase(tubo.find_last_not_of(' ') + 1);
-            segnala_verifica_fallita(std::string(caso) + "ramo" + str_intero(i, 4) + " velocità=" + togli_spazi(v) +
-                                     " m/s oltre 10 m/s (" + tubo + ")");
+            segnala_verifica_fallita(std::string(caso) + "ramo" + str_intero(i, 4) +
+                                     " velocità=" + togli_spazi(v) + " m/s oltre 10 m/s (" + tubo + ")");
         }
 
     if (nom && !rete_acquedotto()) salva_portate_nominali();

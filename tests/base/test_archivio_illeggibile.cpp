@@ -147,7 +147,8 @@ std::optional<std::string> danneggia(const std::string& originale, danno d) {
                 }
             return std::nullopt;
         case danno::tagliato:
-            while (!righe.empty() && righe.back().find_first_not_of(" \t") == std::string::npos) righe.pop_back();
+            while (!righe.empty() && righe.back().find_first_not_of(" \t") == std::string::npos)
+                righe.pop_back();
             if (righe.empty()) return std::nullopt;
             righe.pop_back();
             return unisci(righe);
@@ -221,7 +222,8 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
             for (const auto& m : ui->registro)
                 if (m.testo.find(percorso) != std::string::npos) sul_file.push_back(m.testo);
             for (const auto& m : ui->registro)
-                EXPECT_NE(m.testo.find(percorso), std::string::npos) << "a message on another file: " << m.testo;
+                EXPECT_NE(m.testo.find(percorso), std::string::npos)
+                    << "a message on another file: " << m.testo;
             if (d == danno::riga_vuota_in_fondo || d == danno::fine_file_in_fondo) {
                 EXPECT_TRUE(sul_file.empty()) << sul_file.front();
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
@@ -724,8 +726,10 @@ TEST(ArchiviDanneggiati, ArchivioMancanteRipresoDallaCopiaDistribuita) {
         ASSERT_EQ(ui->registro.size(), 1u);
         EXPECT_EQ(ui->registro[0].tipo, "avvertimento");
         const std::string& m = ui->registro[0].testo;
-        EXPECT_NE(m.find((cartella / "archivi" / "fluidi.txt").string() + " non esiste"), std::string::npos) << m;
-        EXPECT_NE(m.find("Il programma parte con la copia distribuita di fluidi.txt"), std::string::npos) << m;
+        EXPECT_NE(m.find((cartella / "archivi" / "fluidi.txt").string() + " non esiste"), std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Il programma parte con la copia distribuita di fluidi.txt"), std::string::npos)
+            << m;
         EXPECT_EQ(cartella.leggi("archivi/fluidi.txt"), originale);
         EXPECT_GT(num_fluidi, 0);
         EXPECT_EQ(fs::is_directory(cartella / "archivi" / "fluidi.txt.illeggibile"), cartella_al_posto);
@@ -750,12 +754,15 @@ TEST(ArchiviDanneggiati, ProspettoMancanteRipresoDallaCopiaDistribuita) {
         ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
         ASSERT_EQ(ui->registro.size(), 1u);
         const std::string& m = ui->registro[0].testo;
-        const std::string manca = "il file:" + (cartella / "sistema" / "prospetto3.txt").string() + " non esiste!";
+        const std::string manca =
+            "il file:" + (cartella / "sistema" / "prospetto3.txt").string() + " non esiste!";
         EXPECT_EQ(m.find(manca), 0u) << m;
         EXPECT_GT(prospetti_uni806[2].carico_max[1], 0);
         if (con_copia) {
             EXPECT_EQ(ui->registro[0].tipo, "avvertimento");
-            EXPECT_NE(m.find("Il programma parte con la copia distribuita di prospetto3.txt"), std::string::npos) << m;
+            EXPECT_NE(m.find("Il programma parte con la copia distribuita di prospetto3.txt"),
+                      std::string::npos)
+                << m;
             EXPECT_EQ(cartella.leggi("sistema/prospetto3.txt"), originale);
             for (int n = 3; n <= 8; ++n) EXPECT_GT(prospetti_uni806[n].carico_max[1], 0) << n;
         } else {
@@ -835,8 +842,9 @@ TEST(ArchiviDanneggiati, CarattereDiControlloNominatoConFileERiga) {
                          " c'è un carattere di controllo (codice " + std::to_string(c.codice) + ")"),
                   std::string::npos)
             << m;
-        EXPECT_NE(m.find("Il programma parte con la copia distribuita di " + fs::path(c.file).filename().string()),
-                  std::string::npos)
+        EXPECT_NE(
+            m.find("Il programma parte con la copia distribuita di " + fs::path(c.file).filename().string()),
+            std::string::npos)
             << m;
         EXPECT_EQ(cartella.leggi(c.file), originale);
         EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);

@@ -127,7 +127,8 @@ TEST_F(Avvio, ProgettiTxtMancanteSpiegaLaCausa) {
     ASSERT_EQ(ui->registro.size(), 1u);
     EXPECT_EQ(ui->registro[0].tipo, "informazione");
     const std::string& t = ui->registro[0].testo;
-    EXPECT_NE(t.find((cartella / "sistema" / "progetti.txt").string() + " non esiste."), std::string::npos) << t;
+    EXPECT_NE(t.find((cartella / "sistema" / "progetti.txt").string() + " non esiste."), std::string::npos)
+        << t;
     EXPECT_NE(t.find((cartella / "archivi").string()), std::string::npos) << t;
 }
 
@@ -156,7 +157,8 @@ TEST_F(Avvio, TabelleFacoltativeMancantiSegnalateEAvvioProsegue) {
     const fs::path lunga = cartella / std::string(150, 'c');
     ASSERT_GE(lunga.string().size(), 150u);
     fs::create_directory(lunga);
-    for (const char* c : {"archivi", "sistema"}) fs::copy(cartella / c, lunga / c, fs::copy_options::recursive);
+    for (const char* c : {"archivi", "sistema"})
+        fs::copy(cartella / c, lunga / c, fs::copy_options::recursive);
     for (const fs::path& programma : {cartella.percorso(), lunga}) {
         SCOPED_TRACE(programma.string());
         ui->svuota();
@@ -168,12 +170,14 @@ TEST_F(Avvio, TabelleFacoltativeMancantiSegnalateEAvvioProsegue) {
         avvio_programma(1024, 768, programma);
         auto testi = ui->registro;
         ASSERT_EQ(testi.size(), 3u);
-        EXPECT_EQ(testi[0].testo, "il file:" + (programma / "sistema" / "prospetto3.txt").string() + " non esiste!");
+        EXPECT_EQ(testi[0].testo,
+                  "il file:" + (programma / "sistema" / "prospetto3.txt").string() + " non esiste!");
         int n = 1;
         for (const char* file : {"acquedotto.txt", "domanda_acquedotto.txt"}) {
             const std::string inizio = "il file=" + (programma / "archivi" / file).string();
             const std::string& t = testi[n++].testo;
-            EXPECT_TRUE(t == inizio + " non esiste!" || (inizio.size() > 68 && t == inizio + "\nnon esiste!")) << t;
+            EXPECT_TRUE(t == inizio + " non esiste!" || (inizio.size() > 68 && t == inizio + "\nnon esiste!"))
+                << t;
         }
         EXPECT_GT(prospetti_uni806[2].carico_max[1], 0);
         EXPECT_EQ(prospetti_uni806[3].carico_max[1], 0);

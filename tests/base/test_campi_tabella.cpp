@@ -117,8 +117,9 @@ TEST(CampiTabella, UnValoreEIlSuoOppostoStesseCifre) {
                 for (int minimi = 0; minimi <= 3; ++minimi) {
                     const std::string p = senza_spazi(cifre_in_campo(x, w, cifre, minimi));
                     const std::string n = senza_spazi(cifre_in_campo(-x, w, cifre, minimi));
-                    SCOPED_TRACE(std::to_string(x) + " w=" + std::to_string(w) + " cifre=" + std::to_string(cifre) +
-                                 " minimi=" + std::to_string(minimi) + ": " + p + " / " + n);
+                    SCOPED_TRACE(std::to_string(x) + " w=" + std::to_string(w) +
+                                 " cifre=" + std::to_string(cifre) + " minimi=" + std::to_string(minimi) +
+                                 ": " + p + " / " + n);
                     ASSERT_EQ(cifre_in_campo(-x, w, cifre, minimi).size(), static_cast<std::size_t>(w));
                     if (p.find_first_of("123456789") == std::string::npos) {
                         EXPECT_EQ(n, p);  // a zero (or "*") either way

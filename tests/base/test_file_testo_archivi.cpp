@@ -495,7 +495,8 @@ TEST_F(FileArchivi, CornicePerRecordConUltimaRigaVuota) {
             leggi_archivio(cartella / "a.txt", leggi_record);
             ADD_FAILURE() << "empty file read";
         } catch (const errore_file_incompleto& e) {
-            EXPECT_NE(std::string(e.what()).find((cartella / "a.txt").string() + " è vuoto"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find((cartella / "a.txt").string() + " è vuoto"),
+                      std::string::npos)
                 << e.what();
         }
     }
@@ -528,7 +529,8 @@ TEST_F(FileArchivi, FileCortoUnErroreCheNonFermaIlProgramma) {
             leggi_file_completo(percorso, tre_righe);
             ADD_FAILURE() << "read whole";
         } catch (const errore_file_incompleto& e) {
-            EXPECT_NE(std::string(e.what()).find(percorso.string() + c.messaggio), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(percorso.string() + c.messaggio), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(stop_calcolo, 0);
         EXPECT_TRUE(ui->registro.empty());

@@ -232,9 +232,10 @@ TEST_F(Opzioni, SerieSenzaRigheVuote) {
         leggi_valvole_serie(p);
         ADD_FAILURE() << "a blank line inside read";
     } catch (const errore_riga_archivio& e) {
-        EXPECT_NE(std::string(e.what()).find("alla riga 2 c'è una riga vuota dove il file deve avere il nome della "
-                                             "serie 2."),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("alla riga 2 c'è una riga vuota dove il file deve avere il nome della "
+                                       "serie 2."),
+            std::string::npos)
             << e.what();
     }
     EXPECT_EQ(serie_valvole[1], "Serie A");
@@ -401,7 +402,8 @@ TEST_F(Opzioni, FileMancantiTerminanoIlProgrammaFileCortiSonoUnErrore) {
     const caso casi[] = {
         {cartella_archivi / "codici_diametri.txt", 17, leggi_codici_diametri, "1,2,3,4"},
         {cartella_archivi / "diametri2.txt", 39, leggi_diametri2},
-        {cartella_sistema / "concentrate_antincendio.txt", 14, leggi_concentrate_antincendio, "1,1,1,1,1,1,1,1,1,1,1,1"},
+        {cartella_sistema / "concentrate_antincendio.txt", 14, leggi_concentrate_antincendio,
+         "1,1,1,1,1,1,1,1,1,1,1,1"},
         {cartella_sistema / "uni806.txt", 8, leggi_uni806},
         {cartella_sistema / "parole_chiave.txt", 135, leggi_parole_chiave},
         {cartella_sistema / "parole_chiave_spiegazioni.txt", 136, leggi_spiegazioni_comandi},
@@ -432,8 +434,9 @@ TEST_F(Opzioni, FileMancantiTerminanoIlProgrammaFileCortiSonoUnErrore) {
             } else {
                 EXPECT_THROW(c.leggi(c.percorso), programma_terminato);
                 EXPECT_EQ(stop_calcolo, 1);
-                EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{"ERRORE FATALE! Il file :" +
-                                                                          c.percorso.string() + " non esiste!"});
+                EXPECT_EQ(ui->messaggi("errore"),
+                          std::vector<std::string>{"ERRORE FATALE! Il file :" + c.percorso.string() +
+                                                   " non esiste!"});
             }
             EXPECT_FALSE(file_testo_archivi.aperto());
         }

@@ -56,12 +56,12 @@ TEST(OpzioniFuoriLimiti, AvvioConIlValorePredefinitoEUnAvviso) {
     EXPECT_EQ(opzioni[80], 1e10);
     EXPECT_EQ(opzioni[11], 1);
     EXPECT_TRUE(directory_lavoro.empty());
-    EXPECT_EQ(
-        ui->messaggi("avvertimento"),
-        std::vector<std::string>{"il file=" + file.string() +
-                                 " ha valori fuori dai limiti alle righe 2, 36, 106, 113, ha un valore non intero "
-                                 "alla riga 37 e ha un valore non numerico alla riga 11: sono stati presi i "
-                                 "valori predefiniti, scritti nel file"});
+    EXPECT_EQ(ui->messaggi("avvertimento"),
+              std::vector<std::string>{
+                  "il file=" + file.string() +
+                  " ha valori fuori dai limiti alle righe 2, 36, 106, 113, ha un valore non intero "
+                  "alla riga 37 e ha un valore non numerico alla riga 11: sono stati presi i "
+                  "valori predefiniti, scritti nel file"});
     // the delivered lines back in the file, the real option as the user wrote it
     std::vector<std::string> attese = consegnate;
     attese[80 - 1] = "1e10";

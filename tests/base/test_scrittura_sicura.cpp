@@ -27,8 +27,11 @@ struct scrittore {
 
 const scrittore scrittori[] = {
     {"archivio",
-     [](const fs::path& p, const std::string& riga) { scrivi_archivio(p, [&] { archivio::scrivi_stringa(riga); }); }},
-    {"sostituendo", [](const fs::path& p, const std::string& riga) { scrivi_file_sostituendo(p, riga + "\n"); }},
+     [](const fs::path& p, const std::string& riga) {
+         scrivi_archivio(p, [&] { archivio::scrivi_stringa(riga); });
+     }},
+    {"sostituendo",
+     [](const fs::path& p, const std::string& riga) { scrivi_file_sostituendo(p, riga + "\n"); }},
 };
 
 // Saving over a symbolic link writes the file it leads to, in that file's folder: the link
@@ -92,9 +95,10 @@ TEST(ScritturaSicura, FileTroppoGrandeRifiutatoSubito) {
     fs::resize_file(c / "grande.txt", 100u * 1024u * 1024u);
     const std::string atteso = "il file=" + (c / "grande.txt").string() +
                                " è troppo grande (100.0 MB): il massimo è 20 MB, il file non è stato letto";
-    EXPECT_EQ(file_troppo_grande(c / "GRANDE.txt"), "il file=" + (c / "GRANDE.txt").string() +
-                                                        " è troppo grande (100.0 MB): il massimo è 20 MB, il file "
-                                                        "non è stato letto");
+    EXPECT_EQ(file_troppo_grande(c / "GRANDE.txt"),
+              "il file=" + (c / "GRANDE.txt").string() +
+                  " è troppo grande (100.0 MB): il massimo è 20 MB, il file "
+                  "non è stato letto");
     EXPECT_FALSE(leggi_righe_file(c / "grande.txt"));
     file_testo_archivi.assegna(c / "grande.txt");
     try {

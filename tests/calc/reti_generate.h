@@ -142,7 +142,8 @@ inline void disegna_acquedotto(int distretti, int lato, bool lunghezze = true) {
                 linea(x, y, x + 100, y + 100);
                 testo_in(x + 62, y + 50, "20");
                 testo_in(x + 116, y + 116,
-                         "FAM=" + std::to_string(4 + (r * lato + c + d) % 8) + "," + std::to_string(70 + 2 * (d % 4)));
+                         "FAM=" + std::to_string(4 + (r * lato + c + d) % 8) + "," +
+                             std::to_string(70 + 2 * (d % 4)));
             }
     }
 }

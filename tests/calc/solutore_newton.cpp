@@ -491,7 +491,8 @@ double testa_gruppo(int i, double qa) {
         const double r = s / 100.0;
         return r * r * curva(tenuta(qa, r * p.qmin, r * p.qmax) / r);
     }
-    if (n >= 2 && dati_generali.pompe_in_parallelo[i] == 1) return curva(tenuta(qa, n * p.qmin, n * p.qmax) / n);
+    if (n >= 2 && dati_generali.pompe_in_parallelo[i] == 1)
+        return curva(tenuta(qa, n * p.qmin, n * p.qmax) / n);
     const double h = curva(tenuta(qa, p.qmin, p.qmax));
     if (n >= 1 && dati_generali.pompe_in_parallelo[i] == 0) return n * h;
     return n < 1 ? std::max(h, 0.0) : h;
@@ -605,8 +606,9 @@ problema_rete problema_dal_modello(double pascal_per_metro) {
             ut.quota = senza_quote ? 0 : e->second * pascal_per_metro;
             ut.legge = legge_utenza(u);
             if (!ut.legge) ut.legge = [](double) { return 0.0; };
-            ut.non_ritorno = (rete_antincendio() || rete_irrigatori() || rete_acquedotto() || rete_generica()) &&
-                             utenze[u].tipo_utenza != 30;
+            ut.non_ritorno =
+                (rete_antincendio() || rete_irrigatori() || rete_acquedotto() || rete_generica()) &&
+                utenze[u].tipo_utenza != 30;
             // the other half of an outlet split in a closed chain: one emitter, on both flows
             double altra_meta = 0;
             for (std::int32_t v = 1; v <= num_utenze; ++v)

@@ -104,7 +104,8 @@ TEST_F(CalcolaRete, IntestazioneDelTabulato) {
     ASSERT_GE(righe.size(), 2u);
     EXPECT_EQ(righe[0], "%Tabulato di calcolo 12/12/2026 10:30:00 utente:");
     // the path whole, over the next lines where it passes 80 columns
-    const std::string atteso = "%file=" + (test::cartella_eseguibile() / "esempi" / "esempio_idro.rete").string();
+    const std::string atteso =
+        "%file=" + (test::cartella_eseguibile() / "esempi" / "esempio_idro.rete").string();
     std::string unite;
     for (std::size_t i = 1; i < righe.size() && unite.size() < atteso.size(); ++i) {
         EXPECT_LE(utf8_lunghezza(righe[i]), 80u) << righe[i];
@@ -549,7 +550,8 @@ TEST_F(CalcolaRete, CaricoDiIngressoNulloONegativo) {
             const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
             ASSERT_TRUE(s.convergente) << s.messaggio;
             for (int b = 1; b <= num_rami; ++b)
-                EXPECT_NEAR(rami[b].portata, s.portate_rami[b], std::max(0.001, 0.005 * std::fabs(s.portate_rami[b])))
+                EXPECT_NEAR(rami[b].portata, s.portate_rami[b],
+                            std::max(0.001, 0.005 * std::fabs(s.portate_rami[b])))
                     << "ramo " << b;
             for (int u = 1; u <= num_utenze; ++u) EXPECT_GT(utenze[u].portata_utenza, 1) << "utenza " << u;
         }
@@ -597,7 +599,8 @@ TEST_F(CalcolaRete, QuoteVariabiliUtenzaNonServitaNominata) {
         }
     }
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
-    EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
+    EXPECT_TRUE(
+        inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
 }
 
 // The ring of three users all set at the 30 m supply head: the run converges, each user is
@@ -616,7 +619,8 @@ TEST_F(CalcolaRete, UtenzeAllaQuotaDiIngressoNellAnello) {
     const auto righe = calcola(cartella / "pari.rete");
     EXPECT_EQ(calcolo_convergente, 1);
     EXPECT_EQ(utenze_non_servite, 3);
-    EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (3 non servite)"));
+    EXPECT_TRUE(
+        inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (3 non servite)"));
     int righe_non_servite = 0;
     for (const auto& r : righe) {
         EXPECT_EQ(r.find("derivazioni negative"), std::string::npos) << r;
@@ -636,8 +640,10 @@ TEST_F(CalcolaRete, UtenzeAllaQuotaDiIngressoNellAnello) {
 TEST_F(CalcolaRete, VerdettoNominaOgniCausa) {
     std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
     std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    const std::pair<const char*, const char*> sostituzioni[] = {
-        {"QH=20,35", "QH=20,35,1"}, {"QH=30,33", "QH=30,33,1"}, {"QH=15,38", "QH=15,45,1"}, {"testo=-30,282,H=30", "testo=-30,282,H=40"}};
+    const std::pair<const char*, const char*> sostituzioni[] = {{"QH=20,35", "QH=20,35,1"},
+                                                                {"QH=30,33", "QH=30,33,1"},
+                                                                {"QH=15,38", "QH=15,45,1"},
+                                                                {"testo=-30,282,H=30", "testo=-30,282,H=40"}};
     for (const auto& [da, a] : sostituzioni) {
         const auto i = testo.find(da);
         ASSERT_NE(i, std::string::npos) << da;
@@ -678,7 +684,8 @@ TEST_F(CalcolaRete, IrrigatoreNonServitoInUnaZona) {
             if (r.starts_with("@zona  1: utenza") && r.ends_with(": utenza non servita")) ++nominate;
         EXPECT_EQ(nominate, 1);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
-        EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
+        EXPECT_TRUE(
+            inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
     }
 }
 
@@ -730,7 +737,8 @@ TEST_F(CalcolaRete, ValoriImpossibiliRifiutati) {
         cartella.scrivi("prova.rete", testo);
         const auto righe = calcola(cartella / "prova.rete");
         EXPECT_TRUE(inizia_con(righe, c.rossa)) << testing::PrintToString(test::righe_rosse_scritte());
-        EXPECT_TRUE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+        EXPECT_TRUE(
+            contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
         EXPECT_FALSE(inizia_con(righe, "%Calcolo iterativo con metodo di Cross"));
         EXPECT_GT(num_log_errori, 0);
@@ -797,7 +805,8 @@ TEST_F(CalcolaRete, LineeOltreLaCapacitaRifiutate) {
     num_righe_visore = 0;
     calcola_rete("", 0);
     EXPECT_EQ(test::righe_rosse_scritte(),
-              std::vector<std::string>{"@1 linea del disegno oltre la capacità di 5000 nodi e rami: calcolo non eseguito"});
+              std::vector<std::string>{
+                  "@1 linea del disegno oltre la capacità di 5000 nodi e rami: calcolo non eseguito"});
     EXPECT_GT(num_log_errori, 0);
 }
 
@@ -815,7 +824,8 @@ TEST_F(CalcolaRete, IterazioneNonConvergenteSenzaTabelle) {
     test::cartella_temporanea cartella;
     cartella.scrivi("zero.rete", testo);
     const auto righe = calcola(cartella / "zero.rete");
-    const auto fine = std::find(righe.begin(), righe.end(), "@calcolo iterativo non convergente: risultati non validi");
+    const auto fine =
+        std::find(righe.begin(), righe.end(), "@calcolo iterativo non convergente: risultati non validi");
     ASSERT_NE(fine, righe.end());
     EXPECT_EQ(*(fine + 1), "@calcolo interrotto: risultati non validi");
     EXPECT_EQ(calcolo_convergente, 0);
@@ -875,6 +885,7 @@ TEST_F(CalcolaRete, PompaAGiriVariabiliComeIlSolutoreDiNewton) {
     const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
     ASSERT_TRUE(s.convergente) << s.messaggio;
     for (int b = 1; b <= num_rami; ++b)
-        EXPECT_NEAR(rami[b].portata, s.portate_rami[b], std::max(0.0005, 0.005 * std::fabs(s.portate_rami[b])))
+        EXPECT_NEAR(rami[b].portata, s.portate_rami[b],
+                    std::max(0.0005, 0.005 * std::fabs(s.portate_rami[b])))
             << "ramo " << b;
 }

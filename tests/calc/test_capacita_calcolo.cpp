@@ -48,9 +48,14 @@ TEST_F(Capacita, TabellaDerivazioniPiena) {
     const auto righe = test::righe_visore_scritte();
     EXPECT_EQ(test::righe_rosse_scritte(),
               std::vector<std::string>{"@tabella derivazioni piena: oltre 1500, calcolo interrotto"});
-    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
-        return r.starts_with("[") && r.ends_with("] analisi della rete interrotta a una capacità: calcolo non eseguito");
-    })) << testing::PrintToString(std::vector<std::string>(righe.end() - std::min<std::size_t>(righe.size(), 6), righe.end()));
+    EXPECT_TRUE(std::any_of(
+        righe.begin(), righe.end(),
+        [](const std::string& r) {
+            return r.starts_with("[") &&
+                   r.ends_with("] analisi della rete interrotta a una capacità: calcolo non eseguito");
+        }))
+        << testing::PrintToString(
+               std::vector<std::string>(righe.end() - std::min<std::size_t>(righe.size(), 6), righe.end()));
     EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
     // nothing false after the stop: no user called misplaced or missing, no summary of the cut
     // network, no drawn length called missing
@@ -101,8 +106,9 @@ TEST_F(Capacita, FileConPiuLineeDelDisegno) {
     ui_->svuota();
     calcola_rete((cartella / "grande.rete").string(), 1);
     const auto righe = test::righe_visore_scritte();
-    EXPECT_EQ(test::righe_rosse_scritte(),
-              std::vector<std::string>{"@il file ha 5008 linee, il disegno ne tiene 5000: calcolo non eseguito"});
+    EXPECT_EQ(
+        test::righe_rosse_scritte(),
+        std::vector<std::string>{"@il file ha 5008 linee, il disegno ne tiene 5000: calcolo non eseguito"});
     EXPECT_GT(num_log_errori, 0);
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));

@@ -182,7 +182,8 @@ protected:
         for (int b = 1; b <= num_rami; ++b)
             EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
         for (int u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u]))
+                << "utenza " << u;
         for (int n = 1; n <= num_nodi; ++n)
             EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], tolleranza_carico) << "nodo " << n;
     }
@@ -704,7 +705,8 @@ TEST_F(CrossNewton, UtenzeCheNonAlimentanoLaRete) {
             EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
         int chiuse = 0, non_servite_attese = 0;
         for (int u = 1; u <= num_utenze; ++u) {
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u]))
+                << "utenza " << u;
             EXPECT_GT(utenze[u].portata_utenza, -1e-4) << "utenza " << u;
             if (s.chiuse[u]) ++chiuse;
         }
@@ -741,7 +743,8 @@ TEST_F(CrossNewton, MaglieConUtenzeAllaQuotaDiIngresso) {
         for (int b = 1; b <= num_rami; ++b)
             EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tolleranza_portata()) << "ramo " << b;
         for (int u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tolleranza_portata()) << "utenza " << u;
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tolleranza_portata())
+                << "utenza " << u;
         EXPECT_EQ(segnala_utenze_non_servite(), num_utenze);
         for (int i = 1; i <= num_righe_visore; ++i) {
             const std::string r = righe_visore[i].str();

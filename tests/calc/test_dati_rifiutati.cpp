@@ -395,7 +395,8 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
             << testing::PrintToString(rosse);
         // an added text changes nothing else; TINGR= for TIN= leaves the inlet undersized
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
-        EXPECT_FALSE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+        EXPECT_FALSE(
+            contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
         if (*c.da) {
             EXPECT_GT(num_log_errori, errori + 1);
             continue;

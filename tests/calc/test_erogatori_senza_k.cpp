@@ -133,7 +133,8 @@ TEST_F(ErogatoriSenzaK, IrrigatoreSenzaLeggeNonFermaGliAltri) {
 
     const tirrigatore salvato = irrigatori[8];
     irrigatori[8].aq = 0;
-    const auto righe = calcola(test::sostituisci(esempio("irrigatori_semplice.rete"), irrigatore, "testo=666,466,IRR=8,0"));
+    const auto righe =
+        calcola(test::sostituisci(esempio("irrigatori_semplice.rete"), irrigatore, "testo=666,466,IRR=8,0"));
     irrigatori[8] = salvato;
     EXPECT_TRUE(con_parte(righe, "IRR=8,0 ignorato: irrigatore 8 senza legge pressione-portata"))
         << testing::PrintToString(test::righe_rosse_scritte());
@@ -177,14 +178,15 @@ TEST_F(ErogatoriSenzaK, ErogatoreSenzaKContatoTraINonVerificati) {
         int righe;  // the refused outlet's line under the outlet table
         int nodo;
     } casi[] = {
-        {"attive", test::sostituisci(sei_idranti(), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), 1, 10},
+        {"attive", test::sostituisci(sei_idranti(), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"),
+         1, 10},
         {"più favorite, uno dei due",
-         test::sostituisci(test::sostituisci(sei_idranti(), "MODO=3", "MODO=1"), "testo=30,116,IDR=10,1.2,+FAV",
-             "testo=30,116,IDR=12,1.2,+FAV"),
+         test::sostituisci(test::sostituisci(sei_idranti(), "MODO=3", "MODO=1"),
+                           "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=12,1.2,+FAV"),
          1, 8},
         {"meno favorite, un più favorito",
-         test::sostituisci(test::sostituisci(sei_idranti(), "MODO=3", "MODO=2"), "testo=30,116,IDR=10,1.2,+FAV",
-             "testo=30,116,IDR=12,1.2,+FAV"),
+         test::sostituisci(test::sostituisci(sei_idranti(), "MODO=3", "MODO=2"),
+                           "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=12,1.2,+FAV"),
          0, 8},
     };
     for (const auto& c : casi) {

@@ -220,14 +220,16 @@ TEST_F(FileUtente, ConcentrateUtenteConPiuDiDieciValoriNonLette) {
 
 // Ten values with a separator after the last, and blank lines at the end, are a whole file.
 TEST_F(FileUtente, ConcentrateUtenteDieciValoriERigheVuoteInFondo) {
-    cartella.scrivi("concentr_utente.txt", "NUOVO\nFiltro\n15,2.2;25,1.6;50,1.1;100,0.8;150,0.75;\n\n \t\n\n");
+    cartella.scrivi("concentr_utente.txt",
+                    "NUOVO\nFiltro\n15,2.2;25,1.6;50,1.1;100,0.8;150,0.75;\n\n \t\n\n");
     leggi_concentrate_utente();
     ASSERT_EQ(num_discontinuita, 3);
     EXPECT_EQ(discontinuita[3].nome, "Filtro");
     EXPECT_NEAR(discontinuita[3].k, 2.4711865989, 1e-9);  // the five pairs' fit, as above
     const std::vector<std::string> righe = tabulato();
-    EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.rfind("@", 0) == 0; }),
-              1);  // the fifth pair past the record's four
+    EXPECT_EQ(
+        std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.rfind("@", 0) == 0; }),
+        1);  // the fifth pair past the record's four
 }
 
 TEST_F(FileUtente, ArchivioPienoFermaLaLettura) {

@@ -103,7 +103,8 @@ protected:
             for (const auto& [n, i] : ottenute) tutte[n] = i;
             std::ofstream f(riferimenti);
             for (const auto& [n, i] : tutte)
-                f << n << ' ' << std::hex << i.tabulato << ' ' << i.portate << std::dec << ' ' << i.righe << '\n';
+                f << n << ' ' << std::hex << i.tabulato << ' ' << i.portate << std::dec << ' ' << i.righe
+                  << '\n';
             GTEST_SKIP() << "riscritto " << riferimenti;
         }
         const auto attese = leggi_riferimenti();

@@ -62,10 +62,10 @@ TEST_F(RetiGenerate, AcquedottiConvergonoComeIlSolutoreEsatto) {
         EXPECT_LE(iterazioni_cross, 20);
         for (int i = 1; i <= num_righe_visore; ++i) {
             const std::string r = righe_visore[i].str();
-            const bool in_parte = r.find("servita in parte") != std::string::npos ||
-                                  r.ends_with(": utenza non servita") || r.starts_with("@Il calcolo converge ma") ||
-                                  r.starts_with("@verifiche non superate") ||
-                                  (r.starts_with("@inoltre ") && r.ends_with(" verifiche non superate: vedi report errori"));
+            const bool in_parte =
+                r.find("servita in parte") != std::string::npos || r.ends_with(": utenza non servita") ||
+                r.starts_with("@Il calcolo converge ma") || r.starts_with("@verifiche non superate") ||
+                (r.starts_with("@inoltre ") && r.ends_with(" verifiche non superate: vedi report errori"));
             EXPECT_FALSE(r.starts_with("@") && !in_parte) << r;
         }
 
@@ -127,8 +127,9 @@ TEST_F(RetiGenerate, TabellaPercorsiSorgentePienaDopoIRisultati) {
     for (const auto& r : righe) EXPECT_EQ(r.find("calcolo interrotto"), std::string::npos) << r;
     bool nominata = false;
     for (auto r = piena + 1; r != righe.end(); ++r)
-        nominata = nominata || (r->starts_with("@") && r->find("tabella percorsi sorgente") != std::string::npos &&
-                                r->find("incompleta") != std::string::npos);
+        nominata =
+            nominata || (r->starts_with("@") && r->find("tabella percorsi sorgente") != std::string::npos &&
+                         r->find("incompleta") != std::string::npos);
     EXPECT_TRUE(nominata);
     EXPECT_EQ(std::find(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), righe.end());
 

@@ -51,7 +51,8 @@ const tratto tratti[] = {{4, 0.3, 0, 3}, {10, 0.3, 2 * 0.5, 0}, {2, 0.1, 0, 3}, 
 // The number after `chiave` on the first listing line that holds it; NaN when none does.
 double numero_dopo(const std::vector<std::string>& righe, const std::string& chiave) {
     for (const auto& r : righe)
-        if (const auto p = r.find(chiave); p != std::string::npos) return std::stod(r.substr(p + chiave.size()));
+        if (const auto p = r.find(chiave); p != std::string::npos)
+            return std::stod(r.substr(p + chiave.size()));
     return std::nan("");
 }
 
@@ -117,7 +118,8 @@ TEST_F(RitornoDueTubi, PrevalenzaComputoAcquaEVasoContanoIlRitorno) {
         // the one red line the drawing has: its design flow of 0.300 m3/h lies before the
         // pump curve's first point (0.320), a failed check of its own
         for (const auto& r : righe)
-            EXPECT_TRUE(!r.starts_with("@") || r.starts_with("@pompa 1 cod.1: Q=0.300 mc/h di progetto prima di inizio curva") ||
+            EXPECT_TRUE(!r.starts_with("@") ||
+                        r.starts_with("@pompa 1 cod.1: Q=0.300 mc/h di progetto prima di inizio curva") ||
                         r == "@Il calcolo converge ma 1 verifiche non superate: vedi report errori")
                 << r;
 
@@ -132,7 +134,8 @@ TEST_F(RitornoDueTubi, PrevalenzaComputoAcquaEVasoContanoIlRitorno) {
         for (const auto& r : righe) {
             if (r.starts_with("%Computo tubazioni")) nel_computo = true;
             if (r.starts_with("peso totale=")) nel_computo = false;
-            if (nel_computo && r.size() >= 56 && r.substr(10, 3) == "Cu ") metri += std::stod(r.substr(45, 10));
+            if (nel_computo && r.size() >= 56 && r.substr(10, 3) == "Cu ")
+                metri += std::stod(r.substr(45, 10));
         }
         EXPECT_NEAR(metri, 22 * c.volte, 1e-9);
         const bool mandata_ritorno =
@@ -140,7 +143,8 @@ TEST_F(RitornoDueTubi, PrevalenzaComputoAcquaEVasoContanoIlRitorno) {
         EXPECT_EQ(mandata_ritorno, c.riga_ritorno);
         const bool riepilogo =
             std::find(righe.begin(), righe.end(),
-                      "ritorno uguale alla mandata disegnata: perdite, computo e acqua dei tubi x 2") != righe.end();
+                      "ritorno uguale alla mandata disegnata: perdite, computo e acqua dei tubi x 2") !=
+            righe.end();
         EXPECT_EQ(riepilogo, c.riga_ritorno);
 
         // water: the pipes' inner volume `volte` times, the radiators' sections, the boiler
@@ -150,7 +154,8 @@ TEST_F(RitornoDueTubi, PrevalenzaComputoAcquaEVasoContanoIlRitorno) {
             tubi_litri += c.volte * tratti[b - 1].lunghezza * std::numbers::pi * d * d / 4 * 1000;
         }
         double corpi = 0;
-        for (int u = 1; u <= num_utenze; ++u) corpi += utenze[u].numero_elementi * archivio_radiatori[40].acqua;
+        for (int u = 1; u <= num_utenze; ++u)
+            corpi += utenze[u].numero_elementi * archivio_radiatori[40].acqua;
         EXPECT_NEAR(numero_dopo(righe, "TUBAZIONI      litri:"), tubi_litri, 0.001);
         EXPECT_NEAR(numero_dopo(righe, "CORPI TERMICI  litri:"), corpi, 0.001);
         const double totale = tubi_litri + corpi + 20;

@@ -113,7 +113,8 @@ TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
         ADD_FAILURE() << "read";
     } catch (const errore_file_mancante& e) {
         EXPECT_EQ(e.file(), cartella / "prospetto3.txt");
-        EXPECT_EQ(std::string(e.what()), "il file:" + (cartella / "prospetto3.txt").string() + " non esiste!");
+        EXPECT_EQ(std::string(e.what()),
+                  "il file:" + (cartella / "prospetto3.txt").string() + " non esiste!");
     }
     EXPECT_TRUE(ui->registro.empty());
     EXPECT_EQ(prospetti_uni806[2].carico_max[1], 10);

@@ -67,8 +67,10 @@ TEST_F(UtenzeRifiutate, ConteggiSenzaLUtenzaRifiutata) {
          test::sostituisci(esempio("anello_centrale.rete"), "QH=18,43.8", "QH=18,43.8,2"), &generici[2]},
         {"acquedotto", test::sostituisci(esempio("esempio_acquedotti.rete"), "FAM=35,80", "%FAM=35,80"),
          test::sostituisci(esempio("esempio_acquedotti.rete"), "FAM=35,80", "FAM=35,80,2"), &generici[2]},
-        {"idrante", test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,%IDR=10,1.2"),
-         test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"), &idranti[12]},
+        {"idrante",
+         test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,%IDR=10,1.2"),
+         test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"),
+         &idranti[12]},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -119,8 +121,9 @@ TEST_F(UtenzeRifiutate, FermataNominaIlRecordComeITestiRifiutati) {
 // message, the listing ends with a counted red line naming the case and the error report, in
 // the listing shown and in the batch summary.
 TEST_F(UtenzeRifiutate, CasoSenzaUtenzeNelSuoStatoContato) {
-    const std::string senza_fav = test::sostituisci_tutti(test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=10,1.2"),
-                                            "IDR=10,1.2,-FAV", "IDR=10,1.2");
+    const std::string senza_fav = test::sostituisci_tutti(
+        test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=10,1.2"), "IDR=10,1.2,-FAV",
+        "IDR=10,1.2");
     const struct {
         const char* nome;
         std::string testo;
@@ -132,7 +135,9 @@ TEST_F(UtenzeRifiutate, CasoSenzaUtenzeNelSuoStatoContato) {
          "caso più favoriti senza utenze +FAV: calcolo non eseguito"},
         {"MODO=2 senza -FAV", test::sostituisci(senza_fav, "MODO=4", "MODO=2"),
          "caso meno favoriti senza utenze -FAV: calcolo non eseguito"},
-        {"MODO=3 tutti NO", test::sostituisci(test::sostituisci_tutti(senza_fav, "IDR=10,1.2", "IDR=10,1.2,NO"), "MODO=4", "MODO=3"),
+        {"MODO=3 tutti NO",
+         test::sostituisci(test::sostituisci_tutti(senza_fav, "IDR=10,1.2", "IDR=10,1.2,NO"), "MODO=4",
+                           "MODO=3"),
          "caso ATTIVI senza utenze attive: calcolo non eseguito"},
     };
     for (const auto& c : casi) {
@@ -172,10 +177,11 @@ TEST_F(UtenzeRifiutate, RiepilogoUtenzeNellaCartellaNominaLUtenzaRifiutata) {
         tidrante* record;
         const char* riga;
     } casi[] = {
-        {"idrante", test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"),
+        {"idrante",
+         test::sostituisci(sei_idranti("MODO=3"), "testo=756,116,IDR=10,1.2", "testo=756,116,IDR=12,1.2"),
          &idranti[12], "erogatore 12 senza coefficiente K: utenza al nodo 10 non calcolata"},
-        {"acquedotto", test::sostituisci(esempio("esempio_acquedotti.rete"), "FAM=35,80", "FAM=35,80,2"), &generici[2],
-         "utenza generica 2 senza coefficiente K: utenza al nodo 8 non calcolata"},
+        {"acquedotto", test::sostituisci(esempio("esempio_acquedotti.rete"), "FAM=35,80", "FAM=35,80,2"),
+         &generici[2], "utenza generica 2 senza coefficiente K: utenza al nodo 8 non calcolata"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -153,7 +153,8 @@ TEST_F(UtenzeSenzaLegge, CasoFavoritoSenzaUtenzeNonCalcolato) {
         std::string riga;
         const char* intestazione_tolta;
     } casi[] = {
-        {"+FAV tutti senza K", test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=12,1.2,+FAV"),
+        {"+FAV tutti senza K",
+         test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=12,1.2,+FAV"),
          "@caso più favoriti senza utenze calcolabili: caso e confronto non calcolati",
          "%------------Calcolo con utenze più favorite-------------------"},
         {"nessun +FAV", test::sostituisci_tutti(sei_idranti("MODO=4"), "IDR=10,1.2,+FAV", "IDR=10,1.2"),

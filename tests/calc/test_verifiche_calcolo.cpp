@@ -183,7 +183,9 @@ TEST_F(VerificheCalcolo, PortateNegativeDelleDerivazioni) {
         std::vector<std::pair<int, int>> dettagli;
         void calcola_rete(const std::string&, std::uint8_t) override {}
         void report_parametri_scarichi() override {}
-        void verifica_percorso_derivazione(std::uint8_t m, std::int32_t p) override { dettagli.emplace_back(m, p); }
+        void verifica_percorso_derivazione(std::uint8_t m, std::int32_t p) override {
+            dettagli.emplace_back(m, p);
+        }
     } registrati;
     const test::servizi_sostituiti<servizi_calcolo, installa_servizi_calcolo> sostituiti(&registrati);
     const auto& dettagli = registrati.dettagli;
@@ -333,17 +335,24 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
     };
     const caso casi[] = {
         {7, 1, 6, 0.368, 0.7, 0, 0, "utenza   1 nodo    6 Q=0.368 di 0.700 (52.6%): servita in parte"},
-        {20, 1, 6, 82.204, 108, 2, 0, "zona 2: utenza 1 nodo 6 Q=82.204 di 108.000 (76.1%): servita in parte"},
-        {7, 7, 13, 20.226, 30, 0, 1, "passo 1: utenza 7 nodo 13 Q=20.226 di 30.000 (67.4%): servita in parte"},
-        {20, 1234, 4321, 182.204, 308, 24, 0, "zona 24: utenza1234 nodo 4321 Q=59.2% della richiesta: servita in parte"},
-        {7, 5000, 5000, 1234.567, 9876.5, 0, 99, "passo 99: utenza5000 nodo 5000 Q=12.5% della richiesta: servita in parte"},
+        {20, 1, 6, 82.204, 108, 2, 0,
+         "zona 2: utenza 1 nodo 6 Q=82.204 di 108.000 (76.1%): servita in parte"},
+        {7, 7, 13, 20.226, 30, 0, 1,
+         "passo 1: utenza 7 nodo 13 Q=20.226 di 30.000 (67.4%): servita in parte"},
+        {20, 1234, 4321, 182.204, 308, 24, 0,
+         "zona 24: utenza1234 nodo 4321 Q=59.2% della richiesta: servita in parte"},
+        {7, 5000, 5000, 1234.567, 9876.5, 0, 99,
+         "passo 99: utenza5000 nodo 5000 Q=12.5% della richiesta: servita in parte"},
         // record 1 works down to 15 of its nominal 20 m3/h
-        {88, 1234, 4321, 12.345, 20, 24, 0, "zona 24: utenza1234 nodo 4321 Q=82.3% del catalogo: servita in parte"},
-        {88, 12, 34, 0.368, 20, 2, 0, "zona  2: utenza  12 nodo   34 Q=0.368 < catalogo 15.000: servita in parte"},
+        {88, 1234, 4321, 12.345, 20, 24, 0,
+         "zona 24: utenza1234 nodo 4321 Q=82.3% del catalogo: servita in parte"},
+        {88, 12, 34, 0.368, 20, 2, 0,
+         "zona  2: utenza  12 nodo   34 Q=0.368 < catalogo 15.000: servita in parte"},
         // asking 16 of its 20, held to 15 x 16 / 20 = 12: the minimum, beside the catalogue's
         // figure where both fit, else alone, else its share
         {88, 6, 5, 0.195, 16, 0, 0, "utenza   6 nodo    5 Q=0.195 < minimo 12.000: servita in parte"},
-        {88, 1234, 4321, 567.891, 1600, 24, 0, "zona 24: utenza1234 nodo 4321 Q=47.3% del minimo: servita in parte"},
+        {88, 1234, 4321, 567.891, 1600, 24, 0,
+         "zona 24: utenza1234 nodo 4321 Q=47.3% del minimo: servita in parte"},
         {20, 5000, 5000, 0, 308, 0, 99, "passo 99: utenza5000 nodo 5000 Q=0.000: utenza non servita"},
     };
     const tirrigatore salvato = irrigatori[1];
@@ -421,15 +430,23 @@ void una_utenza_da_30() {
 TEST_F(VerificheCalcolo, UtenzaGiudicataSullaCorsaPeggiore) {
     const corse_utenza casi[] = {
         // 20.000 -> 19.985: 0.075 % less, within the error
-        {"deriva", {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.985}}, 1,
+        {"deriva",
+         {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.985}},
+         1,
          "ora  1: utenza   1 nodo   13 Q=20.000 di 30.000 (66.7%): servita in parte"},
         // 19.9: 0.5 % less than the first
-        {"calo vero", {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.9}}, 1,
+        {"calo vero",
+         {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.9}},
+         1,
          "ora  3: utenza   1 nodo   13 Q=19.900 di 30.000 (66.3%): servita in parte"},
-        {"non servita fra due serviti in parte", {{"passo  1: ", 20.0}, {"passo  2: ", 0.0}, {"passo  3: ", 0.0}}, 1,
+        {"non servita fra due serviti in parte",
+         {{"passo  1: ", 20.0}, {"passo  2: ", 0.0}, {"passo  3: ", 0.0}},
+         1,
          "passo  2: utenza   1 nodo   13 Q=0.000: utenza non servita"},
         // the last run did not settle: the settled ones before it are still judged
-        {"ultima corsa non convergente", {{"passo  1: ", 30.0}, {"passo  2: ", 15.0}}, 0,
+        {"ultima corsa non convergente",
+         {{"passo  1: ", 30.0}, {"passo  2: ", 15.0}},
+         0,
          "passo 2: utenza 1 nodo 13 Q=15.000 di 30.000 (50.0%): servita in parte"},
     };
     for (const corse_utenza& c : casi) {
@@ -529,7 +546,8 @@ TEST_F(VerificheCalcolo, UtenzaCortaInPiuCorseNominataUnaVolta) {
         for (const corsa& r : c.corse) {
             ora_domanda = static_cast<std::int16_t>(r.ora);
             if (r.ora > 0) domanda_oraria[r.ora] = r.domanda;
-            if (std::string(r.prefisso).starts_with("zona")) zona_corrente = static_cast<std::uint8_t>(r.prefisso[5] - '0');
+            if (std::string(r.prefisso).starts_with("zona"))
+                zona_corrente = static_cast<std::uint8_t>(r.prefisso[5] - '0');
             utenze[1].portata_utenza = r.q1;
             utenze[2].portata_utenza = r.q2;
             registra_passo_utenze(r.prefisso);

@@ -47,8 +47,12 @@ std::string leggi(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::filesystem::path esempio(const std::string& nome) { return test::cartella_eseguibile() / "esempi" / nome; }
-std::filesystem::path fixture(const std::string& nome) { return std::filesystem::path(IDRAVEN_FIXTURES) / nome; }
+std::filesystem::path esempio(const std::string& nome) {
+    return test::cartella_eseguibile() / "esempi" / nome;
+}
+std::filesystem::path fixture(const std::string& nome) {
+    return std::filesystem::path(IDRAVEN_FIXTURES) / nome;
+}
 
 struct sostituzione {
     std::string da, a;
@@ -92,7 +96,8 @@ protected:
 };
 
 bool ha(const std::vector<std::string>& righe, const std::string& inizio) {
-    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.starts_with(inizio); });
+    return std::any_of(righe.begin(), righe.end(),
+                       [&](const std::string& r) { return r.starts_with(inizio); });
 }
 
 TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
@@ -101,19 +106,33 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
         // a branch faster than 10 m/s at the calculated flows: the " ?" of its row
         {"velocità rete generica",
          fixture("cross_utenze_alte.rete"),
-         {{",282,H=30", ",282,H=2000"}, {"QH=20,35", "QH=20,-1000"}, {"QH=30,33", "QH=30,-1000"}, {"QH=15,38", "QH=15,-1000"}},
+         {{",282,H=30", ",282,H=2000"},
+          {"QH=20,35", "QH=20,-1000"},
+          {"QH=30,33", "QH=30,-1000"},
+          {"QH=15,38", "QH=15,-1000"}},
          {},
          " m/s oltre 10 m/s ("},
         // the mark inside the velocity cell of a medium-pressure gas row
-        {"velocità gas media pressione", esempio("esempio_gas_media_pressione.rete"), {}, {}, "ramo   2 velocità=12.8 m/s oltre 10 m/s ("},
+        {"velocità gas media pressione",
+         esempio("esempio_gas_media_pressione.rete"),
+         {},
+         {},
+         "ramo   2 velocità=12.8 m/s oltre 10 m/s ("},
         // the pump driven past the end of its curve at the real duty point
         {"pompa oltre la curva",
          esempio("esempio_dc_mc_pompa.rete"),
-         {{"QH=4,49.5", "QH=4,0"}, {"QH=3.5,48", "QH=3.5,0"}, {"QH=4,47", "QH=4,0"}, {"QH=3,47", "QH=3,0"},
+         {{"QH=4,49.5", "QH=4,0"},
+          {"QH=3.5,48", "QH=3.5,0"},
+          {"QH=4,47", "QH=4,0"},
+          {"QH=3,47", "QH=3,0"},
           {"QH=3.5,45", "QH=3.5,0"}},
          {},
          " mc/h oltre fine curva Q="},
-        {"NPSH insufficiente", esempio("esempio_antincendio_npsh.rete"), {{"ASP=3.5", "ASP=9.9"}}, {}, "NPSH Richiesto="},
+        {"NPSH insufficiente",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"ASP=3.5", "ASP=9.9"}},
+         {},
+         "NPSH Richiesto="},
         // a suction height of 0 is a height: the check runs (a long suction pipe makes it fail)
         {"NPSH con altezza di aspirazione 0",
          esempio("esempio_antincendio_npsh.rete"),
@@ -129,7 +148,9 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
         // two pumps: the suction pipe ahead of the first one is checked, its loss counted
         {"NPSH con due pompe e tubo di aspirazione",
          esempio("esempio_antincendio_npsh.rete"),
-         {{"testi=23", "testi=24"}, {"testo=12,525,5\n", "testo=12,525,4000\n"}, {"MODO=2\n", "MODO=2\ntesto=390,490,P=65\n"}},
+         {{"testi=23", "testi=24"},
+          {"testo=12,525,5\n", "testo=12,525,4000\n"},
+          {"MODO=2\n", "MODO=2\ntesto=390,490,P=65\n"}},
          {},
          "NPSH Richiesto="},
         {"NPSH senza curva della pompa",
@@ -155,31 +176,89 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          {{"\n200.0\n", "\n0.001\n"}},
          {},
          " Pa > ammessa=0.001 Pa"},
-        {"scarico che non porta la portata", esempio("fognature_2.rete"), {{"US=4.9", "US=20000"}}, {}, "ramo"},
+        {"scarico che non porta la portata",
+         esempio("fognature_2.rete"),
+         {{"US=4.9", "US=20000"}},
+         {},
+         "ramo"},
         // the velocity marks of the other kinds' branch tables
-        {"velocità antincendio", fixture("verifica_velocita_antincendio.rete"), {}, {}, "ramo   1 velocità=11.1 m/s oltre 10 m/s ("},
-        {"velocità gas bassa pressione", fixture("verifica_velocita_gas_bassa.rete"), {}, {}, "ramo   1 velocità=35.9 m/s oltre 10 m/s ("},
+        {"velocità antincendio",
+         fixture("verifica_velocita_antincendio.rete"),
+         {},
+         {},
+         "ramo   1 velocità=11.1 m/s oltre 10 m/s ("},
+        {"velocità gas bassa pressione",
+         fixture("verifica_velocita_gas_bassa.rete"),
+         {},
+         {},
+         "ramo   1 velocità=35.9 m/s oltre 10 m/s ("},
         // counted on the re-sized network's table, not also on the table before it
-        {"velocità aria compressa", fixture("verifica_velocita_aria_compressa.rete"), {}, {}, "ramo   1 velocità=15.5 m/s oltre 10 m/s (", false, true},
+        {"velocità aria compressa",
+         fixture("verifica_velocita_aria_compressa.rete"),
+         {},
+         {},
+         "ramo   1 velocità=15.5 m/s oltre 10 m/s (",
+         false,
+         true},
         // each zone's table names its zone
-        {"velocità irrigatori a zone", fixture("verifica_velocita_irrigatori_zone.rete"), {}, {}, "zona  2: ramo   1 velocità=10.2 m/s oltre 10 m/s (", false, true},
-        {"velocità acquedotto", fixture("verifica_velocita_acquedotto.rete"), {}, {}, "ramo   4 velocità=13.5 m/s oltre 10 m/s ("},
+        {"velocità irrigatori a zone",
+         fixture("verifica_velocita_irrigatori_zone.rete"),
+         {},
+         {},
+         "zona  2: ramo   1 velocità=10.2 m/s oltre 10 m/s (",
+         false,
+         true},
+        {"velocità acquedotto",
+         fixture("verifica_velocita_acquedotto.rete"),
+         {},
+         {},
+         "ramo   4 velocità=13.5 m/s oltre 10 m/s ("},
         // heating flows are design flows: off the pump's curve at the nominal point is a failed check
         // counted once for the pump, whose real point is off the curve too
-        {"pompa riscaldamento fuori campo alle portate di progetto", fixture("pompa_riscaldamento_fuori_curva.rete"), {}, {}, "pompa 1 cod.", false, true},
-        {"pompa riscaldamento nel campo di progetto", fixture("verifica_pompa_riscaldamento.rete"), {}, {}, "mc/h di progetto oltre fine curva Q=1.700"},
+        {"pompa riscaldamento fuori campo alle portate di progetto",
+         fixture("pompa_riscaldamento_fuori_curva.rete"),
+         {},
+         {},
+         "pompa 1 cod.",
+         false,
+         true},
+        {"pompa riscaldamento nel campo di progetto",
+         fixture("verifica_pompa_riscaldamento.rete"),
+         {},
+         {},
+         "mc/h di progetto oltre fine curva Q=1.700"},
         // a variable-speed pump: its design flow against the curve at the speed it runs at
-        {"pompa a giri variabili sotto la curva ai suoi giri", fixture("pompa_giri_variabili_sotto_curva.rete"), {}, {}, "pompa 1 cod.12: Q=0.150 mc/h di progetto prima di inizio curva Q=0.187", false, true},
-        {"bilanciamento senza detentore", fixture("verifica_bilanciamento.rete"), {}, {}, "ERRORE NEL BILANCIAMENTO ramo   4: nessun detentore nella serie("},
+        {"pompa a giri variabili sotto la curva ai suoi giri",
+         fixture("pompa_giri_variabili_sotto_curva.rete"),
+         {},
+         {},
+         "pompa 1 cod.12: Q=0.150 mc/h di progetto prima di inizio curva Q=0.187",
+         false,
+         true},
+        {"bilanciamento senza detentore",
+         fixture("verifica_bilanciamento.rete"),
+         {},
+         {},
+         "ERRORE NEL BILANCIAMENTO ramo   4: nessun detentore nella serie("},
         {"vaso di espansione non calcolato",
          esempio("aaa_risc1.rete"),
          {},
          [] { dati_generali.pressione_valvola_sicurezza = 30; },
          "valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"},
-        {"allarme piscina", esempio("simr.rete"), {}, {}, "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
+        {"allarme piscina",
+         esempio("simr.rete"),
+         {},
+         {},
+         "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
         // a suction pipe over 10 m/s: its velocity (the only entry in m/s) counted once, by the
         // branch table, not again by the pool's suction limit; its loss is another check
-        {"piscina: velocità di aspirazione oltre 10 m/s", fixture("piscina_aspirazione_veloce.rete"), {}, {}, " m/s", false, true},
+        {"piscina: velocità di aspirazione oltre 10 m/s",
+         fixture("piscina_aspirazione_veloce.rete"),
+         {},
+         {},
+         " m/s",
+         false,
+         true},
         // the height of an ASP= text that lies on no branch: no suction branch to check
         {"NPSH da un testo fuori dai rami",
          esempio("esempio_antincendio_npsh.rete"),
@@ -243,7 +322,8 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
     for (const caso_verifica& c : casi) {
         SCOPED_TRACE(c.nome);
         const auto righe = calcola(c);
-        for (std::int32_t p = 1; p <= num_pompe; ++p) pompe[p] = archivio_pompe[static_cast<std::size_t>(p - 1)];
+        for (std::int32_t p = 1; p <= num_pompe; ++p)
+            pompe[p] = archivio_pompe[static_cast<std::size_t>(p - 1)];
         EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
         if (c.non_servite) {
             EXPECT_GT(utenze_non_servite, 0);
@@ -268,7 +348,8 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
         EXPECT_TRUE(nominata) << c.voce << "\n" << testing::PrintToString(rosse);
         if (c.una_volta) {
             int volte = 0;
-            for (int i = 1; i <= num_log_errori; ++i) volte += log_errori[i].str().find(c.voce) != std::string::npos;
+            for (int i = 1; i <= num_log_errori; ++i)
+                volte += log_errori[i].str().find(c.voce) != std::string::npos;
             EXPECT_EQ(volte, 1) << c.voce;
         }
     }
@@ -278,7 +359,8 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
 // NPSH is read on the one pump's curve at that flow, inside the curve (the group's flow lies
 // beyond it). The suction height leaves an NPSH available between the two readings.
 TEST_F(VerificheFallite, NpshDellePompeInParalleloAllaPortataDiUna) {
-    const caso_verifica c{"tre pompe in parallelo", fixture("npsh_pompe_in_parallelo.rete"), {{"ASP=9.9", "ASP=5"}}, {}, {}};
+    const caso_verifica c{
+        "tre pompe in parallelo", fixture("npsh_pompe_in_parallelo.rete"), {{"ASP=9.9", "ASP=5"}}, {}, {}};
     const auto righe = calcola(c);
     ASSERT_EQ(calcolo_convergente, 1);
     const tpompa& p = pompe[66];
@@ -317,7 +399,8 @@ TEST_F(VerificheFallite, IdrantiDiUnPassoNonConvergenteNonContati) {
     EXPECT_EQ(verifiche_fallite, 1);
     ASSERT_GE(num_log_errori, 1);
     EXPECT_EQ(log_errori[1].str(), "quote variabili passo  1: calcolo iterativo non convergente");
-    for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find(" < minima="), std::string::npos) << log_errori[i].str();
+    for (int i = 1; i <= num_log_errori; ++i)
+        EXPECT_EQ(log_errori[i].str().find(" < minima="), std::string::npos) << log_errori[i].str();
 }
 
 // The same for the users' check after such a step: the aqueduct's user served in part on
@@ -337,17 +420,19 @@ TEST_F(VerificheFallite, UtenzeDiUnPassoNonConvergenteNonContate) {
     EXPECT_EQ(verifiche_fallite, 1);
     ASSERT_GE(num_log_errori, 1);
     EXPECT_EQ(log_errori[1].str(), "quote variabili passo  1: calcolo iterativo non convergente");
-    for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find("servita"), std::string::npos) << log_errori[i].str();
+    for (int i = 1; i <= num_log_errori; ++i)
+        EXPECT_EQ(log_errori[i].str().find("servita"), std::string::npos) << log_errori[i].str();
 }
 
 // Variable tank levels: a user at 119 m at the end of a 500 m branch, fed by tanks of 1 m2
 // that fill in the twelve steps, gets two thirds of its 30 m3/h in the first step and all of
 // it in the last. It is named once, on its worst step, and the verdict is not OK.
 TEST_F(VerificheFallite, UtenzaServitaInParteInUnPassoDeiLivelliVariabili) {
-    std::vector<sostituzione> testi = {{"rami=12", "rami=13"},
-                                       {"testi=21", "testi=23"},
-                                       {"ramo=300,700,300,900\n", "ramo=300,700,300,900\nramo=700,300,900,100\n"},
-                                       {"ITER=12,600\n", "ITER=12,600\ntesto=800,200,500\ntesto=916,116,QH=30,119\n"}};
+    std::vector<sostituzione> testi = {
+        {"rami=12", "rami=13"},
+        {"testi=21", "testi=23"},
+        {"ramo=300,700,300,900\n", "ramo=300,700,300,900\nramo=700,300,900,100\n"},
+        {"ITER=12,600\n", "ITER=12,600\ntesto=800,200,500\ntesto=916,116,QH=30,119\n"}};
     for (const char* s : {"128,150", "122,200", "118,300", "112,250", "108,120", "125,100"}) {
         const std::string da = std::string("SER=10,") + s;
         testi.push_back({da, da.substr(0, da.rfind(',')) + ",1"});
@@ -384,7 +469,8 @@ TEST_F(VerificheFallite, ZonaConLivelliVariabiliGiudicaOgniPasso) {
         ASSERT_EQ(dati_generali.quote_variabili, 1);
         for (int i = 1; i <= num_log_errori; ++i) voci[zone].push_back(log_errori[i].str());
         EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
-        EXPECT_TRUE(ha(righe, "@Il calcolo converge ma 1 verifiche non superate")) << testing::PrintToString(voci[zone]);
+        EXPECT_TRUE(ha(righe, "@Il calcolo converge ma 1 verifiche non superate"))
+            << testing::PrintToString(voci[zone]);
     }
     ASSERT_EQ(voci[1].size(), 1U) << testing::PrintToString(voci[1]);
     EXPECT_EQ(voci[1], voci[0]);
@@ -442,7 +528,8 @@ TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
             ASSERT_TRUE(s.convergente) << s.messaggio;
             for (int u = 1; u <= num_utenze; ++u) {
                 const double q = s.portate_utenze[static_cast<std::size_t>(u)];
-                const double chiesta = utenze_testo[utenze[u].comando].portata * (ora ? domanda_oraria[ora] / 100.0 : 1.0);
+                const double chiesta =
+                    utenze_testo[utenze[u].comando].portata * (ora ? domanda_oraria[ora] / 100.0 : 1.0);
                 // the engine keeps the last hour's flows
                 if (ora == 24) {
                     EXPECT_NEAR(utenze[u].portata_utenza, q, 0.002) << "utenza " << u;
@@ -465,7 +552,8 @@ TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
         EXPECT_EQ(voci, attese);
         EXPECT_EQ(ha(righe, "%Il calcolo iterativo è OK"), attese.empty());
         if (!attese.empty()) {
-            EXPECT_TRUE(ha(righe, "@Il calcolo converge ma " + str_intero(static_cast<long long>(attese.size())) +
+            EXPECT_TRUE(ha(righe, "@Il calcolo converge ma " +
+                                      str_intero(static_cast<long long>(attese.size())) +
                                       " verifiche non superate"));
         }
         // the design case is short at the design run
@@ -495,9 +583,9 @@ TEST_F(VerificheFallite, RicalcoloDalDisegnoConDomandaPienaNelProgetto) {
     const double q = s.portate_utenze[1];
     const double chiesta = utenze_testo[utenze[1].comando].portata;
     ASSERT_LT(q, 0.99 * chiesta);
-    const std::string attesa = "utenza   1 nodo" + str_intero(utenze[1].nodo, 5) + " Q=" + str_reale(q, 1, 3) +
-                               " di " + str_reale(chiesta, 1, 3) + " (" + str_reale(100 * q / chiesta, 1, 1) +
-                               "%): servita in parte";
+    const std::string attesa = "utenza   1 nodo" + str_intero(utenze[1].nodo, 5) +
+                               " Q=" + str_reale(q, 1, 3) + " di " + str_reale(chiesta, 1, 3) + " (" +
+                               str_reale(100 * q / chiesta, 1, 1) + "%): servita in parte";
     EXPECT_EQ(attesa, "utenza   1 nodo    8 Q=9.693 di 12.600 (76.9%): servita in parte");
     EXPECT_NE(std::find(voci.begin(), voci.end(), attesa), voci.end()) << testing::PrintToString(voci);
     EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
@@ -516,7 +604,8 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
     const caso casi[] = {
         {"canali d'aria",
          "esempio_aeraulica.rete",
-         {{"testi=31", "testi=32"}, {"testo=1416,666,BO=4,500\n", "testo=1416,666,BO=4,500\ntesto=204,406,ASP=1500\n"}},
+         {{"testi=31", "testi=32"},
+          {"testo=1416,666,BO=4,500\n", "testo=1416,666,BO=4,500\ntesto=204,406,ASP=1500\n"}},
          "ASP=1500 ignorato: NPSH verificato solo in antincendio"},
         {"acquedotto",
          "esempio_acquedotti_senza.rete",
@@ -524,7 +613,8 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
          "ASP=3 ignorato: NPSH verificato solo in antincendio"},
         {"riscaldamento",
          "aaa_risc1.rete",
-         {{"testi=23", "testi=24"}, {"testo=1016,516,FT=700,23\n", "testo=1016,516,FT=700,23\ntesto=504,506,ASP=2\n"}},
+         {{"testi=23", "testi=24"},
+          {"testo=1016,516,FT=700,23\n", "testo=1016,516,FT=700,23\ntesto=504,506,ASP=2\n"}},
          "ASP=2 ignorato: NPSH verificato solo in antincendio"},
         {"scarichi",
          "fognature_2.rete",
@@ -532,7 +622,8 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
          "ASP=3 ignorato: NPSH verificato solo in antincendio"},
         {"antincendio senza pompe",
          "sprinkler_semplice.rete",
-         {{"testi=29", "testi=30"}, {"testo=916,566,SPR=22,4\n", "testo=916,566,SPR=22,4\ntesto=60,620,ASP=3\n"}},
+         {{"testi=29", "testi=30"},
+          {"testo=916,566,SPR=22,4\n", "testo=916,566,SPR=22,4\ntesto=60,620,ASP=3\n"}},
          "ASP=3 ignorato: nessuna pompa"},
     };
     // the lines the added text changes: its echo in the texts' trace, its row in the texts
@@ -540,9 +631,14 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
     // in the error report (the entries after it keep their text, not their number) and the
     // verdict; every other line, red ones and report entries included, stays as it was
     auto risultati = [](const std::vector<std::string>& righe, const std::string& voce) {
-        static const char* diverse[] = {"data e dimensione file=", "%Testi ambiente grafico=", "%report errori calcolo=",
-                                        "%numero linee tabulato=", "%Il calcolo iterativo", "@Il calcolo converge ma ",
-                                        "@inoltre ", "@calcolo eseguito con "};
+        static const char* diverse[] = {"data e dimensione file=",
+                                        "%Testi ambiente grafico=",
+                                        "%report errori calcolo=",
+                                        "%numero linee tabulato=",
+                                        "%Il calcolo iterativo",
+                                        "@Il calcolo converge ma ",
+                                        "@inoltre ",
+                                        "@calcolo eseguito con "};
         const auto riga_testi = [](const std::string& x) {
             const auto i = x.find_first_not_of(' ');
             const auto j = i == std::string::npos ? i : x.find_first_not_of("0123456789", i);
@@ -550,7 +646,8 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
         };
         std::vector<std::string> r;
         for (const std::string& x : righe) {
-            if (std::any_of(std::begin(diverse), std::end(diverse), [&](const char* d) { return x.starts_with(d); }))
+            if (std::any_of(std::begin(diverse), std::end(diverse),
+                            [&](const char* d) { return x.starts_with(d); }))
                 continue;
             if (x.starts_with("<ASP=")) {
                 // the trace's line of the text, after the pass's own line of the same answer
@@ -558,10 +655,12 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
                 continue;
             }
             // the red line names the text after its line number
-            if (riga_testi(x) || (x.starts_with("@[") && x.find("] linea ") != std::string::npos && x.ends_with(" " + voce)))
+            if (riga_testi(x) ||
+                (x.starts_with("@[") && x.find("] linea ") != std::string::npos && x.ends_with(" " + voce)))
                 continue;
             if (x.starts_with("[") && x.size() > 6 && x[4] == ']') {
-                if (!(x.substr(6).starts_with("linea ") && x.ends_with(" " + voce))) r.push_back("[] " + x.substr(6));
+                if (!(x.substr(6).starts_with("linea ") && x.ends_with(" " + voce)))
+                    r.push_back("[] " + x.substr(6));
                 continue;
             }
             r.push_back(x);
@@ -585,7 +684,8 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
             << testing::PrintToString(righe);
         bool registrata = false;
         for (int i = 1; i <= num_log_errori; ++i)
-            registrata |= log_errori[i].str().starts_with("linea ") && log_errori[i].str().ends_with(" " + c.voce);
+            registrata |=
+                log_errori[i].str().starts_with("linea ") && log_errori[i].str().ends_with(" " + c.voce);
         EXPECT_TRUE(registrata);
     }
 }
@@ -605,10 +705,16 @@ struct caso_superato {
 TEST_F(VerificheFallite, ControlliSuperatiNonContano) {
     const caso_superato casi[] = {
         // run at 56 % of its speed: design 0.602 mc/h inside the curve at that speed (0.403-2.150)
-        {"pompa a giri variabili", fixture("pompa_giri_variabili_meta.rete"), {}, "riduzione percentuale numero di giri pompa = 56"},
+        {"pompa a giri variabili",
+         fixture("pompa_giri_variabili_meta.rete"),
+         {},
+         "riduzione percentuale numero di giri pompa = 56"},
         // sprinklers of record 18 at 2.62 bar give 0.679 of their nominal 0.700 m3/h, above
         // the record's lowest working point (0.610 m3/h at 2.1 bar): inside the catalogue
-        {"irrigatori nel campo di catalogo", fixture("irrigatori_serviti_in_parte.rete"), {{"T=18", "T=20"}}, "!@zona"},
+        {"irrigatori nel campo di catalogo",
+         fixture("irrigatori_serviti_in_parte.rete"),
+         {{"T=18", "T=20"}},
+         "!@zona"},
         {"irrigatori di default nel campo di catalogo",
          fixture("irrigatori_serviti_in_parte.rete"),
          {{"testi=26", "testi=21"},
@@ -656,11 +762,12 @@ riga_pompa_riassunto riga_pompa(const std::vector<std::string>& righe, const std
 // its title names. The pump on branch 8 runs past its curve's end, held at H(qmax): its row is
 // checked by hand from the archive's curve at the last step's branch flow, Widr = rho g Q H.
 TEST_F(VerificheFallite, RiassuntoEnergeticoDellUltimoPasso) {
-    const caso_verifica c{"livelli variabili con pompa",
-                          esempio("cinque_serbatoi_tre_sorgenti.rete"),
-                          {{"testi=24", "testi=25"}, {"testo=-160,586,1500\n", "testo=-160,586,1500\ntesto=-150,20,P=45\n"}},
-                          {},
-                          ""};
+    const caso_verifica c{
+        "livelli variabili con pompa",
+        esempio("cinque_serbatoi_tre_sorgenti.rete"),
+        {{"testi=24", "testi=25"}, {"testo=-160,586,1500\n", "testo=-160,586,1500\ntesto=-150,20,P=45\n"}},
+        {},
+        ""};
     const auto righe = calcola(c);
     const int passi = dati_generali.passi_quote_variabili;
     ASSERT_GT(passi, 1);
@@ -711,7 +818,8 @@ TEST_F(VerificheFallite, RiassuntoEnergeticoDellUltimoPasso) {
 // The energy summary's head of each pipe is the branch's loss the listing prints for the same
 // run: in a fire network the fittings' equivalent length counts (two cases: the least favoured).
 TEST_F(VerificheFallite, RiassuntoEnergeticoConLePerditeDelTabulato) {
-    const auto righe = calcola({"antincendio, due casi", esempio("esempio_piu_meno_favoriti.rete"), {}, {}, ""});
+    const auto righe =
+        calcola({"antincendio, due casi", esempio("esempio_piu_meno_favoriti.rete"), {}, {}, ""});
     // rows of a listing table after its title and two heading lines, by branch number
     const auto tabella = [&](const std::string& titolo, int colonna) {
         std::map<int, double> valori;
@@ -724,7 +832,8 @@ TEST_F(VerificheFallite, RiassuntoEnergeticoConLePerditeDelTabulato) {
             double x = 0;
             in >> ramo;
             while (in >> x) campi.push_back(x);
-            if (static_cast<int>(campi.size()) > colonna) valori[ramo] = campi[static_cast<std::size_t>(colonna)];
+            if (static_cast<int>(campi.size()) > colonna)
+                valori[ramo] = campi[static_cast<std::size_t>(colonna)];
         }
         return valori;
     };
@@ -775,7 +884,8 @@ TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
     int rami_letti = 0;
     for (auto r = t + 3; r != righe.end() && !r->empty() && (*r)[0] == ' '; ++r) {
         std::istringstream in(*r);
-        std::vector<std::string> campi{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+        std::vector<std::string> campi{std::istream_iterator<std::string>(in),
+                                       std::istream_iterator<std::string>()};
         ASSERT_GE(campi.size(), 7u) << *r;
         const double q = std::fabs(std::stod(campi[1])) / 60000;  // m3/s
         const double h = std::stod(campi[campi.size() - 3]) * 1e5 / rho_g;
@@ -795,7 +905,8 @@ TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
 namespace {
 
 // The rows of a listing table under its title, heading and units lines: the words of each.
-std::vector<std::vector<std::string>> celle_righe(const std::vector<std::string>& righe, const std::string& titolo) {
+std::vector<std::vector<std::string>> celle_righe(const std::vector<std::string>& righe,
+                                                  const std::string& titolo) {
     std::vector<std::vector<std::string>> celle;
     const auto t = std::find(righe.begin(), righe.end(), titolo);
     EXPECT_NE(t, righe.end()) << titolo;
@@ -808,7 +919,8 @@ std::vector<std::vector<std::string>> celle_righe(const std::vector<std::string>
 }
 
 // The same rows as numbers.
-std::vector<std::vector<double>> righe_tabella(const std::vector<std::string>& righe, const std::string& titolo) {
+std::vector<std::vector<double>> righe_tabella(const std::vector<std::string>& righe,
+                                               const std::string& titolo) {
     std::vector<std::vector<double>> valori;
     for (const auto& c : celle_righe(righe, titolo)) {
         valori.emplace_back();
@@ -847,8 +959,9 @@ TEST_F(VerificheFallite, FognaturaSezioniNonLetteComeTubi) {
     const std::vector<celle> darcy{{"1", "3.000", "----", "20.0", "----", "----", "----", "0.00"},
                                    {"2", "0.000", "----", "10.0", "----", "----", "----", "0.00"},
                                    {"3", "3.000", "----", "10.0", "----", "----", "----", "0.00"}};
-    EXPECT_EQ(celle_righe(righe, "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)"),
-              darcy);
+    EXPECT_EQ(
+        celle_righe(righe, "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)"),
+        darcy);
     // branches that carry 5 and 3 m3/h have no velocity the program knows: no figure
     const std::vector<celle> ignote{{"1", "----", "----"}, {"2", "----", "----"}, {"3", "----", "----"}};
     EXPECT_EQ(celle_righe(righe, "%Velocità dei rami suddivise per zona"), ignote);
@@ -862,9 +975,9 @@ TEST_F(VerificheFallite, FognaturaSezioniNonLetteComeTubi) {
         for (int k = 1; k <= num_righe_tabulato; ++k) dettagli.push_back(righe_tabulato[k].str());
         EXPECT_TRUE(ha(dettagli, "Velocita [m/s]:    ----"));
         for (const std::string parola : {"serie", "valvola codice", "detentore codice", "Detentore diritto"})
-            EXPECT_FALSE(std::any_of(dettagli.begin(), dettagli.end(),
-                                     [&](const std::string& r) { return r.find(parola) != std::string::npos; }))
-                << parola;
+            EXPECT_FALSE(std::any_of(dettagli.begin(), dettagli.end(), [&](const std::string& r) {
+                return r.find(parola) != std::string::npos;
+            })) << parola;
         vista_corrente = 30;
         for (const int zona : {0, 1, 2}) {
             zona_scelta = zona;

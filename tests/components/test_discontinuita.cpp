@@ -330,8 +330,9 @@ TEST_F(Discontinuita, TabellaAriaCompressaInutilizzabileSegnalataSenzaFermareIlP
         leggi_conc_ariacompressa(cartella / "guasto.txt");
         ADD_FAILURE() << "read";
     } catch (const errore_riga_archivio& e) {
-        EXPECT_NE(std::string(e.what()).find((cartella / "guasto.txt").string() + " non si legge: alla riga 9"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find((cartella / "guasto.txt").string() + " non si legge: alla riga 9"),
+            std::string::npos)
             << e.what();
     }
     EXPECT_EQ(ui->messaggi("errore").size(), 1u);

@@ -96,7 +96,8 @@ TEST_F(PerditeTubi, TransizioneContinuaFraLaminareETurbolento) {
                     : -0.25 * turbolento / 4000;
         EXPECT_NEAR(f(2000.001), 0.032, 1e-7);
         EXPECT_NEAR(f(3999.999), turbolento, 1e-7);
-        EXPECT_NEAR(pendenza(2000.02), -64.0 / (2000.0 * 2000.0), 1e-3 * 64.0 / (2000.0 * 2000.0));  // laminar
+        EXPECT_NEAR(pendenza(2000.02), -64.0 / (2000.0 * 2000.0),
+                    1e-3 * 64.0 / (2000.0 * 2000.0));  // laminar
         EXPECT_NEAR(pendenza(3999.98), pendenza_turbolento, 1e-3 * std::fabs(pendenza_turbolento));
         // the old law jumped 62 % at 2100; now a step of 1 in Re moves it by a hair
         for (double re = 2000; re < 4000; re += 50) {

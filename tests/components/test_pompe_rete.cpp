@@ -339,16 +339,18 @@ TEST_F(PompeRete, RigaFuoriRangeNelReportSempreIntera) {
     };
     const caso casi[] = {
         // the batch summary cut this one at 74 characters ("...Q=2520.")
-        {true, 1, 5, 2520, 25000, 2506.1, "zona  2: ",
-         "zona 2: ventilatore 1 cod.5: Q=2506.1 mc/h prima di inizio curva Q=2520.0"},
-        {true, 8, 600, 2520, 25000, 2506.1, "zona 24: ",
-         "zona 24: ventilatore 8 cod.600: Q=2506.1 < inizio curva 2520.0"},
-        {true, 8, 600, 9000.5, 25000, 2500.4, "", "passo 99: ventilatore 8 cod.600: Q=2500.4 < inizio curva 9000.5"},
+        {true, 1, 5, 2520, 25000, 2506.1,
+         "zona  2: ", "zona 2: ventilatore 1 cod.5: Q=2506.1 mc/h prima di inizio curva Q=2520.0"},
+        {true, 8, 600, 2520, 25000, 2506.1,
+         "zona 24: ", "zona 24: ventilatore 8 cod.600: Q=2506.1 < inizio curva 2520.0"},
+        {true, 8, 600, 9000.5, 25000, 2500.4, "",
+         "passo 99: ventilatore 8 cod.600: Q=2500.4 < inizio curva 9000.5"},
         {true, 8, 600, 1000, 9000.5, 25000.4, "",
          "passo 99: ventilatore 8 cod.600: Q=25000.4 mc/h oltre fine curva Q=9000.5"},
-        {false, 8, 250, 2345.6, 5000, 1234.5, "zona 24: ",
-         "zona 24: pompa 8 cod.250: Q=1234.5 mc/h prima di inizio curva Q=2345.6"},
-        {false, 8, 250, 5, 1234.5, 9876.5, "", "passo 99: pompa 8 cod.250: Q=9876.5 mc/h oltre fine curva Q=1234.5"},
+        {false, 8, 250, 2345.6, 5000, 1234.5,
+         "zona 24: ", "zona 24: pompa 8 cod.250: Q=1234.5 mc/h prima di inizio curva Q=2345.6"},
+        {false, 8, 250, 5, 1234.5, 9876.5, "",
+         "passo 99: pompa 8 cod.250: Q=9876.5 mc/h oltre fine curva Q=1234.5"},
     };
     const auto ventilatori_salvati = ventilatori_impianto;
     dati_generali.codici_pompe[1] = 0;
@@ -427,8 +429,9 @@ TEST_F(PompeRete, ConsumoAnnuoSoloConLeOreDelModulo) {
         EXPECT_EQ(contiene("consumo annuo"), c.ore);
         // (at this flow a fire pump's report has no efficiency line)
         if (c.tipo != 8) {
-            EXPECT_TRUE(c_e(c.ore ? "Rendimento %= 50.0 potenza assorbita [W]= 2834.0 consumo annuo[kWh]=   2834"
-                                  : "Rendimento %= 50.0 potenza assorbita [W]= 2834.0"));
+            EXPECT_TRUE(
+                c_e(c.ore ? "Rendimento %= 50.0 potenza assorbita [W]= 2834.0 consumo annuo[kWh]=   2834"
+                          : "Rendimento %= 50.0 potenza assorbita [W]= 2834.0"));
         }
     }
 }

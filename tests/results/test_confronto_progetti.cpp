@@ -413,7 +413,8 @@ TEST_F(ConfrontoProgetti, RigheOltreIlTabulatoTroncateConAvviso) {
     EXPECT_EQ(righe_confronto[righe_massime_tabulato].str(), avviso_tabulato_troncato);
     // the file's name from the first free line, as much of it as the buffer holds
     std::string nome;
-    for (int i = righe_massime_tabulato - 4; i < righe_massime_tabulato; ++i) nome += righe_confronto[i].str();
+    for (int i = righe_massime_tabulato - 4; i < righe_massime_tabulato; ++i)
+        nome += righe_confronto[i].str();
     const std::string atteso = "%file=" + esempio("confronto_1.rete");
     EXPECT_TRUE(nome.starts_with(atteso) || atteso.starts_with(nome)) << nome;
     EXPECT_TRUE(nome.starts_with("%file="));

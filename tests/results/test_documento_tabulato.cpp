@@ -186,7 +186,8 @@ TEST_F(DocumentoTabulato, RigheTitoliLogoECattureInOrdine) {
     const std::string logo = immagine(c_ / "archivi" / "logo.jpg", 40, 20);
     std::vector<std::string> catture;
     for (int i = 1; i <= 3; ++i)
-        catture.push_back(immagine(c_ / "progetti" / ("prova_disegno" + std::to_string(i) + ".jpg"), 100 * i, 50));
+        catture.push_back(
+            immagine(c_ / "progetti" / ("prova_disegno" + std::to_string(i) + ".jpg"), 100 * i, 50));
     listing({"%RAPPORTO SUGLI ERRORI", "", "@Il calcolo iterativo non converge", "    Q=  1.500 l/s",
              "<ESC>=Uscita & Vasp>Vmax", "%", ""});
     std::vector<std::string> didascalie;
@@ -327,9 +328,9 @@ TEST_F(DocumentoTabulato, EsportaDopoLaVistaConTutteLeCatture) {
     ui_.azione_form = [&](const std::string& nome) {
         if (nome == "Tcad_form1") {
             ++numero_immagini_progetto;
-            catture.push_back(
-                immagine(c_ / "progetti" / ("prova_disegno" + std::to_string(numero_immagini_progetto) + ".jpg"),
-                         50 * numero_immagini_progetto, 40));
+            catture.push_back(immagine(
+                c_ / "progetti" / ("prova_disegno" + std::to_string(numero_immagini_progetto) + ".jpg"),
+                50 * numero_immagini_progetto, 40));
         }
         return true;
     };
@@ -446,8 +447,10 @@ TEST_F(DocumentoTabulatoCalcolato, IntestazioneContinuataUnTitoloIntero) {
     EXPECT_EQ((titolo + 1)->testo, dopo.starts_with("%") ? dopo.substr(1) : dopo);
 
     const std::vector<std::string> pagina = righe_pagina_html("tipo_generico");
-    const auto riga = std::find(pagina.begin(), pagina.end(), "<b>" + testo_html("file=" + progetto.string()) + "</b>");
+    const auto riga =
+        std::find(pagina.begin(), pagina.end(), "<b>" + testo_html("file=" + progetto.string()) + "</b>");
     ASSERT_NE(riga, pagina.end());
     ASSERT_NE(riga + 1, pagina.end());
-    EXPECT_EQ(*(riga + 1), dopo.starts_with("%") ? "<b>" + testo_html(dopo.substr(1)) + "</b>" : testo_html(dopo));
+    EXPECT_EQ(*(riga + 1),
+              dopo.starts_with("%") ? "<b>" + testo_html(dopo.substr(1)) + "</b>" : testo_html(dopo));
 }

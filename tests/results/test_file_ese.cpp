@@ -152,8 +152,9 @@ TEST_F(FileEse, ScriptTroppoGrandeRifiutato) {
     EXPECT_FALSE(leggi_file_ese(f.string()));
     EXPECT_EQ(script_studio, std::vector<std::string>{"prima"});
     EXPECT_EQ(ui_->messaggi("errore"),
-              std::vector<std::string>{"il file=" + f.string() +
-                                       " è troppo grande (30.0 MB): il massimo è 20 MB, il file non è stato letto"});
+              std::vector<std::string>{
+                  "il file=" + f.string() +
+                  " è troppo grande (30.0 MB): il massimo è 20 MB, il file non è stato letto"});
 }
 
 }  // namespace

@@ -199,18 +199,19 @@ TEST_F(PrevalenzePercorsi, VerificaVelocitaPiscina) {
     auto j = [&](double portata) { return cifre_in_campo(tubo(1, portata) / 9.81, 10, 3); };
     auto v = [](double x) { return cifre_in_campo(x, 8, 3); };
     const double v1 = 0.5 / portata_a(1);
-    EXPECT_EQ(righe_visore_scritte(),
-              (righe{separatore, "%Verifica velocità e perdite nei rami di mandata ed aspirazione",
-                     "% ramo     vel         J  lato", "%          m/s   mmH2O/m",
-                     "    1" + v(v1) + j(0.5) + "  mandata",
-                     "    2" + v(3.2) + j(q) + "  aspirazione Vasp>Vmax  HW>40 mmH2O/m",
-                     "    3" + v(3.2) + j(q) + a("  mandata", 24) + " HW>70 mmH2O/m",
-                     "    4" + v(v1) + "      ----" + "  mandata", "J=perdita unitaria",
-                     // each alarm is a failed check
-                     "@ramo   2 aspirazione vel=3.200 m/s: Vasp>Vmax",
-                     "@ramo   2 aspirazione J=" + str_reale(tubo(1, q) / 9.81, 1, 3) + " mmH2O/m: HW>40 mmH2O/m",
-                     "@ramo   3 mandata J=" + str_reale(tubo(1, q) / 9.81, 1, 3) + " mmH2O/m: HW>70 mmH2O/m",
-                     separatore}));
+    EXPECT_EQ(
+        righe_visore_scritte(),
+        (righe{separatore, "%Verifica velocità e perdite nei rami di mandata ed aspirazione",
+               "% ramo     vel         J  lato", "%          m/s   mmH2O/m",
+               "    1" + v(v1) + j(0.5) + "  mandata",
+               "    2" + v(3.2) + j(q) + "  aspirazione Vasp>Vmax  HW>40 mmH2O/m",
+               "    3" + v(3.2) + j(q) + a("  mandata", 24) + " HW>70 mmH2O/m",
+               "    4" + v(v1) + "      ----" + "  mandata", "J=perdita unitaria",
+               // each alarm is a failed check
+               "@ramo   2 aspirazione vel=3.200 m/s: Vasp>Vmax",
+               "@ramo   2 aspirazione J=" + str_reale(tubo(1, q) / 9.81, 1, 3) + " mmH2O/m: HW>40 mmH2O/m",
+               "@ramo   3 mandata J=" + str_reale(tubo(1, q) / 9.81, 1, 3) + " mmH2O/m: HW>70 mmH2O/m",
+               separatore}));
     EXPECT_EQ(verifiche_fallite, 3);
 }
 
@@ -328,11 +329,12 @@ TEST_F(PrevalenzePercorsi, RiassuntoPerTipoDiRete) {
     rami[b].valvola = 1;
     report_riassunto_energetico();
     auto r = righe_visore_scritte();
-    EXPECT_EQ(r, (righe{separatore, "%Riassunto energetico della rete", separatore,
-                        "%Potenza idraulica per il moto nelle tubazioni", "% ramo   portata      Prev      Widr",
-                        "%          L/min         m         W", "    1     600.0     0.000     0.000",
-                        "%Potenza idraulica tubazioni        :0.0 W", "%Potenza idraulica valvole          :0.0 W",
-                        "%Potenza  assorbita per sollevamento:0.0 W", separatore}));
+    EXPECT_EQ(
+        r, (righe{separatore, "%Riassunto energetico della rete", separatore,
+                  "%Potenza idraulica per il moto nelle tubazioni", "% ramo   portata      Prev      Widr",
+                  "%          L/min         m         W", "    1     600.0     0.000     0.000",
+                  "%Potenza idraulica tubazioni        :0.0 W", "%Potenza idraulica valvole          :0.0 W",
+                  "%Potenza  assorbita per sollevamento:0.0 W", separatore}));
     EXPECT_EQ(potenza_idraulica_tubazioni, 0);
 
     // a fan without an efficiency curve absorbs its hydraulic power, as its report says

@@ -122,13 +122,12 @@ TEST_F(StudioParametrico, SenzaCasiNienteCalcoliSoloLeRigheFisse) {
     script_studio = {"FILE=" + rete_studio, "X=3"};
     const auto righe = esegui();
     EXPECT_EQ(calcoli_studio, 0);
-    EXPECT_EQ(
-        righe,
-        (std::vector<std::string>{
-            "assegnazione parametri in funzione di dati ingresso variabili",
-            stringa("FILE=" + rete_studio).str(),  // as the listing cuts it
-            "CTUBI[€]=costo complessivo tubazioni CTA=costo annuo tubazioni", "CE=costo energia CTot=CTA+CE",
-            "WEL=potenza elettrica tubazioni", "pompa: H=prevalenza[m]  W=potenza ren%=rendimento"}));
+    EXPECT_EQ(righe,
+              (std::vector<std::string>{"assegnazione parametri in funzione di dati ingresso variabili",
+                                        stringa("FILE=" + rete_studio).str(),  // as the listing cuts it
+                                        "CTUBI[€]=costo complessivo tubazioni CTA=costo annuo tubazioni",
+                                        "CE=costo energia CTot=CTA+CE", "WEL=potenza elettrica tubazioni",
+                                        "pompa: H=prevalenza[m]  W=potenza ren%=rendimento"}));
 }
 
 // The flows of branch 2 and of all users with X = 30.46875, from a free case.
@@ -219,8 +218,8 @@ TEST_F(StudioParametrico, ReportInGruppiDiQuattroECostiAmmortizzati) {
         return utf8_riempi_destra(nome_tubo(s.tubi_casi[c][2]).str(), 15);
     };
     EXPECT_EQ(che_iniziano(righe, "   2....").back().substr(8, 48),
-              str_reale(s.portate_casi[4][2], 8, 3) + " " + nome(4) + str_reale(s.portate_casi[5][2], 8, 3) + " " +
-                  nome(5));
+              str_reale(s.portate_casi[4][2], 8, 3) + " " + nome(4) + str_reale(s.portate_casi[5][2], 8, 3) +
+                  " " + nome(5));
     EXPECT_TRUE(contiene(righe, "caso=6"));
     // a network without pumps: CE = Wel * cost * hours / 1000, by hand
     const double wel = s.potenza_tubi_caso[1];

@@ -244,8 +244,9 @@ TEST_F(TabelleUtenze, IdrantiSulPassoPeggioreDeiLivelliVariabili) {
     segnala_verifiche_differite();
     std::vector<std::string> voci;
     for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
-    EXPECT_EQ(voci, (std::vector<std::string>{"passo  2: " + nome_utenza(2) + " pressione=0.250 < minima=2.000 bar",
-                                              "passo  1: " + nome_utenza(3) + " pressione=0.090 < minima=2.000 bar"}));
+    EXPECT_EQ(voci, (std::vector<std::string>{
+                        "passo  2: " + nome_utenza(2) + " pressione=0.250 < minima=2.000 bar",
+                        "passo  1: " + nome_utenza(3) + " pressione=0.090 < minima=2.000 bar"}));
     EXPECT_EQ(verifiche_fallite, 2);
     // forgotten: a table after them names its own outlets again
     num_log_errori = 0;

@@ -868,7 +868,8 @@ namespace {
 double cella_nodo(const ttabella_tabulato& t, int n, const std::string& titolo) {
     const auto c = colonne_per_titolo(t);
     for (int k = t.prima_riga; k <= t.ultima_riga; ++k)
-        if (testo_cella(t, k, c.at("Nodo")) == std::to_string(n)) return std::stod(testo_cella(t, k, c.at(titolo)));
+        if (testo_cella(t, k, c.at("Nodo")) == std::to_string(n))
+            return std::stod(testo_cella(t, k, c.at(titolo)));
     return std::nan("");
 }
 
@@ -890,8 +891,8 @@ std::string note_sotto(const ttabella_tabulato& t) {
 // 0.002 bar, and the calculation leaves it out: P is the gas pressure QP, about 4.55 bar(A)
 // (a water column would take 2.94 bar off it). Gas oil (835 kg/m3) with node elevations: the
 // calculation's heads are metres of gas oil, 835 x 9.81 = 8191.35 Pa/m, and so is the elevation
-// the table takes off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure is
-// that less its height Hgeom as a water column.
+// the table takes off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure
+// is that less its height Hgeom as a water column.
 TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
     calcola("gas_media_quota", IDRAVEN_FIXTURES);
     const ttabella_tabulato* t = voce("nodi");
@@ -920,7 +921,8 @@ TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
     const ttabella_tabulato* e = voce("calcoloidranti");
     ASSERT_NE(t, nullptr);
     ASSERT_NE(e, nullptr);
-    EXPECT_NE(note_sotto(*t).find("Hgeom: altezza geometrica dell'utenza"), std::string::npos) << note_sotto(*t);
+    EXPECT_NE(note_sotto(*t).find("Hgeom: altezza geometrica dell'utenza"), std::string::npos)
+        << note_sotto(*t);
     EXPECT_NE(note_sotto(*t).find("P al nodo della rete, senza l'altezza Hgeom"), std::string::npos);
     const auto c = colonne_per_titolo(*e);  // P in bar follows Hgeom
     int erogatori = 0;
@@ -930,7 +932,8 @@ TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
         const int n = std::stoi(nodo);
         const double h = std::stod(testo_cella(*e, k, c.at("Hgeom")));
         EXPECT_DOUBLE_EQ(cella_nodo(*t, n, "Hgeom"), h) << "nodo " << n;
-        EXPECT_NEAR(cella_nodo(*t, n, "P") - h * 0.0981, std::stod(testo_cella(*e, k, c.at("Hgeom") + 1)), 0.002)
+        EXPECT_NEAR(cella_nodo(*t, n, "P") - h * 0.0981, std::stod(testo_cella(*e, k, c.at("Hgeom") + 1)),
+                    0.002)
             << "nodo " << n;
         ++erogatori;
     }

@@ -46,7 +46,8 @@ inline std::string leggi_esempio(const char* nome) {
 }
 
 // The lines that hold `parte`.
-inline std::vector<std::string> che_contengono(const std::vector<std::string>& righe, const std::string& parte) {
+inline std::vector<std::string> che_contengono(const std::vector<std::string>& righe,
+                                               const std::string& parte) {
     std::vector<std::string> r;
     for (const auto& x : righe)
         if (x.find(parte) != std::string::npos) r.push_back(x);

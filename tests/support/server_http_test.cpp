@@ -154,7 +154,8 @@ void server_http_test::servi(int s) {
         testa += "0\r\n\r\n";
         invia(s, testa);
     } else if (risposta.modo == modo_risposta::goccia) {
-        bool presente = invia(s, testa + "Content-Length: " + std::to_string(risposta.corpo.size()) + "\r\n\r\n");
+        bool presente =
+            invia(s, testa + "Content-Length: " + std::to_string(risposta.corpo.size()) + "\r\n\r\n");
         for (std::size_t i = 0; presente && !fine_ && i < risposta.corpo.size(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(risposta.pausa_ms));
             presente = invia(s, risposta.corpo.substr(i, 1));
@@ -168,10 +169,10 @@ void server_http_test::servi(int s) {
     } else if (risposta.modo == modo_risposta::chiusura) {
         invia(s, testa + "\r\n" + risposta.corpo);
     } else {
-        const long long lunghezza =
-            risposta.lunghezza_dichiarata >= 0
-                ? risposta.lunghezza_dichiarata
-                : static_cast<long long>(risposta.corpo.size()) + (risposta.modo == modo_risposta::tronco ? 1000 : 0);
+        const long long lunghezza = risposta.lunghezza_dichiarata >= 0
+                                        ? risposta.lunghezza_dichiarata
+                                        : static_cast<long long>(risposta.corpo.size()) +
+                                              (risposta.modo == modo_risposta::tronco ? 1000 : 0);
         invia(s, testa + "Content-Length: " + std::to_string(lunghezza) + "\r\n\r\n" + risposta.corpo);
     }
     ::shutdown(s, SHUT_WR);

@@ -400,7 +400,8 @@ TEST_F(CalcolatoreCanali, CampiConLimiteSuperioreECifreFinite) {
         num_righe_pagina = 0;
         EXPECT_FALSE(verifica_canale(c));
         ASSERT_EQ(ui->messaggi("errore").size(), 1u) << campo;
-        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""), std::string::npos);
+        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""),
+                  std::string::npos);
         EXPECT_EQ(num_righe_pagina, 0);
     }
     // a flow the duct cannot carry: refused with its velocity and the bound
@@ -422,7 +423,8 @@ TEST_F(CalcolatoreCanali, CampiConLimiteSuperioreECifreFinite) {
     ASSERT_TRUE(verifica_canale(c));
     for (int i = 1; i <= num_righe_pagina; ++i) {
         const std::string r = righe_tabulato[i].str();
-        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.find(non), std::string::npos) << r;
+        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"})
+            EXPECT_EQ(r.find(non), std::string::npos) << r;
     }
 }
 

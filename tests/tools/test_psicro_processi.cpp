@@ -432,7 +432,8 @@ TEST_F(PsicroProcessi, AltezzaSulLivelloDelMare) {
     ui_->testi.push_back("mille");
     converti_altezza_psicro();
     // a text that is not a number is refused naming the field, not passed over in silence
-    EXPECT_EQ(ui_->messaggi("errore"), std::vector<std::string>{"ALTEZZA S.L.M. (metri) :valore:mille illegale!"});
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"ALTEZZA S.L.M. (metri) :valore:mille illegale!"});
     ui_->testi.push_back(std::nullopt);
     converti_altezza_psicro();
     EXPECT_FALSE(std::filesystem::exists(patm));

@@ -140,8 +140,8 @@ TEST_F(PsicroSaturazione, MiscelaDalBilancioDiEntalpiaSuTuttoIlCampo) {
             for (double t2 : temperature)
                 for (double phi2 : {20.0, 80.0})
                     for (double r : {1.0, 0.25, 4.0}) {
-                        SCOPED_TRACE(testing::Message() << t1 << " C " << phi1 << " % + " << t2 << " C " << phi2
-                                                        << " % ratio " << r);
+                        SCOPED_TRACE(testing::Message() << t1 << " C " << phi1 << " % + " << t2 << " C "
+                                                        << phi2 << " % ratio " << r);
                         const double W1 = W_da_phi(t1, phi1, p()), W2 = W_da_phi(t2, phi2, p());
                         const double m1 = 1 / v(t1, W1, p()), m2 = r / v(t2, W2, p());
                         const double W = (m1 * W1 + m2 * W2) / (m1 + m2);

@@ -552,8 +552,9 @@ bool gas_con_piu_ingressi() {
     std::vector<std::int32_t> primi;
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i)
         primi.push_back(reti_ingresso[i].nr >= 1 ? reti_ingresso[i].ramo[1] : 0);
-    const std::string riga = riga_con_rami(nome_rete_gas() + " con " + str_intero(num_ingressi) + " ingressi, rami",
-                                           primi, ": calcolo non eseguito");
+    const std::string riga =
+        riga_con_rami(nome_rete_gas() + " con " + str_intero(num_ingressi) + " ingressi, rami", primi,
+                      ": calcolo non eseguito");
     scrivi_riga_rossa(riga);
     registra_errore(riga);
     scrivi_riga_tabulato("la ripartizione della portata fra più ingressi non è calcolata;");
@@ -576,7 +577,8 @@ bool parti_staccate() {
     std::vector<std::uint8_t> alimentata(static_cast<std::size_t>(num_nodi) + 1, 0);
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i) {
         const std::int32_t n = reti_ingresso[i].nodoiniz;
-        if (n >= 1 && n <= num_nodi) alimentata[static_cast<std::size_t>(parte[static_cast<std::size_t>(n)])] = 1;
+        if (n >= 1 && n <= num_nodi)
+            alimentata[static_cast<std::size_t>(parte[static_cast<std::size_t>(n)])] = 1;
     }
     std::vector<std::vector<std::int32_t>> rami_parte(static_cast<std::size_t>(num_nodi) + 1);
     for (std::int32_t b = 1; b <= num_rami; ++b) {
@@ -587,7 +589,8 @@ bool parti_staccate() {
     std::vector<std::uint8_t> con_utenze(static_cast<std::size_t>(num_nodi) + 1, 0);
     for (std::int32_t u = 1; u <= std::min<std::int32_t>(num_utenze, max_utenze); ++u) {
         const std::int32_t n = utenze[u].nodo;
-        if (n >= 1 && n <= num_nodi) con_utenze[static_cast<std::size_t>(parte[static_cast<std::size_t>(n)])] = 1;
+        if (n >= 1 && n <= num_nodi)
+            con_utenze[static_cast<std::size_t>(parte[static_cast<std::size_t>(n)])] = 1;
     }
     // the network proper: the largest part with an inlet
     std::int32_t principale = 0;

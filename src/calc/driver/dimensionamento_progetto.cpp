@@ -168,10 +168,10 @@ void calcolo_rete_gas() {
     elenca_selezconc();
     if (!media)
         for (const perdita_non_verificata& x : verifica_perdita_utenze()) {
-            segnala_verifica_fallita("percorso" + str_intero(x.percorso, 4) + " " +
-                                     nome_utenza(percorsi[x.percorso].utenza) +
-                                     " perdita=" + str_reale(x.perdita, 1, 3) +
-                                     " Pa > ammessa=" + str_reale(dati_generali.perdita_ammessa, 1, 3) + " Pa");
+            segnala_verifica_fallita(
+                "percorso" + str_intero(x.percorso, 4) + " " + nome_utenza(percorsi[x.percorso].utenza) +
+                " perdita=" + str_reale(x.perdita, 1, 3) +
+                " Pa > ammessa=" + str_reale(dati_generali.perdita_ammessa, 1, 3) + " Pa");
         }
     stampa_formule_perdite_gas();
     stampa_lunghezze_equivalenti_gas();

@@ -182,8 +182,9 @@ bool TUNI806::scrivi_pagina() {
             if (difetto.empty()) continue;
             const std::string titolo = testo(0, c);
             const std::string scritto = testo(r, c);
-            const std::string valore =
-                scritto.find_first_not_of(" \t") == std::string::npos ? std::string() : " \"" + scritto + "\"";
+            const std::string valore = scritto.find_first_not_of(" \t") == std::string::npos
+                                           ? std::string()
+                                           : " \"" + scritto + "\"";
             StringGrid1->setCurrentCell(r, c);
             ui().messaggio(tipo_messaggio::errore,
                            (titolo.empty() ? "colonna " + std::to_string(c + 1) : titolo) + " riga " +

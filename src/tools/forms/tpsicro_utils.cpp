@@ -279,11 +279,13 @@ tcampi_psicro Tpsicro_utils::campi() const {
 
 void Tpsicro_utils::stampa() {
     // the page printed is the one of the fields on screen, never an older one
-    if (!ultimo_calcolo_ || ultimo_calcolo_->processo != processo_psicro || ultimo_calcolo_->campi != campi()) {
+    if (!ultimo_calcolo_ || ultimo_calcolo_->processo != processo_psicro ||
+        ultimo_calcolo_->campi != campi()) {
         ui().messaggio(tipo_messaggio::informazione,
-                       ultimo_calcolo_ ? "i dati sono cambiati dopo l'ultimo calcolo: premere CALCOLA prima di "
-                                         "stampare"
-                                       : "nessun calcolo da stampare: premere CALCOLA prima di stampare");
+                       ultimo_calcolo_
+                           ? "i dati sono cambiati dopo l'ultimo calcolo: premere CALCOLA prima di "
+                             "stampare"
+                           : "nessun calcolo da stampare: premere CALCOLA prima di stampare");
         return;
     }
     Tvedo_psicro pagina(this);
