@@ -99,9 +99,9 @@ void leggi_serietubi(const std::filesystem::path& percorso) {
             return;
         }
         serie_tubi[i] = s;
-        if (!s.nome.vuoto()) ++num_serie_tubi;
     });
     if (!letto) return;
+    conta_serie_tubi();
     if (in_eccesso)
         mostra_errore("Il file :" + percorso.string() + " contiene più di " + std::to_string(max_serie_tubi) +
                       " serie: le successive non sono state lette!");
@@ -110,11 +110,9 @@ void leggi_serietubi(const std::filesystem::path& percorso) {
 
 void leggi_tubazioni(const std::filesystem::path& percorso) {
     collega_fonti_raccordi();
-    for (int s = 1; s <= 100; ++s) {
-        serie_tubi[s].primo_tubo = 0;
-        serie_tubi[s].ultimo_tubo = 0;
-    }
-    num_tubi = 0;
+    // the table is the file's image: no record of an earlier reading stays beyond its end
+    tubi.riempi(ttubo{});
+    ricava_serie_dai_tubi();
     int n = 0;
     bool in_eccesso = false;
     std::string incompleti;  // the named pipes no choice takes, one a line
@@ -139,24 +137,44 @@ void leggi_tubazioni(const std::filesystem::path& percorso) {
         t.serie = controlla_intervallo<std::uint8_t>(archivio::leggi_intero(), 0, 255);
         t.costo = archivio::leggi_reale(0, costo_tubo_massimo, "il costo al metro");
         ++n;
-        if (!t.nome.vuoto() && t.diametro_interno > 0) num_tubi = static_cast<std::int16_t>(n);
         if (!t.nome.vuoto() && t.diametro_interno <= 0)
             incompleti += "\ntubo " + std::to_string(n) + " \"" + t.nome.str() + "\" (riga " +
                           std::to_string(riga_nome) + ") non usato nel dimensionamento: diametro interno 0";
-        if (t.serie >= 1 && t.serie <= max_serie_tubi) {
-            // every pipe of a series is its last one so far: a series of one pipe ends where it begins
-            tserie_tubi& s = serie_tubi[t.serie];
-            if (s.primo_tubo == 0) s.primo_tubo = static_cast<std::int16_t>(n);
-            s.ultimo_tubo = static_cast<std::int16_t>(n);
-        }
         tubi[n] = t;
     });
+    ricava_serie_dai_tubi();
     if (in_eccesso)
         mostra_errore("Il file :" + percorso.string() + " contiene più di " + std::to_string(max_tubi) +
                       " tubi: i successivi non sono stati letti!");
     // a record still to be completed is kept as the user left it, and said
     if (!incompleti.empty())
         ui().messaggio(tipo_messaggio::avvertimento, "Il file " + percorso.string() + ":" + incompleti);
+}
+
+void ricava_serie_dai_tubi() {
+    num_tubi = 0;
+    for (int s = 1; s <= 100; ++s) {
+        serie_tubi[s].primo_tubo = 0;
+        serie_tubi[s].ultimo_tubo = 0;
+    }
+    for (int n = 1; n <= max_tubi; ++n) {
+        const ttubo& t = tubi[n];
+        // a free slot belongs to no series, whatever its series field was left holding
+        if (t.nome.vuoto()) continue;
+        if (t.diametro_interno > 0) num_tubi = static_cast<std::int16_t>(n);
+        if (t.serie >= 1 && t.serie <= max_serie_tubi) {
+            // every pipe of a series is its last one so far: a series of one pipe ends where it begins
+            tserie_tubi& s = serie_tubi[t.serie];
+            if (s.primo_tubo == 0) s.primo_tubo = static_cast<std::int16_t>(n);
+            s.ultimo_tubo = static_cast<std::int16_t>(n);
+        }
+    }
+}
+
+void conta_serie_tubi() {
+    num_serie_tubi = 0;
+    for (int s = 1; s <= max_serie_tubi; ++s)
+        if (!serie_tubi[s].nome.vuoto()) ++num_serie_tubi;
 }
 
 void collega_fonti_raccordi() {
@@ -192,7 +210,6 @@ void scrivi_tubazioni() {
             // a free slot is written as an empty record, so that no later code moves
             tubo_corrente = tubi[i].nome.vuoto() ? ttubo{} : tubi[i];
             const ttubo& t = tubo_corrente;
-            if (!t.nome.vuoto()) num_tubi = static_cast<std::int16_t>(i);
             archivio::scrivi_stringa(t.nome.vista());
             archivio::scrivi_reale(6, 1, t.diametro_esterno);
             archivio::scrivi_reale(6, 1, t.diametro_interno);

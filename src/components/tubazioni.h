@@ -68,6 +68,13 @@ void leggi_serietubi(const std::filesystem::path& percorso);
 // series above 255 is a range violation; records beyond the 1500th are reported once and not
 // read.
 void leggi_tubazioni(const std::filesystem::path& percorso);
+// num_tubi and the first and last pipe of every series, from the pipe table as it stands; the
+// series' other fields are left. The reader ends with it, and so does every change of the table
+// (the archive grid): the checks and the sizing never read the table as it was at start-up.
+void ricava_serie_dai_tubi();
+// num_serie_tubi: the named series 1..max_serie_tubi of the series table as it stands, for the
+// reader and after every change of the table.
+void conta_serie_tubi();
 // Gives the fitting values of the branches (fonti_ramo_disc) the series of a branch's pipe
 // and the branch's inner diameter; leggi_tubazioni does it first.
 void collega_fonti_raccordi();

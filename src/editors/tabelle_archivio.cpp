@@ -520,7 +520,10 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
                     l.errore =
                         errore_cella{r, 3, l.cella(r, 3), "diametro interno maggiore del diametro esterno"};
             }
-            if (!l.errore) tubi = copia;
+            if (!l.errore) {
+                tubi = copia;
+                ricava_serie_dai_tubi();
+            }
             break;
         }
         case 23: {
@@ -532,7 +535,10 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
                 l.reale(r, 3, s.rugosita, 0, rugosita_serie_tubi_massima);
                 l.intero(r, 4, s.classe, 0, classe_serie_tubi_massima);
             }
-            if (!l.errore) serie_tubi = copia;
+            if (!l.errore) {
+                serie_tubi = copia;
+                conta_serie_tubi();
+            }
             break;
         }
         case 88:

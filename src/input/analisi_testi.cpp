@@ -204,20 +204,17 @@ long long troncato(double v) {
 }
 
 bool serie_progetto_in_archivio(long long serie) {
-    return rete_idrosanitaria() ? serie >= 1 && serie <= 8 : serie_tubi_in_archivio(serie);
+    return serie_progetto_nell_archivio_tubi() ? serie_tubi_in_archivio(serie) : serie >= 1 && serie <= 8;
 }
 
 bool serie_progetto_esiste(long long serie) {
     if (serie_progetto_in_archivio(serie)) return true;
-    const std::string vuota =
-        rete_idrosanitaria() ? std::string() : serie_tubi_senza_tubi(serie, larghezza_voce_report - 6);
-    segnala_errore_testo(testo_corrente,
-                         vuota.empty() ? "Serie tubi=" + str_intero(serie, 3) + "  inesistente" : vuota);
+    segnala_serie_tubi_mancante(serie, serie_progetto_senza_tubi(serie));
     return false;
 }
 
 std::string nome_serie_progetto(long long serie) {
-    if (rete_idrosanitaria()) return nomi_serie_uni806[static_cast<int>(serie)].str();
+    if (!serie_progetto_nell_archivio_tubi()) return nomi_serie_uni806[static_cast<int>(serie)].str();
     return nome_serie_tubi(static_cast<int>(serie)).str();
 }
 

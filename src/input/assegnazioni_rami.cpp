@@ -175,18 +175,27 @@ bool serie_tubi_in_archivio(long long serie) {
     return serie_tubi_nominata(serie) && serie_con_tubi(static_cast<int>(serie));
 }
 
-std::string serie_tubi_senza_tubi(long long serie, std::size_t larghezza) {
+rifiuto_serie_tubi serie_tubi_senza_tubi(long long serie) {
     if (rete_di_canali() || !serie_tubi_nominata(serie) || serie_con_tubi(static_cast<int>(serie))) return {};
-    const std::string motivo = "serie tubi=" + std::to_string(serie) + " senza tubi in archivio";
-    const std::string nome = ": \"" + nome_serie_tubi(static_cast<int>(serie)).str() + "\"";
-    return motivo.size() + nome.size() <= larghezza ? motivo + nome : motivo;
+    return {"serie tubi=" + std::to_string(serie) + " senza tubi in archivio",
+            "\"" + nome_serie_tubi(static_cast<int>(serie)).str() + "\""};
+}
+
+bool serie_progetto_nell_archivio_tubi() { return !rete_idrosanitaria(); }
+
+rifiuto_serie_tubi serie_progetto_senza_tubi(long long serie) {
+    return serie_progetto_nell_archivio_tubi() ? serie_tubi_senza_tubi(serie) : rifiuto_serie_tubi{};
+}
+
+void segnala_serie_tubi_mancante(long long serie, const rifiuto_serie_tubi& r) {
+    segnala_errore_testo(testo_corrente, r.motivo.empty()
+                                             ? "Serie tubi=" + str_intero(serie, 3) + "  inesistente"
+                                             : r.riga(larghezza_voce_report - 6));
 }
 
 bool esiste_serie_tubi(long long serie) {
     if (serie_tubi_in_archivio(serie)) return true;
-    const std::string vuota = serie_tubi_senza_tubi(serie, larghezza_voce_report - 6);
-    segnala_errore_testo(testo_corrente,
-                         vuota.empty() ? "Serie tubi=" + str_intero(serie, 3) + "  inesistente" : vuota);
+    segnala_serie_tubi_mancante(serie, serie_tubi_senza_tubi(serie));
     return false;
 }
 

@@ -40,9 +40,27 @@ bool esiste_serie_tubi(long long serie);
 // The same without a line. A named series the pipe archive holds no pipe of is none: nothing
 // could be sized on it.
 bool serie_tubi_in_archivio(long long serie);
-// The refusal of a named pipe series without pipes in the archive, with the series' name
-// where the whole is at most `larghezza` characters; empty for any other series.
-std::string serie_tubi_senza_tubi(long long serie, std::size_t larghezza = 0);
+// The refusal of a named pipe series without pipes in the archive: the reason, "serie tubi=N
+// senza tubi in archivio", and the series' name in quotes; both empty for any other series.
+struct rifiuto_serie_tubi {
+    std::string motivo;
+    std::string nome;
+    // The reason, ": " and the name make at most `larghezza` characters.
+    bool nome_nella_riga(std::size_t larghezza) const { return motivo.size() + 2 + nome.size() <= larghezza; }
+    // The reason, with the name where it fits in `larghezza` characters.
+    std::string riga(std::size_t larghezza) const {
+        return nome_nella_riga(larghezza) ? motivo + ": " + nome : motivo;
+    }
+};
+rifiuto_serie_tubi serie_tubi_senza_tubi(long long serie);
+// The project's series is a series of the pipe archive and is checked against it; in a
+// sanitary network the project's series 1..8 are the network's own, not the archive's.
+bool serie_progetto_nell_archivio_tubi();
+// serie_tubi_senza_tubi for the project's series: no refusal where it is not of the archive.
+rifiuto_serie_tubi serie_progetto_senza_tubi(long long serie);
+// A series typed in a text that is not in the archive, reported on the current text: the
+// refusal `r` where it has one, else "Serie tubi=" + series (3) + "  inesistente".
+void segnala_serie_tubi_mancante(long long serie, const rifiuto_serie_tubi& r);
 // Duct series 1 (circular) or 2 (rectangular).
 bool serie_canali_in_archivio(long long serie);
 // Some lockshield valve 1..num_detentori of the series (series 0 is none): "Serie

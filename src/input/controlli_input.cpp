@@ -150,13 +150,12 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
     };
     if (presente()) return true;
     // a named series whose pipes the archive has lost is named as such
-    std::string vuota;
-    if (archivio == archivio_codice::serie_tubi ||
-        (archivio == archivio_codice::serie_progetto && !rete_idrosanitaria()))
-        vuota = serie_tubi_senza_tubi(codice);
-    errore = vuota.empty()
+    rifiuto_serie_tubi vuota;
+    if (archivio == archivio_codice::serie_tubi) vuota = serie_tubi_senza_tubi(codice);
+    if (archivio == archivio_codice::serie_progetto) vuota = serie_progetto_senza_tubi(codice);
+    errore = vuota.motivo.empty()
                  ? "codice " + std::string(nome_archivio(archivio, rete_di_canali())) + " inesistente"
-                 : vuota;
+                 : vuota.motivo;
     return false;
 }
 
@@ -444,18 +443,18 @@ bool codice_nel_archivio(const char* nome, long long codice, bool presente) {
 
 // The series of the general data that names a series the pipe archive has lost the pipes of.
 bool serie_progetto_con_tubi(long long serie) {
-    const std::string vuota = rete_idrosanitaria() ? std::string() : serie_tubi_senza_tubi(serie);
-    if (vuota.empty()) return true;
-    const std::string riga = "dato generale " + vuota;
-    const std::string nome = "\"" + nome_serie_tubi(static_cast<int>(serie)).str() + "\"";
+    const rifiuto_serie_tubi vuota = serie_progetto_senza_tubi(serie);
+    if (vuota.motivo.empty()) return true;
+    const std::string dato = "dato generale ";
+    const std::size_t larghezza = larghezza_voce_report - dato.size();
     // the series' name on a line of its own where the line would be too wide
-    if (riga.size() + 2 + nome.size() <= larghezza_voce_report) {
-        scrivi_riga_rossa(riga + ": " + nome);
+    if (vuota.nome_nella_riga(larghezza)) {
+        scrivi_riga_rossa(dato + vuota.riga(larghezza));
     } else {
-        scrivi_riga_rossa(riga + ":");
-        scrivi_riga_rossa("  " + nome);
+        scrivi_riga_rossa(dato + vuota.motivo + ":");
+        scrivi_riga_rossa("  " + vuota.nome);
     }
-    registra_errore(riga);
+    registra_errore(dato + vuota.motivo);
     return false;
 }
 

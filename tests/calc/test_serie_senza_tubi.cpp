@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "base/avvio_programma.h"
 #include "base/tabulato.h"
 #include "components/tubazioni.h"
+#include "editors/tabelle_archivio.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/esempi_modificati.h"
@@ -77,4 +80,71 @@ TEST_F(SerieSenzaTubi, SerieDelRamoRifiutata) {
                   "@[ 32] linea    1 serie tubi=37 senza tubi in archivio: ST=37",
                   "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"}));
     EXPECT_FALSE(ha_riga_con(righe, "%Il calcolo iterativo è OK"));
+}
+
+namespace {
+
+// A session on a copy of the program's folders, whose archives the grids may change; the next
+// test finds the archives of the process's own folder again.
+class SerieDallaGriglia : public test::calcolo_esempi {
+protected:
+    void SetUp() override {
+        test::calcolo_esempi::SetUp();
+        test::prepara_cartelle_programma(cartella_, test::cartella_eseguibile());
+        avvio_programma(1024, 768, cartella_.percorso());
+    }
+    void TearDown() override {
+        avvio_programma(1024, 768, test::cartella_eseguibile());
+        test::calcolo_esempi::TearDown();
+    }
+
+    // One cell typed in the grid of a kind, then "Esco e salvo".
+    static void salva(int tipo, const std::vector<std::tuple<int, int, std::string>>& celle_scritte) {
+        const griglia_archivio g = riempi_griglia(tipo);
+        celle_griglia celle = g.celle;
+        for (const auto& [r, c, t] : celle_scritte)
+            celle[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = t;
+        ASSERT_TRUE(salva_tabella(g, celle));
+    }
+
+private:
+    test::cartella_temporanea cartella_;
+};
+
+}  // namespace
+
+// A series named and given pipes in the grids is sized with them in the same session, and
+// refused by name once the grid has taken every pipe away again.
+TEST_F(SerieDallaGriglia, TubiNuoviUsatiSenzaRiavvio) {
+    // 47 follows the last named series; 49 leaves a gap before it
+    for (const int serie : {47, 49}) {
+        SCOPED_TRACE(serie);
+        const std::string s = std::to_string(serie);
+        salva(23, {{serie, 1, "Mia serie " + s}, {serie, 2, "950"}, {serie, 3, "7"}});
+        std::vector<std::tuple<int, int, std::string>> tubi_nuovi;
+        const int primo = 650 + 10 * serie;
+        for (int k = 0; k < 6; ++k) {
+            const double de = 25.0 * (k + 1);
+            const int r = primo + k;
+            tubi_nuovi.insert(tubi_nuovi.end(), {{r, 1, "Mio" + s + " " + std::to_string(k + 1)},
+                                                 {r, 2, std::to_string(de)},
+                                                 {r, 3, std::to_string(de * 0.9)},
+                                                 {r, 5, s}});
+        }
+        salva(121, tubi_nuovi);
+        const std::string testo = "90,500,>ST=" + s;
+        auto righe = calcola(con_testo("aaa_risc1.rete", testo));
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        EXPECT_TRUE(ha_riga_con(righe, "Mio" + s + " "));
+
+        std::vector<std::tuple<int, int, std::string>> tolti;
+        for (int k = 0; k < 6; ++k) tolti.push_back({primo + k, 1, ""});
+        salva(121, tolti);
+        righe = calcola(con_testo("aaa_risc1.rete", testo));
+        EXPECT_FALSE(ha_riga_con(righe, "Mio" + s + " "));
+        EXPECT_EQ(test::righe_rosse_scritte(),
+                  (std::vector<std::string>{
+                      "@[ 24] linea    1 serie tubi=" + s + " senza tubi in archivio: >ST=" + s,
+                      "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"}));
+    }
 }

@@ -64,6 +64,25 @@ TEST_F(Tubazioni, PrimoEUltimoTuboDiOgniSerie) {
     EXPECT_DOUBLE_EQ(tubi[12].diametro_interno, 30);
 }
 
+// A second reading of a shorter file (an archive put back or downloaded) leaves none of the
+// first file's pipes behind it, nor in its series' ranges.
+TEST_F(Tubazioni, RiletturaPiuCortaSenzaTubiDellaPrima) {
+    std::string lungo;
+    for (int n = 1; n <= 8; ++n)
+        lungo += record_tubo("t" + std::to_string(n), 20 + n, 16 + n, n <= 4 ? 3 : 5);
+    cartella.scrivi("tubazioni_nuovo.txt", lungo);
+    leggi_tubazioni(cartella / "tubazioni_nuovo.txt");
+    ASSERT_EQ(serie_tubi[5].ultimo_tubo, 8);
+    cartella.scrivi("tubazioni_nuovo.txt", lungo.substr(0, lungo.find("t5\n")));
+    leggi_tubazioni(cartella / "tubazioni_nuovo.txt");
+    EXPECT_EQ(num_tubi, 4);
+    EXPECT_EQ(tubi[5].nome, "");
+    EXPECT_EQ(tubi[8].serie, 0);
+    EXPECT_EQ(serie_tubi[3].ultimo_tubo, 4);
+    EXPECT_EQ(serie_tubi[5].primo_tubo, 0);
+    EXPECT_EQ(serie_tubi[5].ultimo_tubo, 0);
+}
+
 TEST_F(Tubazioni, SerieOltreUnByteErroreDiIntervallo) {
     cartella.scrivi("tubazioni_nuovo.txt", record_tubo("a", 20, 16, 3) + record_tubo("b", 20, 16, 256));
     EXPECT_THROW(leggi_tubazioni(cartella / "tubazioni_nuovo.txt"), errore_intervallo);
@@ -105,8 +124,11 @@ TEST_F(Tubazioni, RiscritturaSenzaSpostareICodici) {
     metti_tubo(2, "DN20", 26.9, 21.7, 6, 5.25);
     metti_tubo(4, "DN32", 42.4, 36.6, 6, 9.1);  // slot 3 deleted
     metti_tubo(5, "", 99, 99, 6);               // a deleted slot with numbers left in it
-    scrivi_tubazioni();
+    // the table as the grid leaves it: the deleted slot is in no series
+    ricava_serie_dai_tubi();
     EXPECT_EQ(num_tubi, 4);
+    EXPECT_EQ(serie_tubi[6].ultimo_tubo, 4);
+    scrivi_tubazioni();
     const std::string scritto = cartella.leggi("tubazioni_nuovo.txt");
     EXPECT_EQ(scritto.substr(0, scritto.find("DN20")), "DN15\n21.30\n16.10\n6\n4.500\n");
 
