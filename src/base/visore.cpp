@@ -28,6 +28,9 @@ void fine_assemblaggio_rapporto() {
     if (modo_uscita == 4) modo_uscita = 0;
 }
 
+// True while the open viewer has its project calculated again: the listing goes to it.
+bool ricalcolo_nel_visore = false;
+
 }  // namespace
 
 paragrafo_rtf marca_formato(std::string_view riga) {
@@ -100,8 +103,17 @@ void mostra_visore(std::uint8_t modo) {
         pulsanti_visore[6] = 1;
     }
     lascia_modo_ridotto();
+    if (modo == 1 && ricalcolo_nel_visore) return;
     ui().mostra_visore(modo);
     fine_assemblaggio_rapporto();
+}
+
+void ricalcola_nel_visore() {
+    struct segno {
+        segno() { ricalcolo_nel_visore = true; }
+        ~segno() { ricalcolo_nel_visore = false; }
+    } s;
+    esegui_calcolo_rete(file_progetto, 0);
 }
 
 void mostra_visore_ridotto() {

@@ -59,6 +59,10 @@ void riempi_visore(area_visore& area);
 // Shows the calculation listing in the viewer and returns when it is closed. With modo 1
 // the network buttons are chosen from the calculated network; other modes keep them.
 void mostra_visore(std::uint8_t modo);
+// For the viewer that is open: calculates the drawing in memory again (as the editor left
+// it) into righe_visore, the listing the viewer then shows in place of the old one; the
+// calculation's own showing opens no second viewer.
+void ricalcola_nel_visore();
 // Shows righe_visore modally in the viewer without its network buttons.
 void mostra_visore_ridotto();
 // Copies lines 1..num_righe_pagina of righe_tabulato into righe_visore and shows the

@@ -15,13 +15,16 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cartelle.h"
 #include "base/forms/toutput_rtf.h"
 #include "base/modello_rete.h"
 #include "base/rtf.h"
+#include "base/servizi_calcolo.h"
 #include "base/stato_vista.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
@@ -30,11 +33,27 @@
 #include "shell/documentazione.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A calculation that writes a listing of its own, or fails halfway through it.
+struct calcolo_registrato : servizi_calcolo {
+    std::vector<std::pair<std::string, int>> chiamate;
+    bool fallisce = false;
+    void calcola_rete(const std::string& file, std::uint8_t modo) override {
+        chiamate.emplace_back(file, modo);
+        num_righe_visore = 0;
+        righe_visore[++num_righe_visore] = "@rete ricalcolata";
+        if (fallisce) throw std::runtime_error("interrotto");
+        mostra_visore(1);
+    }
+    void report_parametri_scarichi() override {}
+    void verifica_percorso_derivazione(std::uint8_t, std::int32_t) override {}
+};
 
 const std::vector<std::string> tabulato_di_prova = {"$CALCOLO RETE IDRICA",
                                                     "",
@@ -538,8 +557,26 @@ TEST_F(Visore, PulsantiVersoLeAltreFinestre) {
                                  "dall ambiente grafico!"});
     EXPECT_TRUE(forms().empty());
     file_progetto = "/progetti/palazzina.rete";
+    calcolo_registrato calcolo;
+    const test::servizi_sostituiti<servizi_calcolo, installa_servizi_calcolo> sostituito(&calcolo);
     finestra->SpeedButton6Click();
     EXPECT_EQ(forms(), (std::vector<std::string>{"TFORM_GEN", "Tcad_form"}));
+    // the drawing as the editor left it is calculated again, into this viewer
+    EXPECT_EQ(calcolo.chiamate, (std::vector<std::pair<std::string, int>>{{"/progetti/palazzina.rete", 0}}));
+    EXPECT_TRUE(ui->messaggi("visore").empty());
+    EXPECT_EQ(testo_righe(), std::vector<std::string>{"rete ricalcolata"});
+    // a calculation that fails leaves what it wrote, not the listing before it
+    for (const auto& r : tabulato_di_prova) righe_visore[++num_righe_visore] = r;
+    finestra->inizia();
+    calcolo.fallisce = true;
+    EXPECT_THROW(finestra->SpeedButton6Click(), std::runtime_error);
+    EXPECT_EQ(testo_righe(), std::vector<std::string>{"rete ricalcolata"});
+    // no editor, no calculation
+    calcolo.chiamate.clear();
+    ui->azione_form = [](const std::string& nome) { return nome != "Tcad_form"; };
+    finestra->SpeedButton6Click();
+    EXPECT_TRUE(calcolo.chiamate.empty());
+    ui->azione_form = nullptr;
 
     ui->svuota();
     finestra->SpeedButton8Click();

@@ -363,7 +363,17 @@ void Toutput_rtf::SpeedButton6Click() {
     }
     // the general data of the project's kind, then the drawing
     bool mostrato = mostra_form_o_avviso("TFORM_GEN");
-    if (mostrato) mostra_form_o_avviso("Tcad_form");
+    if (mostrato && mostra_form_o_avviso("Tcad_form")) {
+        // the listing shown is that of the drawing as the editor left it, refused or not,
+        // under the name it was saved as
+        setWindowTitle(QString());
+        try {
+            ricalcola_nel_visore();
+        } catch (...) {
+            riattiva(true);  // what the calculation wrote before it failed, not the old listing
+            throw;
+        }
+    }
     riattiva(mostrato);
 }
 

@@ -135,10 +135,16 @@ bool file_oltre_la_capacita(const std::string& file) {
     return false;
 }
 
+// Calculations started in this run; one started from the viewer of another calculation
+// (the project edited and calculated again) ends after it.
+unsigned calcoli_avviati = 0;
+
 // The way out of every calculation, early or not. Only a calculation that ran its course
-// without a stop leaves results behind; a refusal, a stop or an error leaves none.
+// without a stop leaves results behind; a refusal, a stop or an error leaves none. A
+// calculation that another one followed, inside its viewer, leaves that one's verdict.
 struct fine_calcolo {
     bool completo = false;
+    unsigned numero = ++calcoli_avviati;
     fine_calcolo() { calcolo_senza_risultati = 1; }
     // the calculation ran its course: what is shown from now on (the batch summary) says so
     void completato() {
@@ -148,7 +154,8 @@ struct fine_calcolo {
     ~fine_calcolo() {
         // a report table cut after the results leaves them standing
         const bool fermato = stop_calcolo != 0 && tabella_incompleta.empty();
-        calcolo_senza_risultati = !completo || fermato || std::uncaught_exceptions() > 0 ? 1 : 0;
+        if (numero == calcoli_avviati)
+            calcolo_senza_risultati = !completo || fermato || std::uncaught_exceptions() > 0 ? 1 : 0;
         chiudi_finestra_avanzamento();
         stop_calcolo = 0;
         animazione_abilitata = 1;
