@@ -882,10 +882,11 @@ std::string chiave_sconosciuta(std::string_view testo) {
     if (nome.empty() || !lettera(nome.front()) ||
         !std::all_of(nome.begin(), nome.end(), [&](char c) { return lettera(c) || cifra(c); }))
         return {};
-    // a command of the table, a keyword read by its head, a fitting word by its first letters,
-    // a nominal diameter: their readers take or name them
+    // a command of the table, a keyword read by its head, a fitting word by its first letters
+    // (the kind's own list in gas and fire networks: "CROCE=1"), a nominal diameter: their
+    // readers take or name them
     if (riga_del_testo(t) != nullptr || riga_con_spazi_uguale(t) != nullptr || parola_pezzo(t) != nullptr ||
-        pezzo_generico(t) != nullptr || diametro_non_valido(t))
+        pezzo_generico(t) != nullptr || pezzo_letto_nel_tipo(t) != nullptr || diametro_non_valido(t))
         return {};
     return std::string(parola) + "=";
 }

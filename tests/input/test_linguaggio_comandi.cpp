@@ -342,6 +342,14 @@ TEST_F(ControlloValori, ComandoSconosciutoRifiutato) {
     for (const char* testo : {"PAM=300", "%PAN=300", "vedi nota A=3", "NOTA =45", "CURVA=2", "GASOLIO=1",
                               "OPTIMUM", "3=4", "=5", "Ø=50"})
         EXPECT_TRUE(ammesso(testo)) << testo;
+    // the fitting words gas and fire networks read by their first three letters
+    const std::pair<std::uint8_t, const char*> pezzi_del_tipo[] = {
+        {8, "CROCE=1"}, {8, "TEEX=2"}, {1, "RUBINETTO=2"}, {1, "TEEDERIVATO=1"}};
+    for (const auto& [tipo, testo] : pezzi_del_tipo) {
+        dati_generali.tipo_rete = tipo;
+        EXPECT_TRUE(ammesso(testo)) << testo;
+    }
+    dati_generali.tipo_rete = 2;
 }
 
 // A command the kind does not read is refused beyond any value it could hold with its own row's
