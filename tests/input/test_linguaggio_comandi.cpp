@@ -326,6 +326,8 @@ TEST_F(ControlloValori, ComandoSconosciutoRifiutato) {
         {"L=12.5", "comando sconosciuto: L=12.5" + nota},
         {"pan=300", "comando sconosciuto: pan=300" + nota},
         {">XX=1", "comando sconosciuto: >XX=1" + nota},
+        // a fire-network fitting word, in a sanitary network whose reader places none for it
+        {"CROCE=1", "comando sconosciuto: CROCE=1" + nota},
         // a keyword that takes no value
         {"CIR=3", "comando senza valori (si scrive CIR): CIR=3 (nota: % davanti)"},
     };
