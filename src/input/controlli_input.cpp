@@ -103,8 +103,10 @@ double parametro(char lettera) {
     }
 }
 
-// A code of the archives read: the text would be analysed without its record, or with a record
-// the user did not type.
+}  // namespace
+
+// A code the archives read lack: the text would be analysed without its record, or with a
+// record the user did not type.
 bool codice_presente(archivio_codice archivio, long long codice, std::string& errore) {
     const auto presente = [&]() -> bool {
         switch (archivio) {
@@ -158,6 +160,8 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
                  : vuota.motivo;
     return false;
 }
+
+namespace {
 
 // A value as typed for a message: 3 decimals, or 4 significant figures with an exponent when
 // that would be long.
@@ -338,6 +342,19 @@ bool valori_del_testo(std::uint16_t n, bool nomina, lunghezze_dei_testi& lunghez
     } else if (const riga_linguaggio* spazi = riga_con_spazi_uguale(t)) {
         // no reader takes a keyword with a blank before its "=": the command would be lost
         errore = "spazi prima di '=' (il comando si scrive " + std::string(spazi->chiave) + ")";
+    } else if (const std::string chiave = chiave_sconosciuta(t); !chiave.empty()) {
+        // written as a command and none ("PAN=300" for PAM=300): its reader would pass over it
+        // under a calculation called OK; a note is written after "%"
+        if (nomina) {
+            const std::string radice = chiave.substr(0, chiave.size() - 1);
+            const std::string motivo = riga_senza_valori(radice) != nullptr
+                                           ? "comando senza valori (si scrive " + radice + ")"
+                                           : std::string("comando sconosciuto");
+            const std::string testa = testo_linea(n) + motivo + ": ";
+            segnala_errore_testo(n, riga_del_testo(t, {testa, " (per una nota scrivere % davanti)"},
+                                                   {testa, " (nota: % davanti)"}));
+        }
+        return false;
     } else {
         // a text that is no command: words pass, numbers need only be finite and within
         // valore_massimo

@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "base/vettore.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
 // Per branch: 0 none, 1 length not defined, 2 diameter not defined, 4 not connected.
 extern vettore<std::uint8_t, 5000> errori_rami;
+
+// Whether the archives read hold the record of a code; otherwise the reason ("codice pompa
+// inesistente"). The check of every code value of the texts.
+bool codice_presente(archivio_codice archivio, long long codice, std::string& errore);
 
 // A drawing text that cannot be used: text n (0 none) is marked as wrong, the message enters
 // the error log and the listing gets the red line "[  n] " + message.

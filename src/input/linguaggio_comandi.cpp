@@ -1,5 +1,6 @@
 #include "input/linguaggio_comandi.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
@@ -413,6 +414,13 @@ std::string senza_spazi_maiuscolo(std::string_view s) { return maiuscolo_testo(s
 // The range of a field that must be above 0 from a minimum at or below it.
 std::string sopra_zero_fino_a(const campo_comando& campo) { return "sopra 0 fino a " + testo_limite(campo.massimo); }
 
+std::string fuori_dai_limiti(const campo_comando& campo) {
+    const std::string limiti = testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
+    if (campo.zero_ammesso) return "valore fuori dai limiti 0 o " + limiti;
+    return "valore fuori dai limiti " +
+           (campo.positivo && !(campo.minimo > 0) ? sopra_zero_fino_a(campo) : limiti);
+}
+
 bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
     if (!std::isfinite(v)) {
         errore = "valore non numerico o parametro non definito";
@@ -423,14 +431,7 @@ bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
         return false;
     }
     if ((v >= campo.minimo && v <= campo.massimo) || (campo.zero_ammesso && v == 0)) return true;
-    if (campo.zero_ammesso) {
-        errore =
-            "valore fuori dai limiti 0 o " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
-        return false;
-    }
-    errore = campo.positivo && !(campo.minimo > 0)
-                 ? "valore fuori dai limiti " + sopra_zero_fino_a(campo)
-                 : "valore fuori dai limiti " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
+    errore = fuori_dai_limiti(campo);
     return false;
 }
 
@@ -867,6 +868,29 @@ const riga_linguaggio* riga_con_spazi_uguale(std::string_view testo) {
     return nullptr;
 }
 
+std::string chiave_sconosciuta(std::string_view testo) {
+    const std::string t = maiuscolo_testo(std::string(senza_spazi_esterni_riga(testo)));
+    const std::size_t uguale = t.find('=');
+    if (uguale == std::string::npos) return {};
+    // one word right before the "=": a letter, then letters and digits, after the ">" of the
+    // downstream forms; a text with a blank in it or before its "=" ("VEDI NOTA A=3", "NOTA =45")
+    // is a label
+    const std::string_view parola = std::string_view(t).substr(0, uguale);
+    const std::string_view nome = parola.starts_with('>') ? parola.substr(1) : parola;
+    const auto lettera = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    if (nome.empty() || !lettera(nome.front()) ||
+        !std::all_of(nome.begin(), nome.end(), [&](char c) { return lettera(c) || cifra(c); }))
+        return {};
+    // a command of the table, a keyword read by its head, a fitting word by its first letters
+    // (the kind's own list in gas and fire networks: "CROCE=1"), a nominal diameter: their
+    // readers take or name them
+    if (riga_del_testo(t) != nullptr || riga_con_spazi_uguale(t) != nullptr || parola_pezzo(t) != nullptr ||
+        pezzo_generico(t) != nullptr || pezzo_letto_nel_tipo(t) != nullptr || diametro_non_valido(t))
+        return {};
+    return std::string(parola) + "=";
+}
+
 int numero_diametro_nominale(std::string_view parola) {
     for (int k = 1; k <= 16; ++k)
         if (parola == righe[22 + k].chiave) return k;
@@ -885,16 +909,10 @@ int diametro_del_comando(parola_chiave nome, std::string_view valore) {
     return diametro_del_valore(valore, riga_di(nome).campi[0].genere == g::diametro_cifre);
 }
 
-bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga, std::string_view valore,
-                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio,
-                    bool solo_forma) {
-    campo_comando campo = campo_riga;
-    if (solo_forma) {
-        campo.minimo = -valore_massimo_comandi;
-        campo.massimo = valore_massimo_comandi;
-        campo.positivo = false;
-        in_archivio = nullptr;
-    }
+namespace {
+// campo_ammesso with the field's range and, when given, its archive.
+bool campo_nei_limiti(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
+                      double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio) {
     const std::string v = senza_spazi_maiuscolo(valore);
     errore.clear();
     if (v.empty()) {
@@ -974,6 +992,22 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
             errore = "valore non ammesso";
             return false;
     }
+    return false;
+}
+
+}  // namespace
+
+bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga, std::string_view valore,
+                   double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio,
+                   bool solo_forma) {
+    if (!solo_forma) return campo_nei_limiti(riga, campo_riga, valore, parametro, errore, in_archivio);
+    campo_comando forma = campo_riga;
+    forma.minimo = -valore_massimo_comandi;
+    forma.massimo = valore_massimo_comandi;
+    forma.positivo = false;
+    if (campo_nei_limiti(riga, forma, valore, parametro, errore, nullptr)) return true;
+    // beyond any value of the form: the message gives the row's own range, not the form's
+    if (errore == fuori_dai_limiti(forma)) errore = fuori_dai_limiti(campo_riga);
     return false;
 }
 

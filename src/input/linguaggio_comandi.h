@@ -247,6 +247,11 @@ inline constexpr std::string_view nota_pezzo_assente = "(assente nel tipo di ret
 // The row of a keyword with values that the text is written as with blanks before its "=" ("P =45",
 // " T=3"): no reader takes it so; nullptr for any other text.
 const riga_linguaggio* riga_con_spazi_uguale(std::string_view testo);
+// The keyword of a text written as a command, one word and then its "=" ("PAN=300", "Z9=ABC",
+// ">X=1"), that is no command of the language: no row takes values under it, and no reader
+// takes the text by its head, as a fitting or as a nominal diameter. Upper-cased ("PAN="); empty
+// for any other text.
+std::string chiave_sconosciuta(std::string_view testo);
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);

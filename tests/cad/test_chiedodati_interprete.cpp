@@ -2,6 +2,7 @@
 // by the calculation's interpreter: the values it reads are the ones typed, in their places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -18,8 +19,8 @@
 #include "input/analisi_testi.h"
 #include "input/comandi_testo.h"
 #include "input/controlli_input.h"
-#include "input/linguaggio_comandi.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/utenze_testo.h"
 #include "support/esame_utenze.h"
 #include "support/interfaccia_registrata.h"
@@ -117,10 +118,19 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
         {5, {"5", "0.5", "", ""}, 0, "QP=5,0.5", {1, 0, 0, 5, 0.5, 0, 0, 1}},
         {6, {"UNI 45", "3.5", "NO", ""}, 2, "IDR=2,3.5,NO", {2, 0, 0, 57, 3.5, 0, 0, 2}},  // 2: not active
         {7, {"K57", "4", "SI", ""}, 2, "SPR=2,4,SI", {2, 0, 0, 57, 4, 0, 0, 1}},
+        // 35 families at 2 m, 0.36 m3/h each
+        {8, {"35", "2", "", ""}, 0, "FAM=35,2", {0, 0, 0, 35 * 0.36, 2, 0, 0, 1}},
         {9, {"statico", "1.5", "", ""}, 1, "IRR=1,1.5", {1, 0, 0, 1.5, 1.5, 0, 0, 1}},
         {17, {"anemostato", "100", "", ""}, 3, "BO=3,100", {3, 0, 0, 100, 0, 0, 0, 1}},
         {18, {"griglia", "80", "", ""}, 3, "BR=3,80", {3, 0, 0, 80, 0, 0, 0, 1}},
     };
+    // every command of the table that the dialog composes has its case (ITER= after them)
+    for (const riga_linguaggio& r : linguaggio_comandi()) {
+        if (r.codice == 0 || forma_elemento_tipo(r.codice).righe == 0 || r.nome == parola_chiave::ITER)
+            continue;
+        const auto del_comando = [&](const caso& c) { return c.tipo == r.codice; };
+        EXPECT_TRUE(std::any_of(std::begin(casi), std::end(casi), del_comando)) << r.chiave;
+    }
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
         componi_e_ammetti(c.tipo, c.celle, c.codice, c.testo);

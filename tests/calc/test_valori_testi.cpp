@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "components/nomi_utenze.h"
+#include "input/controlli_input.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
@@ -24,6 +26,7 @@
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
+#include "support/esempi_modificati.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 #include "support/righe_mascherate.h"
@@ -41,6 +44,61 @@ struct caso {
     std::string da, a;  // the text of the example and its replacement
     std::string rossa;  // the red line expected; without its "@", its end (the text number varies)
 };
+
+// An example of a kind whose reader takes the commands read in `tipi`.
+const char* esempio_che_legge(letto_in tipi) {
+    switch (tipi) {
+        case letto_in::scarichi:
+        case letto_in::edificio:
+        case letto_in::edificio_idrosanitaria:
+            return "fognature_2.rete";
+        case letto_in::aria:
+        case letto_in::aria_scarichi:
+        case letto_in::aria_riscaldamento:
+            return "esempio_aeraulica.rete";
+        case letto_in::riscaldamento:
+            return "esempio_radiatori.rete";
+        case letto_in::gas_antincendio_compressa:
+        case letto_in::antincendio:
+            return "semplice_idranti_rett.rete";
+        case letto_in::aria_compressa:
+            return "esempio_ariacompressa.rete";
+        case letto_in::idrosanitaria:
+            return "esempio_idro.rete";
+        default:
+            return "irrigazione.rete";
+    }
+}
+
+bool campo_numerico(genere_valore g) {
+    return g != genere_valore::diametro && g != genere_valore::diametro_cifre &&
+           g != genere_valore::modo_pompa && g != genere_valore::parola;
+}
+
+double nessun_parametro(char) { return -999; }
+
+// A value the field admits in the kind and with the archives of the last calculation: its first
+// word, a diameter, a pump mode, or the least whole number from da (at least 1) up that it takes;
+// empty for none.
+std::string valore_ammesso(const riga_linguaggio& r, const campo_comando& c, double da = 1) {
+    switch (c.genere) {
+        case genere_valore::parola:
+            return std::string(r.parole.substr(0, r.parole.find(' ')));
+        case genere_valore::diametro:
+        case genere_valore::diametro_cifre:
+            return "D50";
+        case genere_valore::modo_pompa:
+            return "1P";
+        default:
+            break;
+    }
+    std::string errore;
+    for (double v = std::max({1.0, da, std::ceil(c.minimo)}); v <= std::min(c.massimo, 65535.0); ++v) {
+        const std::string t = std::to_string(static_cast<long long>(v));
+        if (campo_ammesso(r, c, t, nessun_parametro, errore, codice_presente, !letto_nel_tipo(r))) return t;
+    }
+    return {};
+}
 
 class ValoriTesti : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
@@ -92,6 +150,45 @@ protected:
         auto righe = calcola_variante(esempio, da, a);
         std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::toupper(c); });
         std::erase_if(righe, [&](const std::string& r) { return r.find(a) != std::string::npos; });
+        return test::righe_mascherate(righe);
+    }
+
+    // The listing of the example with text t added beside its first length, but the lines that
+    // depend on the machine or name t (as typed, not within a longer text: "T=1" is not in "TT=19").
+    std::vector<std::string> calcolo_con_testo(const char* esempio, std::string t) {
+        std::string s = test::leggi_esempio(esempio);
+        const std::size_t n = s.find("\ntesti=") + 7, fine_n = s.find('\n', n);
+        s.replace(n, fine_n - n, std::to_string(std::stoi(s.substr(n, fine_n - n)) + 1));
+        // the place of the first length text: a text that is a plain number
+        std::string dove;
+        for (std::size_t i = s.find("\ntesto="); i != std::string::npos && dove.empty();
+             i = s.find("\ntesto=", i + 1)) {
+            const std::string riga = s.substr(i + 7, s.find('\n', i + 1) - i - 7);
+            const std::string valore = riga.substr(riga.rfind(',') + 1);
+            if (!valore.empty() && valore.find_first_not_of("0123456789.") == std::string::npos)
+                dove = riga.substr(0, riga.rfind(',') + 1);
+        }
+        EXPECT_FALSE(dove.empty()) << esempio;
+        s.insert(s.find('\n', s.rfind("\ntesto=") + 1) + 1, "testo=" + dove + t + "\n");
+        cartella_.scrivi("prova.rete", s);
+        ui_->svuota();
+        calcola_rete((cartella_ / "prova.rete").string(), 1);
+        auto righe = test::righe_visore_scritte();
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::toupper(c); });
+        const auto nomina = [&](const std::string& r) {
+            const auto parte = [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '>';
+            };
+            for (std::size_t p = r.find(t); p != std::string::npos; p = r.find(t, p + 1)) {
+                const std::size_t dopo = p + t.size();
+                if ((p == 0 || !parte(r[p - 1])) &&
+                    (dopo == r.size() || (std::isalnum(static_cast<unsigned char>(r[dopo])) == 0 &&
+                                          r[dopo] != '.' && r[dopo] != ',')))
+                    return true;
+            }
+            return false;
+        };
+        std::erase_if(righe, nomina);
         return test::righe_mascherate(righe);
     }
 
@@ -264,8 +361,9 @@ TEST_F(ValoriTesti, OgniComandoConValoriMalformati) {
     }
 }
 
-// 40e0, +40, 40. and 040 are 40 wherever the reader takes them; the list reader (pipe and pump
-// codes) takes 040 and 40. as 40 and refuses the others by name.
+// 40e0, +40, 40. and 040 are 40 wherever the reader takes them: the inlet head, the pump and
+// the pipe where the examples use them, then every number field of every row of the language,
+// given in an example of a kind that reads the row; a code that is not whole is no code.
 TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
     const auto calcolo = [&](const char* esempio, const std::string& da, const std::string& a) {
         return calcolo_senza_testo(esempio, da, a);
@@ -285,6 +383,51 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
     for (const char* t : {"T=2.21E1", "T=22.5", "P=4.55E1"})
         verifica_rifiuto({"irrigazione.rete", t[0] == 'T' ? "T=221" : "P=45", t,
                           std::string("codice non intero: ") + t});
+
+    for (const riga_linguaggio& r : linguaggio_comandi()) {
+        const char* esempio = esempio_che_legge(r.tipi);
+        for (std::size_t i = 0; i < r.num_campi; ++i) {
+            if (!campo_numerico(r.campi[i].genere)) continue;
+            // the example's kind and archives, which say what each field admits
+            calcola_variante(esempio, {});
+            std::vector<std::string> valori;
+            for (std::size_t j = 0; j < std::max(campi_richiesti(r), i + 1); ++j)
+                valori.push_back(valore_ammesso(r, r.campi[j]));
+            const auto testo = [&](const std::string& grafia) {
+                std::string t(r.chiave);
+                for (std::size_t j = 0; j < valori.size(); ++j)
+                    t += (j > 0 ? "," : "") + (j == i ? grafia : valori[j]);
+                return t;
+            };
+            // a text the example has already would take its echo away with the one added
+            const std::string proprio = test::leggi_esempio(esempio);
+            while (!valori[i].empty() && proprio.find("," + testo(valori[i]) + "\n") != std::string::npos)
+                valori[i] = valore_ammesso(r, r.campi[i], std::stod(valori[i]) + 1);
+            const std::string v = valori[i];
+            ASSERT_FALSE(v.empty()) << r.chiave << " campo " << i + 1;
+            SCOPED_TRACE(std::string(esempio) + " " + testo(v));
+            const auto base = calcolo_con_testo(esempio, testo(v));
+            ASSERT_FALSE(
+                contiene(base, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"))
+                << testing::PrintToString(test::righe_rosse_scritte());
+            for (const std::string& g : {v + "e0", "+" + v, v + ".", "0" + v}) {
+                const auto variante = calcolo_con_testo(esempio, testo(g));
+                EXPECT_TRUE(variante == base) << g << ": " << test::prima_differenza(variante, base);
+            }
+        }
+    }
+}
+
+// A keyword mistyped ("PAN=300" for PAM=300 in place of the pump) would drop its command under a
+// calculation called OK: refused with its line, nothing calculated; typed as a note it is one.
+TEST_F(ValoriTesti, ComandoSconosciutoRifiutato) {
+    const std::string nota = " (per una nota scrivere % davanti)";
+    for (const auto& [t, letto] : {std::pair{"PAN=300", "PAN=300"}, {"L=4O", "L=4O"}, {"Z9=abc", "Z9=ABC"}})
+        verifica_rifiuto({"irrigazione.rete", "P=45", t,
+                          std::string("@[  2] linea    1 comando sconosciuto: ") + letto + nota});
+    const auto righe = calcola_variante("irrigazione.rete", "P=45", "%PAN=300");
+    EXPECT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_EQ(num_log_errori, 0);
 }
 
 // Values the calculation would not use as typed: a zone at 0 or below (no zone made) or beyond
@@ -397,29 +540,6 @@ TEST_F(ValoriTesti, CodiceFuoriArchivioNominato) {
         {"antincendio_1.rete", "SPR=22,4", "SPR=22.7,4", "codice non intero: SPR=22.7,4"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
-}
-
-// Every number row reads any spelling of its number whole: the same listing as the plain value
-// (zone 3: the example's own texts name zones 1 and 2, and the listing is compared without the
-// lines that echo the text).
-TEST_F(ValoriTesti, OgniRigaNumericaLeggeOgniGrafia) {
-    const struct {
-        const char* chiave;
-        const char* valore;
-    } righe[] = {{"PEN=", "2"},   {"TMA=", "40"},  {"ASP=", "2"},   {"K=", "4"},     {"TUBI=", "2"},
-                 {">ST=", "2"},   {">ZO=", "3"},   {"TDC=", "219"}, {"TAC=", "219"}, {"TMC=", "219"},
-                 {">MC=", "219"}, {"HMAX=", "20"}, {"SV=", "1"},    {">SV=", "1"},   {"FLU=", "1"},
-                 {"TAMB=", "20"}, {"VT=", "1"}};
-    for (const auto& r : righe) {
-        const std::string v = r.valore;
-        const std::string base_testo = r.chiave + v;
-        SCOPED_TRACE(base_testo);
-        const auto base = calcolo_senza_testo("irrigazione.rete", "T=221", base_testo);
-        ASSERT_FALSE(
-            contiene(base, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
-        for (const std::string& g : {"+" + v, v + "e0", v + ".", "0" + v})
-            EXPECT_EQ(calcolo_senza_testo("irrigazione.rete", "T=221", r.chiave + g), base) << g;
-    }
 }
 
 // A sanitary tree checks its lengths again when it sizes: a branch without a length is one

@@ -247,21 +247,40 @@ protected:
 };
 
 // Values no row admits, whatever the command: words, nothing, a number with junk, numbers
-// no command can mean, too many values, control bytes.
+// no command can mean or no double holds, too many values, a letter that is no parameter,
+// control bytes.
 std::vector<std::string> malformati() {
     std::string ventinove = "1";
     for (int i = 2; i <= 29; ++i) ventinove += "," + std::to_string(i);
-    return {"abc",         "",
-            "l5",          "4O",
-            "4e",          "4-",
-            "1E1O",        "1,,2",
-            "40.5.3",      "1E308",
-            "-1E308",      "nan",
-            ventinove,     std::string(400, '9'),
-            std::string(3000, 'A').substr(0, 70),
-            ",,,,",        "4294967296",
-            "Q",           std::string("4\x01\x02", 3),
+    return {"abc",
+            "",
+            "l5",
+            "4O",
+            "4e",
+            "4-",
+            "1E1O",
+            "1,,2",
+            "40.5.3",
+            "1E308",
+            "+1E308",
+            "-1E308",
+            "1e-320",
+            "nan",
+            ventinove,
+            std::string(400, '9'),
+            std::string(3000, 'A'),
+            ",,,,",
+            "4294967296",
+            "Q",
+            std::string("4\x01\x02", 3),
             "4 5"};
+}
+
+// The fields that take a defined parameter letter as their value ("PAM=X" is X's value); the
+// others, codes and the list readers' numbers, take none.
+bool legge_parametro(genere_valore g) {
+    return g == genere_valore::numero || g == genere_valore::numero_o_diametro ||
+           g == genere_valore::espressione;
 }
 
 }  // namespace
@@ -278,12 +297,82 @@ TEST_F(ControlloValori, OgniRigaRifiutaIValoriMalformati) {
             if (r.stati.ends_with(" -") && v == "4-") continue;
             rifiutato(std::string(r.chiave) + v);
         }
+        // a parameter the study defined (A = 5): where the field takes a parameter, read as its
+        // value would be; elsewhere refused
+        parametri_abcd[1] = 5;
+        const std::string con_parametro = std::string(r.chiave) + "A";
+        if (legge_parametro(r.campi[0].genere))
+            EXPECT_EQ(ammesso(con_parametro), ammesso(std::string(r.chiave) + "5")) << con_parametro;
+        else
+            rifiutato(con_parametro);
+        parametri_abcd[1] = 0;
     }
     for (const char* testo : {"P=5,abc", "P=5,", "P=5,12P", "P=5,2X", "P=5,300V", "P=5,2P,3", "V=4,1O",
                               "QH=20,35,1O", "IDR=3,1.5,XYZ", "DIS=29,1,4O", ">MB=4,l", "ITER=24,9OO",
                               // a duct fitting's parameters are sizes: none below 0
                               "DIS=21,1,-0.5,0.5", "DISC=21,1,0.5,-1", "DIS=32,1,-1E-3"})
         rifiutato(testo);
+}
+
+// A text written as a command whose keyword the language lacks ("PAN=300" for PAM=300) would
+// be passed over under a calculation called OK: refused with its text and how a note is
+// written. Notes, labels with blanks and the texts the readers take stay what they are.
+TEST_F(ControlloValori, ComandoSconosciutoRifiutato) {
+    const std::string nota = " (per una nota scrivere % davanti)";
+    const std::pair<const char*, std::string> rifiutati[] = {
+        {"PAN=300", "comando sconosciuto: PAN=300" + nota},
+        {"L=4O", "comando sconosciuto: L=4O" + nota},
+        {"Z9=abc", "comando sconosciuto: Z9=abc" + nota},
+        {"L=12.5", "comando sconosciuto: L=12.5" + nota},
+        {"pan=300", "comando sconosciuto: pan=300" + nota},
+        {">XX=1", "comando sconosciuto: >XX=1" + nota},
+        // a fire-network fitting word, in a sanitary network whose reader places none for it
+        {"CROCE=1", "comando sconosciuto: CROCE=1" + nota},
+        // a keyword that takes no value
+        {"CIR=3", "comando senza valori (si scrive CIR): CIR=3 (nota: % davanti)"},
+    };
+    for (const auto& [testo, rossa] : rifiutati) {
+        SCOPED_TRACE(testo);
+        std::vector<std::string> rosse;
+        EXPECT_FALSE(controlla(testo, rosse));
+        ASSERT_EQ(rosse.size(), 1u);
+        EXPECT_TRUE(rosse[0].ends_with(rossa)) << rosse[0];
+        EXPECT_EQ(num_log_errori, 1);
+    }
+    // a command of the table, a note, words with blanks, a fitting word and a keyword read by
+    // their head, a text that does not begin with a word
+    for (const char* testo : {"PAM=300", "%PAN=300", "vedi nota A=3", "NOTA =45", "CURVA=2", "GASOLIO=1",
+                              "OPTIMUM", "3=4", "=5", "Ø=50"})
+        EXPECT_TRUE(ammesso(testo)) << testo;
+    // the fitting words gas and fire networks read by their first three letters
+    const std::pair<std::uint8_t, const char*> pezzi_del_tipo[] = {
+        {8, "CROCE=1"}, {8, "TEEX=2"}, {1, "RUBINETTO=2"}, {1, "TEEDERIVATO=1"}};
+    for (const auto& [tipo, testo] : pezzi_del_tipo) {
+        dati_generali.tipo_rete = tipo;
+        EXPECT_TRUE(ammesso(testo)) << testo;
+    }
+    dati_generali.tipo_rete = 2;
+}
+
+// A command the kind does not read is refused beyond any value it could hold with its own row's
+// range, not the form's.
+TEST_F(ControlloValori, FuoriDaiLimitiConIlRangeDellaRiga) {
+    const std::string nove(400, '9');
+    const std::pair<std::string, std::string> casi[] = {
+        {"BIL=" + nove, "valore fuori dai limiti 0..65535: "},
+        {"MODO=4294967296", "valore fuori dai limiti 1..4: "},
+        {"AST=1E308", "valore fuori dai limiti 0..255: "},
+        {"TMA=-1E308", "valore fuori dai limiti 30..99: "},
+        {"D=4294967296", "valore fuori dai limiti 0..65535: "},
+    };
+    for (const auto& [testo, rossa] : casi) {
+        SCOPED_TRACE(testo.substr(0, 20));
+        ASSERT_FALSE(letto_nel_tipo(*riga_con_valori(testo)));
+        std::vector<std::string> rosse;
+        EXPECT_FALSE(controlla(testo, rosse));
+        ASSERT_EQ(rosse.size(), 1u);
+        EXPECT_NE(rosse[0].find(rossa), std::string::npos) << rosse[0];
+    }
 }
 
 // The values each kind of row admits, and the spellings of a number that read the same.
@@ -622,7 +711,8 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"RAD", true},
         {"!bagno 1", true},
         {"%nota: 4O", true},
-        {"NOME=Mario", true},
+        // written as a command the language lacks
+        {"NOME=Mario", false},
     };
     for (const caso& c : casi) EXPECT_EQ(ammesso(c.testo), c.ammesso) << c.testo;
     // a calculation case 1..4, whole, where it is read: fire networks
