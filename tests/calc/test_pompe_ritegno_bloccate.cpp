@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,10 @@ protected:
     }
     // The failed checks counted for the verdict that hold `testo`.
     static long nel_log(const std::string& testo) {
-        return std::ranges::count_if(std::views::iota(1, righe_log_errori() + 1), [&](int j) {
-            return log_errori[j].str().find(testo) != std::string::npos;
-        });
+        long n = 0;
+        for (int j = 1; j <= righe_log_errori(); ++j)
+            if (log_errori[j].str().find(testo) != std::string::npos) ++n;
+        return n;
     }
 };
 
