@@ -268,9 +268,9 @@ stringa stato_successivo(std::uint16_t tipo, std::string_view stato) {
     std::reverse(giro.begin(), giro.end());
     const std::string m = stato_del_comando(tipo, stato);
     const auto letto = [](std::string_view s) { return stato_da_testo("," + std::string(s)); };
-    const auto attuale = m.empty() ? giro.end() : std::find_if(giro.begin(), giro.end(), [&](std::string_view s) {
-        return letto(s) == letto(m);
-    });
+    const auto attuale = m.empty() ? giro.end()
+                                   : std::find_if(giro.begin(), giro.end(),
+                                                  [&](std::string_view s) { return letto(s) == letto(m); });
     if (attuale == giro.end() || std::next(attuale) == giro.end()) return stringa(std::string(giro.front()));
     return stringa(std::string(*std::next(attuale)));
 }
@@ -463,7 +463,8 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         if (t.empty() && !richiesto) continue;
         std::string messaggio;
         const campo_comando& limiti = comando->campi[i];
-        const auto v = valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
+        const auto v =
+            valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
         // the range as the command's field gives it
         const std::string ammessi = testo_valori_ammessi(limiti.minimo, limiti.massimo, limiti.intero);
         // every refusal of a value gives the field's range
@@ -473,7 +474,8 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         };
         if (!v) return con_ammessi(messaggio);
         if (!primo_valore_crea(limiti, *v))
-            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " fuori dai limiti! " + testo_ammessi_campo(limiti);
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " fuori dai limiti! " +
+                   testo_ammessi_campo(limiti);
         // the command keeps 10 characters of a value
         if (utf8_lunghezza(t) > 10)
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +

@@ -195,9 +195,10 @@ long long testi_griglia_sprinkler() {
 std::string controlla_parametri_griglia(int larghezza, int altezza) {
     const tparametri_griglia& p = parametri_griglia;
     if (p.erogatori_orizzontale < 1) return riga_griglia(1) + ": occorre almeno un erogatore per fila!";
-    for (const auto& [riga, valore] : {std::pair{3, p.interasse_orizzontale}, std::pair{4, p.interasse_verticale},
-                                       std::pair{6, p.lunghezza_ingresso}, std::pair{8, p.perdita_ammessa},
-                                       std::pair{9, p.pressione_iniziale}, std::pair{12, p.quota_sprinkler}})
+    for (const auto& [riga, valore] :
+         {std::pair{3, p.interasse_orizzontale}, std::pair{4, p.interasse_verticale},
+          std::pair{6, p.lunghezza_ingresso}, std::pair{8, p.perdita_ammessa},
+          std::pair{9, p.pressione_iniziale}, std::pair{12, p.quota_sprinkler}})
         if (std::string rifiuto = fuori_limiti_griglia(riga, valore); !rifiuto.empty()) return rifiuto;
     if (p.multiplo_schermo < 1) return riga_griglia(5) + ": il multiplo dello schermo deve essere almeno 1!";
     if (p.anelli < 1 || p.anelli > 3) return riga_griglia(7) + ": gli anelli possono essere 1, 2 o 3!";

@@ -72,7 +72,8 @@ constexpr std::int64_t celle_massime = 1024;
 
 // The segment's bounds grown by `m` each side.
 riquadro_etichetta ingombro_segmento(const riquadro_etichetta& s, double m) {
-    return {std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m};
+    return {std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m,
+            std::max(s.y1, s.y2) + m};
 }
 
 }  // namespace
@@ -82,8 +83,9 @@ auto posa_etichette::indice<T>::celle_di(const riquadro_etichetta& r) -> std::op
     if (!std::isfinite(r.x1) || !std::isfinite(r.y1) || !std::isfinite(r.x2) || !std::isfinite(r.y2))
         return std::nullopt;
     auto cella = [](double v) {
-        return static_cast<std::int64_t>(
-            std::clamp(std::floor(v / lato_cella), -static_cast<double>(limite_celle), static_cast<double>(limite_celle)));
+        return static_cast<std::int64_t>(std::clamp(std::floor(v / lato_cella),
+                                                    -static_cast<double>(limite_celle),
+                                                    static_cast<double>(limite_celle)));
     };
     const celle c{cella(r.x1), cella(r.y1), cella(r.x2), cella(r.y2)};
     if (c.cx2 < c.cx1 || c.cy2 < c.cy1 || (c.cx2 - c.cx1 + 1) * (c.cy2 - c.cy1 + 1) > celle_massime)
@@ -94,7 +96,8 @@ auto posa_etichette::indice<T>::celle_di(const riquadro_etichetta& r) -> std::op
 namespace {
 
 std::uint64_t chiave_cella(std::int64_t cx, std::int64_t cy) {
-    return (static_cast<std::uint64_t>(cx + limite_celle) << 32) | static_cast<std::uint64_t>(cy + limite_celle);
+    return (static_cast<std::uint64_t>(cx + limite_celle) << 32) |
+           static_cast<std::uint64_t>(cy + limite_celle);
 }
 
 }  // namespace
@@ -216,7 +219,8 @@ std::optional<riquadro_etichetta> posa_etichette::presso_segmento(double x1, dou
                                                                   double w_stretta) {
     const double lunghezza = std::hypot(x2 - x1, y2 - y1);
     // the normal of the line (any for a point)
-    const double nx = lunghezza > 0 ? -(y2 - y1) / lunghezza : 0, ny = lunghezza > 0 ? (x2 - x1) / lunghezza : 1;
+    const double nx = lunghezza > 0 ? -(y2 - y1) / lunghezza : 0,
+                 ny = lunghezza > 0 ? (x2 - x1) / lunghezza : 1;
     // from the middle to the box's centre: clear of the line by `scosta` whatever its slope
     const double vicino = scosta + (std::fabs(nx) * w + std::fabs(ny) * h) / 2;
     std::vector<riquadro_etichetta> posti;
@@ -252,7 +256,9 @@ std::optional<riquadro_etichetta> posa_etichette::presso_punto(double x, double 
     if (con_lati)
         for (int giro = 0; giro <= 2; ++giro) {
             const double d = scosta + giro * h;
-            for (const auto& [px, py] : {std::pair{x - w / 2, y - d - h}, {x - w / 2, y + d}, {x + d, y - h / 2},
+            for (const auto& [px, py] : {std::pair{x - w / 2, y - d - h},
+                                         {x - w / 2, y + d},
+                                         {x + d, y - h / 2},
                                          {x - d - w, y - h / 2}}) {
                 const double ax = std::round(px), ay = std::round(py);
                 posti.push_back({ax, ay, ax + w, ay + h});
@@ -260,7 +266,9 @@ std::optional<riquadro_etichetta> posa_etichette::presso_punto(double x, double 
             for (int altro = 0; altro < giro; ++altro) {
                 const double e = scosta + altro * h;
                 for (const auto& [dx, dy] : {std::pair{e, d}, {d, e}})
-                    for (const auto& [px, py] : {std::pair{x + dx, y + dy}, {x + dx, y - dy - h}, {x - dx - w, y + dy},
+                    for (const auto& [px, py] : {std::pair{x + dx, y + dy},
+                                                 {x + dx, y - dy - h},
+                                                 {x - dx - w, y + dy},
                                                  {x - dx - w, y - dy - h}}) {
                         const double ax = std::round(px), ay = std::round(py);
                         posti.push_back({ax, ay, ax + w, ay + h});

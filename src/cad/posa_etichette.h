@@ -42,10 +42,10 @@ public:
     void margine(double m) { margine_ = m; }
 
     // A label w x h beside the segment (x1, y1)-(x2, y2): at its middle, then nearer either
-    // end, on either side, `scosta` clear of the line, then the same farther out. The box taken is occupied from then
-    // on; none when every place covers something.
-    // `w_stretta`, when given, is the least width the text may show with (a font narrower than
-    // its box, the text from the box's left side): the label must be its own branch's both ways.
+    // end, on either side, `scosta` clear of the line, then the same farther out. The box taken is occupied
+    // from then on; none when every place covers something. `w_stretta`, when given, is the least width the
+    // text may show with (a font narrower than its box, the text from the box's left side): the label must be
+    // its own branch's both ways.
     std::optional<riquadro_etichetta> presso_segmento(double x1, double y1, double x2, double y2, double w,
                                                       double h, double scosta, double w_stretta = 0);
     // A label w x h beside the point: the places given first (boxes' lowest corners), then

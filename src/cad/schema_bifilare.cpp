@@ -578,7 +578,8 @@ void schema_bifilare::scrivi_presso(dispositivo_grafico& d, double x, double y, 
     }
     const double w = d.larghezza_testo(testo), h = d.altezza_testo(testo);
     std::vector<riquadro_etichetta> prima;
-    if (al_punto) prima.push_back({static_cast<double>(pos(x)), static_cast<double>(pos(y)), pos(x) + w, pos(y) + h});
+    if (al_punto)
+        prima.push_back({static_cast<double>(pos(x)), static_cast<double>(pos(y)), pos(x) + w, pos(y) + h});
     if (const auto posto = posa_->presso_punto(pos(x), pos(y), w, h, 3, prima))
         d.scrivi_testo(pos(posto->x1), pos(posto->y1), testo);
 }
@@ -883,14 +884,14 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
     // each title with the unit of the values shown, the listing's: sanitary networks give load
     // units in place of flows, the losses are in the project's pressure unit
     const bool unita_carico = tipo_rete == 2 || tipo_rete == 16;
-    const std::string titolo =
-        modo_etichette == 1
-            ? (unita_carico ? std::string("unità di carico") : "portate in " + unita_portate_tipo(tipo_rete)) +
-                  (voce_portate.empty() ? std::string() : ", " + voce_portate)
-        : modo_etichette == 2 ? "lunghezze in m"
-        : modo_etichette == 4 ? "diametri tubazioni"
-        : modo_etichette == 5 ? "perdite di carico in " + etichetta_unita_pressione()
-                              : std::string();
+    const std::string titolo = modo_etichette == 1
+                                   ? (unita_carico ? std::string("unità di carico")
+                                                   : "portate in " + unita_portate_tipo(tipo_rete)) +
+                                         (voce_portate.empty() ? std::string() : ", " + voce_portate)
+                               : modo_etichette == 2 ? "lunghezze in m"
+                               : modo_etichette == 4 ? "diametri tubazioni"
+                               : modo_etichette == 5 ? "perdite di carico in " + etichetta_unita_pressione()
+                                                     : std::string();
     if (!titolo.empty()) {
         d.carattere("Arial", 16, false, false, colori::rosso);
         d.scrivi_testo(d.larghezza() / 2, 10, titolo);

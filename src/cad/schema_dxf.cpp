@@ -177,7 +177,8 @@ pressioni_tabulato celle_pressioni_nodi() {
     // the cell c (0-based) of listing line k as the table's readers cut it, without blanks
     auto cella = [](const ttabella_tabulato& t, int k, int c) {
         const auto celle_riga = celle_riga_tabella(righe_visore[k].vista(), t.colonne);
-        std::string s = static_cast<std::size_t>(c) < celle_riga.size() ? celle_riga[static_cast<std::size_t>(c)] : "";
+        std::string s =
+            static_cast<std::size_t>(c) < celle_riga.size() ? celle_riga[static_cast<std::size_t>(c)] : "";
         s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
@@ -190,7 +191,8 @@ pressioni_tabulato celle_pressioni_nodi() {
         return v;
     };
     auto numero = [](const std::string& s) {
-        return !s.empty() && s.size() <= 6 && std::all_of(s.begin(), s.end(), [](char x) { return x >= '0' && x <= '9'; });
+        return !s.empty() && s.size() <= 6 &&
+               std::all_of(s.begin(), s.end(), [](char x) { return x >= '0' && x <= '9'; });
     };
     if (voce == 0) {
         // without a node table, the irrigators' pressures at their nodes, of the zone shown (the
@@ -552,8 +554,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         const double alto_blocco = static_cast<double>(righe.size() - 1) * s + h;
         const ramo_disegnato& t = tracciati[static_cast<std::size_t>(i)];
         // a drawing font may be as narrow as 0.6 of a height a character
-        const auto posto = posa.presso_segmento(t.x1, t.y1, t.x2, t.y2, w + 2 * bordo, alto_blocco + 2 * bordo,
-                                                scosta, 0.6 * w + 2 * bordo);
+        const auto posto = posa.presso_segmento(t.x1, t.y1, t.x2, t.y2, w + 2 * bordo,
+                                                alto_blocco + 2 * bordo, scosta, 0.6 * w + 2 * bordo);
         if (!posto) {
             etichette_omesse.push_back(i);
             continue;
@@ -598,7 +600,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_diametri) legenda.emplace_back("D=diametro");
     if (con_lunghezze) legenda.emplace_back("L=lunghezze in m");
     if (con_portate)
-        legenda.push_back(sanitaria ? "UC=unità di carico del ramo" : "Q=portata in " + unita_portate_schema());
+        legenda.push_back(sanitaria ? "UC=unità di carico del ramo"
+                                    : "Q=portata in " + unita_portate_schema());
     if (con_perdite) legenda.push_back("H=perdite in " + unita_perdita_rami());
     if (con_pressioni) legenda.push_back(std::string(pressioni.voce) + " in " + pressioni.unita);
     // which branches, so that their figures can be found in the listing
@@ -617,7 +620,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         legenda.push_back(riga);
     }
     if (pressioni_omesse > 0)
-        legenda.push_back(voce_omesse(figure_omesse::pressioni_nodi, static_cast<std::size_t>(pressioni_omesse)));
+        legenda.push_back(
+            voce_omesse(figure_omesse::pressioni_nodi, static_cast<std::size_t>(pressioni_omesse)));
     if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
     // the case or zone of the figures that depend on it (diameters and lengths do not)
     if (con_portate || con_perdite || con_pressioni) {

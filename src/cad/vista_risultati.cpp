@@ -274,7 +274,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         }
         std::size_t k = 0;
         if (finale) {
-            for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
+            for (const auto& t : punte_vista())
+                posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
             // every label's first place is kept for it until it is laid
             for (const auto& p : primi)
                 if (p) posa.occupa(con_stacco(*p));
@@ -310,7 +311,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         };
 
         posa.margine(h1 / 2.0);
-        for (std::int32_t n = 1; n <= num_nodi; ++n) posa.nodo(sul_dispositivo(nodo_x(n), f), sul_dispositivo(nodo_y(n), f));
+        for (std::int32_t n = 1; n <= num_nodi; ++n)
+            posa.nodo(sul_dispositivo(nodo_x(n), f), sul_dispositivo(nodo_y(n), f));
         for (std::int32_t n = 1; n <= num_nodi; ++n) {
             const std::string numero = std::to_string(n);
             const int cifre = static_cast<int>(numero.size());
@@ -320,10 +322,11 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             // beside the node), with no square where it stands empty
             const double px = sul_dispositivo(x - w1 * cifre, f), py = sul_dispositivo(y - h1 / 2, f);
             const auto posto =
-                posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, &etichette_scritte::numeri, numeri_omessi,
+                posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero,
+                           &etichette_scritte::numeri, numeri_omessi,
                            [&](posa_etichette& p, bool vicino, double w, double h) {
-                               return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
-                                                     {{px, py, px + w, py + h}}, 0, vicino ? 0 : 3);
+                               return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h,
+                                                     scosta, {{px, py, px + w, py + h}}, 0, vicino ? 0 : 3);
                            });
             if (finale && posto && posto->x1 == px && posto->y1 == py) disegna_quadrato_nodo(cifre, d, x, y);
         }
@@ -343,9 +346,12 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             salva_nodi_rami();
             for (std::int32_t i = 1; i <= num_rami; ++i) {
                 const tramo& r = rami[i];
-                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-                const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f), y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
-                const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f), y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
+                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi)
+                    continue;
+                const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f),
+                             y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
+                const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f),
+                             y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
                 // as wide as it is drawn
                 posa.linea(x1, y1, x2, y2, classe_spessore_ramo(i));
                 posa.ramo(x1, y1, x2, y2);
@@ -358,7 +364,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                     cella_scarico != scarichi.end() ? cella_scarico->second : etichetta_ramo(i).str();
                 if (etichetta.empty()) continue;
                 const tramo& r = rami[i];
-                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi)
+                    continue;
                 const auto posto = posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami,
                                               rami_omessi, [&](posa_etichette& p, bool, double w, double h) {
                                                   return p.presso_segmento(
@@ -380,10 +387,11 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 if (valore.empty()) continue;
                 const std::int32_t x = nodo_x(n), y = nodo_y(n);
                 const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
-                posa_testo(10, colori::nero, valore, &etichette_scritte::valori, valori_omessi, [&](posa_etichette& p, bool, double w, double h) {
-                    return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
-                                          {{px, py, px + w, py + h}}, 0, 3, true);
-                });
+                posa_testo(10, colori::nero, valore, &etichette_scritte::valori, valori_omessi,
+                           [&](posa_etichette& p, bool, double w, double h) {
+                               return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h,
+                                                     scosta, {{px, py, px + w, py + h}}, 0, 3, true);
+                           });
             }
         }
     };
@@ -418,7 +426,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         if (!con_rami)
             for (std::int32_t i = 1; i <= num_rami; ++i) {
                 const tramo& r = rami[i];
-                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi)
+                    continue;
                 posa.linea(sul_dispositivo(nodo_x(r.nodo_iniz), f), sul_dispositivo(nodo_y(r.nodo_iniz), f),
                            sul_dispositivo(nodo_x(r.nodo_fin), f), sul_dispositivo(nodo_y(r.nodo_fin), f),
                            classe_spessore_ramo(i));
@@ -480,7 +489,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             }
             const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
             // below the frame's line, whose pen is wider than the inner edge
-            const riquadro_etichetta sotto{cornice.x1 + 2, cornice.y2 + 4, cornice.x1 + 2 + w, cornice.y2 + 4 + h};
+            const riquadro_etichetta sotto{cornice.x1 + 2, cornice.y2 + 4, cornice.x1 + 2 + w,
+                                           cornice.y2 + 4 + h};
             std::optional<riquadro_etichetta> posto;
             if (sotto.y2 <= finestra.y2 && sotto.x2 <= finestra.x2) posto = sotto;
             if (!posto) {
@@ -505,11 +515,12 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     }
     senza_zoom_vista(d, [&] {
         for (const auto& t : scritte)
-            scrivi_testo_dispositivo(static_cast<std::int32_t>(t.x), static_cast<std::int32_t>(t.y), t.punti, t.c,
-                                     t.testo, d);
+            scrivi_testo_dispositivo(static_cast<std::int32_t>(t.x), static_cast<std::int32_t>(t.y), t.punti,
+                                     t.c, t.testo, d);
         for (std::size_t r = 0; r < posti_piede.size(); ++r)
-            scrivi_testo_dispositivo(static_cast<std::int32_t>(posti_piede[r].x1), static_cast<std::int32_t>(posti_piede[r].y1),
-                                     10, colori::rosso, piedi[r], d);
+            scrivi_testo_dispositivo(static_cast<std::int32_t>(posti_piede[r].x1),
+                                     static_cast<std::int32_t>(posti_piede[r].y1), 10, colori::rosso,
+                                     piedi[r], d);
     });
 }
 
@@ -521,7 +532,8 @@ std::string con_caso_o_zona(std::string t) {
 }
 
 std::string titolo_portate() {
-    return con_caso_o_zona(" portate  in " + (rete_antincendio() ? std::string("L/m") : unita_portate_schema()));
+    return con_caso_o_zona(" portate  in " +
+                           (rete_antincendio() ? std::string("L/m") : unita_portate_schema()));
 }
 
 // The pressure view's title: the listing's QP column with its unit and, of two fire cases,
@@ -567,7 +579,8 @@ void dispositivo_zoom::linea_a(int x, int y) {
 void dispositivo_zoom::rettangolo(int x1, int y1, int x2, int y2) {
     const double a = s(x1), b = s(y1), c = s(x2), e = s(y2);
     if (registro_)
-        for (const riquadro_etichetta& lato : {riquadro_etichetta{a, b, c, b}, {c, b, c, e}, {c, e, a, e}, {a, e, a, b}})
+        for (const riquadro_etichetta& lato :
+             {riquadro_etichetta{a, b, c, b}, {c, b, c, e}, {c, e, a, e}, {a, e, a, b}})
             registro_->tratti.push_back({lato, spessore_});
     if (!muto()) base_.rettangolo(s(x1), s(y1), s(x2), s(y2));
 }
@@ -888,7 +901,8 @@ namespace {
 // The width a document drawing W pixels wide leaves to the network: the legend's column
 // at the right is kept clear in the views that have one.
 int larghezza_rete_documento(int W) {
-    const bool legenda = vista_corrente <= 1 || vista_corrente == 4 || vista_corrente == 30 || vista_corrente == 122;
+    const bool legenda =
+        vista_corrente <= 1 || vista_corrente == 4 || vista_corrente == 30 || vista_corrente == 122;
     return legenda ? W - W / 6 : W;
 }
 
@@ -901,7 +915,8 @@ int altezza_vista_documento(int W) {
     // as adatta_vista_rete lays it out: 0.88 W across, the titles' 0.1 H and a 0.06 W margin
     const double largo = std::max(xmax - xmin, 1.0), alto = std::max(ymax - ymin, 1.0);
     const double H = (0.88 * larghezza_rete_documento(W) * alto / largo + 0.06 * W) / 0.9;
-    return static_cast<int>(std::clamp(std::ceil(H), static_cast<double>(minima), static_cast<double>(massima)));
+    return static_cast<int>(
+        std::clamp(std::ceil(H), static_cast<double>(minima), static_cast<double>(massima)));
 }
 
 void disegna_vista_documento(dispositivo_grafico& d, int W, int H) {
@@ -919,7 +934,8 @@ void disegna_vista_documento(dispositivo_grafico& d, int W, int H) {
             for (std::int32_t i = 1; i <= num_rami && i <= max_linee; ++i) marche.push_back(linee_marcate[i]);
         }
         void marca() const {
-            for (std::size_t i = 0; i < marche.size(); ++i) linee_marcate[static_cast<std::int32_t>(i) + 1] = marche[i];
+            for (std::size_t i = 0; i < marche.size(); ++i)
+                linee_marcate[static_cast<std::int32_t>(i) + 1] = marche[i];
         }
         ~stato_vista() {
             imposta_tela_dispositivo(2, nullptr);

@@ -48,8 +48,8 @@ struct riga_legenda {
 
 // A legend's row: its line or picture and its text, as one box.
 void occupa_legenda(int x1, int y1, int x2, int y2) {
-    riquadri_fissi_vista().push_back({static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
-                                        static_cast<double>(y2)});
+    riquadri_fissi_vista().push_back(
+        {static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2), static_cast<double>(y2)});
 }
 
 void legenda(const std::vector<riga_legenda>& righe, bool spessore_per_riga = false) {
@@ -273,8 +273,8 @@ void legenda_idranti() {
                        origine_immagine::risorsa, 1, 1);
             d.carattere("courier new", 10, false, false, colori::nero);
             d.scrivi_testo(x, y - lato_simbolo_vista, testi_legenda[i - 1]);
-            occupa_legenda(x - lato_simbolo_vista, y - lato_simbolo_vista, x + d.larghezza_testo(testi_legenda[i - 1]),
-                           y);
+            occupa_legenda(x - lato_simbolo_vista, y - lato_simbolo_vista,
+                           x + d.larghezza_testo(testi_legenda[i - 1]), y);
         }
     });
 }

@@ -238,8 +238,9 @@ void scrivi_riscontro(const stringa& testo) {
     if (risposta_comando.vuoto() || num_rami >= rami_senza_riscontro) return;
     // the text in a 15-character column; a longer one whole, then a blank
     const std::string etichetta = "<" + testo.str() + ">";
-    scrivi_riga_tabulato((utf8_lunghezza(etichetta) <= 15 ? utf8_riempi_destra(etichetta, 15) : etichetta + " ") +
-                         risposta_comando.str());
+    scrivi_riga_tabulato(
+        (utf8_lunghezza(etichetta) <= 15 ? utf8_riempi_destra(etichetta, 15) : etichetta + " ") +
+        risposta_comando.str());
 }
 
 }  // namespace
@@ -347,7 +348,8 @@ bool valore_utenza_parola_chiave(std::string_view testo, std::string_view chiave
     valore = valori_estratti[1];
     secondo = valori_estratti[2];
     nodo = 0;
-    if (const riga_linguaggio* riga = riga_con_valori(chiave); riga == nullptr || !primo_valore_crea(riga->campi[0], valore))
+    if (const riga_linguaggio* riga = riga_con_valori(chiave);
+        riga == nullptr || !primo_valore_crea(riga->campi[0], valore))
         return false;
     nodo = cerca_nodo_distanza(x, y);
     if (nodo == 0 || !conta_utenza_testo(testo)) return false;

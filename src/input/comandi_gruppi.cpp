@@ -196,7 +196,8 @@ void applica_tubo_default() {
     passata.rami_visti = std::max(passata.rami_visti, num_rami);
     for (const int k : passata.diametri)
         for (const std::int32_t r : da_vedere)
-            if (r <= num_rami && rami[r].tubazione < 1) assegna_tubazione_ramo(r, codice_diametro_nominale(k));
+            if (r <= num_rami && rami[r].tubazione < 1)
+                assegna_tubazione_ramo(r, codice_diametro_nominale(k));
     for (const std::int32_t r : da_vedere)
         if (r <= num_rami && rami[r].tubazione < 1) passata.senza_tubo.push_back(r);
 }

@@ -428,8 +428,8 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
                                              std::string(nota_senza_effetto(riga)) + " " + nome,
                                          65);
     else
-        risposta_comando =
-            "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome + " N=" + str_intero(n, 3);
+        risposta_comando = "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome +
+                           " N=" + str_intero(n, 3);
 }
 
 void esamina_testi_ramo(const std::string& t, double x, double y) {

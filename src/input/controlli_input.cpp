@@ -301,8 +301,9 @@ bool valori_del_testo(std::uint16_t n, bool nomina, lunghezze_dei_testi& lunghez
         const auto altra = [&] { return ramo != 0 && (rete_scarichi() || lunghezze.del_ramo(ramo)); };
         if (!con_virgola_decimale(t) &&
             (genere == testo_ramo::nota || ramo == 0 || (genere == testo_ramo::nota_con_spazi && altra()))) {
-            scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
-                                                {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
+            scrivi_riga_tabulato(
+                riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
+                               {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;
         }
         if (nomina) {
@@ -534,7 +535,8 @@ std::string riga_rami_senza_lunghezza(std::size_t larghezza) {
     for (std::int32_t i = 1; i <= num_rami; ++i)
         if (!(rami[i].lunghezza > 0)) senza.push_back(i);
     if (senza.empty()) return {};
-    std::string riga = senza.size() == 1 ? "lunghezza non definita nel ramo" : "lunghezza non definita nei rami";
+    std::string riga =
+        senza.size() == 1 ? "lunghezza non definita nel ramo" : "lunghezza non definita nei rami";
     for (std::size_t k = 0; k < senza.size(); ++k) {
         const std::string numero = (k == 0 ? " " : ", ") + str_intero(senza[k]);
         const bool ultimo = k + 1 == senza.size();
@@ -793,7 +795,8 @@ namespace {
 
 // The message of a text that changed the kind, text first: the kind names are shortened, never
 // the text, to fit the error report.
-std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std::int16_t fatto, bool finale) {
+std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std::int16_t fatto,
+                                  bool finale) {
     const std::string testa = testo_linea(n) + maiuscolo(stringa(testi[n].str())).str() + ": ";
     const std::string disegnata = nome_breve_tipo_rete(controllato);
     const std::string altra = nome_breve_tipo_rete(fatto);
@@ -849,7 +852,8 @@ void segnala_cambi_tipo(std::int16_t controllato) {
         const bool resta = famiglia_tipo_rete(fatto) == finale;
         // a text refused for a kind that did not stay has its one red line
         if (!resta && testi_ignorati[n] == 1) continue;
-        segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
+        segnala_errore_testo(
+            n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
     }
     segnala_utenze_di_altro_tipo(controllato);
 }

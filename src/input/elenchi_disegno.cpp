@@ -135,7 +135,8 @@ void stampa_analisi_input() {
         scrivi_riga_tabulato(riga_titoli_campi(c, false));
         for (int i = 1; i <= num_testi; ++i)
             scrivi_riga_testi(intero_campo(i, c[0]) + cifre_in_campo(testi_x[i], c[1].larghezza, 3) +
-                              cifre_in_campo(testi_y[i], c[2].larghezza, 3) + cella_testo(c[3], testi[i].str()));
+                              cifre_in_campo(testi_y[i], c[2].larghezza, 3) +
+                              cella_testo(c[3], testi[i].str()));
         scrivi_note_testi();
     }
     if (num_immagini > 0) {
@@ -233,8 +234,8 @@ void elenca_entita_ramo(std::int32_t linea) {
     const campo_tabella c{20, "testo", "", 0};
     for (int i = 1; i <= num_testi; ++i) {
         if (linea_testo_elenco(i) != linea) continue;
-        scrivi_riga_testi("progr=" + str_intero(i, 4) + "  " + cella_testo(c, maiuscole(testi[i].str())) + " " +
-                          categoria_testo_elenco(testi[i].str()).str());
+        scrivi_riga_testi("progr=" + str_intero(i, 4) + "  " + cella_testo(c, maiuscole(testi[i].str())) +
+                          " " + categoria_testo_elenco(testi[i].str()).str());
     }
     scrivi_note_testi();
     mostra_tabulato(1);

@@ -754,7 +754,8 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
 std::string progetto_non_intero(std::string_view byte, const std::filesystem::path& nome) {
     try {
         const progetto_letto p = analizza_file_rete(dividi_righe(byte));
-        if (!p.tipo) return "il file=" + nome.string() + " non è un progetto: tipo di rete sconosciuto alla riga 1";
+        if (!p.tipo)
+            return "il file=" + nome.string() + " non è un progetto: tipo di rete sconosciuto alla riga 1";
         const std::vector<std::string> difetti = difetti_del_progetto(nome, p);
         return difetti.empty() ? std::string() : difetti.front();
     } catch (const errore_formato_progetto& e) {

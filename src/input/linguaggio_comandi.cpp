@@ -24,7 +24,9 @@ using g = genere_valore;
 
 constexpr campo_comando numero(double minimo, double massimo) { return {g::numero, minimo, massimo}; }
 constexpr campo_comando lista(double minimo, double massimo) { return {g::numero_lista, minimo, massimo}; }
-constexpr campo_comando semplice(double minimo, double massimo) { return {g::numero_semplice, minimo, massimo}; }
+constexpr campo_comando semplice(double minimo, double massimo) {
+    return {g::numero_semplice, minimo, massimo};
+}
 // the value of a branch command, an expression of a parameter included
 constexpr campo_comando ramo_valore(double minimo, double massimo) {
     return {g::espressione, minimo, massimo};
@@ -412,7 +414,9 @@ namespace {
 std::string senza_spazi_maiuscolo(std::string_view s) { return maiuscolo_testo(senza_spazi(s)); }
 
 // The range of a field that must be above 0 from a minimum at or below it.
-std::string sopra_zero_fino_a(const campo_comando& campo) { return "sopra 0 fino a " + testo_limite(campo.massimo); }
+std::string sopra_zero_fino_a(const campo_comando& campo) {
+    return "sopra 0 fino a " + testo_limite(campo.massimo);
+}
 
 std::string fuori_dai_limiti(const campo_comando& campo) {
     const std::string limiti = testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
@@ -517,7 +521,8 @@ campo_letto valore_del_ramo(std::string_view valore, double (*parametro)(char)) 
 bool con_virgola_decimale(std::string_view valore) {
     // one comma that, as a point, makes the value a number
     const std::size_t virgola = valore.find(',');
-    if (virgola == std::string_view::npos || valore.find(',', virgola + 1) != std::string_view::npos) return false;
+    if (virgola == std::string_view::npos || valore.find(',', virgola + 1) != std::string_view::npos)
+        return false;
     std::string col_punto(valore);
     col_punto[virgola] = '.';
     return leggi_campo(col_punto, senza_parametri).genere == genere_campo::numero;
@@ -687,11 +692,14 @@ std::string eco_nel_tipo(parola_chiave nome, std::string eco) {
     return (dato.empty() ? eco : std::string(dato)) + " " + std::string(nota_senza_effetto(riga));
 }
 
-bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }
+bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) {
+    return tra_le_parole(riga.stati, stato);
+}
 
 std::string elenco_stati(const riga_linguaggio& riga) {
     std::string elenco(riga.stati);
-    for (std::size_t p = elenco.find(' '); p != std::string::npos; p = elenco.find(' ', p + 2)) elenco.insert(p, ",");
+    for (std::size_t p = elenco.find(' '); p != std::string::npos; p = elenco.find(' ', p + 2))
+        elenco.insert(p, ",");
     return elenco;
 }
 
@@ -942,7 +950,8 @@ bool campo_nei_limiti(const riga_linguaggio& riga, const campo_comando& campo, s
             errore = "codice non intero";
             return false;
         }
-        return in_archivio == nullptr || in_archivio(campo.archivio, static_cast<long long>(c.valore), errore);
+        return in_archivio == nullptr ||
+               in_archivio(campo.archivio, static_cast<long long>(c.valore), errore);
     };
     switch (campo.genere) {
         case g::codice:
@@ -981,7 +990,8 @@ bool campo_nei_limiti(const riga_linguaggio& riga, const campo_comando& campo, s
             if ((ultimo == 'P' || ultimo == 'S') && prima.size() == 1 && prima[0] >= '0' &&
                 prima[0] - '0' >= pompe_collegate.minimo && prima[0] - '0' <= pompe_collegate.massimo)
                 return true;
-            if (ultimo == 'V' && !prima.empty() && prima.find_first_not_of(".0123456789") == std::string::npos)
+            if (ultimo == 'V' && !prima.empty() &&
+                prima.find_first_not_of(".0123456789") == std::string::npos)
                 if (const auto velocita = leggi_reale(prima))
                     return nei_limiti(velocita_pompa, *velocita, errore);
             errore = "modo pompa non valido (nP, nS o giriV)";

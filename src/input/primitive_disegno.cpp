@@ -108,7 +108,8 @@ int caso_mostrato() {
 
 int zona_mostrata() {
     if (num_zone <= 0 || zona_corrente == 0 || caso_mostrato() != 0) return 0;
-    return zona_scelta >= 1 && zona_scelta <= std::min<int>(num_zone, zona_corrente) ? zona_scelta : zona_corrente;
+    return zona_scelta >= 1 && zona_scelta <= std::min<int>(num_zone, zona_corrente) ? zona_scelta
+                                                                                     : zona_corrente;
 }
 
 int slot_mostrato() {

@@ -78,8 +78,11 @@ bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richie
     // the calculation sees whether a text defines it
     const std::string testo = std::string(prefisso) + valore;
     if (const riga_linguaggio* riga = riga_con_valori(testo)) {
-        const auto parametro = [](char c) { return std::string_view("XYZW").find(c) != std::string_view::npos ? 1.0 : -999.0; };
-        if (std::string errore; !valori_ammessi(*riga, testo.substr(riga->chiave.size()), parametro, errore)) {
+        const auto parametro = [](char c) {
+            return std::string_view("XYZW").find(c) != std::string_view::npos ? 1.0 : -999.0;
+        };
+        if (std::string errore;
+            !valori_ammessi(*riga, testo.substr(riga->chiave.size()), parametro, errore)) {
             mostra_errore(errore + ": " + testo);
             testo_comando.svuota();
             return false;

@@ -256,7 +256,8 @@ const riga_caricamento* riga_archivio(const std::filesystem::path& cartella, con
     const std::string cercato = maiuscolo_testo(nome);
     for (const auto* righe : {&tabella_caricamento(), &archivi_letti_da_altre_righe()})
         for (const riga_caricamento& riga : *righe)
-            if (riga.cartella == riga_caricamento::archivi && maiuscolo_testo(riga.file) == cercato) return &riga;
+            if (riga.cartella == riga_caricamento::archivi && maiuscolo_testo(riga.file) == cercato)
+                return &riga;
     return nullptr;
 }
 
@@ -474,7 +475,8 @@ bool stessi_record(const std::vector<std::string>& nuove, const std::vector<std:
     if (passo == 0) return true;
     const std::size_t record_vecchi = vecchie.size() / passo, record_nuovi = nuove.size() / passo;
     if (record_nuovi < record_vecchi) {
-        motivo = std::to_string(record_nuovi) + " record dove l'archivio ne ha " + std::to_string(record_vecchi);
+        motivo =
+            std::to_string(record_nuovi) + " record dove l'archivio ne ha " + std::to_string(record_vecchi);
         return false;
     }
     const std::vector<bool> nomi = colonne_di_nomi(vecchie, passo);
@@ -567,9 +569,9 @@ bool rileggi_archivio(const file_scaricato& f, std::string& motivo) {
         // a file the installation ships in the archives folder, that no reader here knows:
         // nothing can tell whether the download stands in for it
         std::error_code ec;
-        const bool in_uso = std::filesystem::exists(f.destinazione, ec) &&
-                            f.destinazione.parent_path() == cartella_archivi &&
-                            std::filesystem::exists(archivio_distribuito(f.destinazione.filename().string()), ec);
+        const bool in_uso =
+            std::filesystem::exists(f.destinazione, ec) && f.destinazione.parent_path() == cartella_archivi &&
+            std::filesystem::exists(archivio_distribuito(f.destinazione.filename().string()), ec);
         if (in_uso)
             motivo = "nessun lettore del programma controlla il file " + f.destinazione.filename().string() +
                      ": l'archivio in uso non è sostituito";
@@ -590,7 +592,8 @@ bool rileggi_archivio(const file_scaricato& f, std::string& motivo) {
         std::string ignora;
         leggi_con_lettore(*f.lettore, f.destinazione, ignora);
     }
-    if (!buono) motivo = "il file non si legge come l'archivio " + std::string(f.lettore->file) + " (" + perche + ")";
+    if (!buono)
+        motivo = "il file non si legge come l'archivio " + std::string(f.lettore->file) + " (" + perche + ")";
     return buono;
 }
 
@@ -1071,8 +1074,8 @@ bool carica_esempio_web(const std::string& nome) {
     // kept only when the project reader reads it whole: not an empty answer, a web page or a
     // project cut short
     if (const std::string difetto = progetto_non_intero(r.corpo, nome + ".txt"); !difetto.empty()) {
-        errore("impossibile scaricare l'esempio " + nome + "\nil sito non ha inviato un progetto leggibile (" +
-               difetto + "): nulla è stato scritto");
+        errore("impossibile scaricare l'esempio " + nome +
+               "\nil sito non ha inviato un progetto leggibile (" + difetto + "): nulla è stato scritto");
         return false;
     }
     const std::filesystem::path file = risolvi_file_dati(cartella_esempi, nome + ".rete");

@@ -76,13 +76,16 @@ inline colonna_qp qp_dal_testo() {
     auto senza_segno = [](std::string s) { return s.starts_with("%") ? s.substr(1) : s; };
     // the blank-delimited word of s that ends at fine, else ""
     auto parola_fino_a = [](const std::string& s, std::size_t fine) {
-        if (fine > s.size() || fine == 0 || s[fine - 1] == ' ' || (fine < s.size() && s[fine] != ' ')) return std::string();
+        if (fine > s.size() || fine == 0 || s[fine - 1] == ' ' || (fine < s.size() && s[fine] != ' '))
+            return std::string();
         const std::size_t inizio = s.find_last_of(' ', fine - 1);
-        return s.substr(inizio == std::string::npos ? 0 : inizio + 1, fine - (inizio == std::string::npos ? 0 : inizio + 1));
+        return s.substr(inizio == std::string::npos ? 0 : inizio + 1,
+                        fine - (inizio == std::string::npos ? 0 : inizio + 1));
     };
     const std::string colonne = senza_segno(righe_visore[titolo + 1].str());
     const std::size_t qp = colonne.find(" QP ");
-    const std::size_t fine = qp == std::string::npos ? (colonne.ends_with(" QP") ? colonne.size() : 0) : qp + 3;
+    const std::size_t fine =
+        qp == std::string::npos ? (colonne.ends_with(" QP") ? colonne.size() : 0) : qp + 3;
     if (fine == 0) return r;
     r.unita = parola_fino_a(senza_segno(righe_visore[titolo + 2].str()), fine);
     for (int k = titolo + 3; k <= num_righe_visore; ++k) {
@@ -105,7 +108,8 @@ inline colonna_qp irrigatori_dal_testo(int zona, const std::string& unita) {
     // where each blank-delimited word of s ends, with the word
     auto parole = [](const std::string& s) {
         std::vector<std::pair<std::size_t, std::string>> v;
-        for (std::size_t a = s.find_first_not_of(' '); a != std::string::npos; a = s.find_first_not_of(' ', a)) {
+        for (std::size_t a = s.find_first_not_of(' '); a != std::string::npos;
+             a = s.find_first_not_of(' ', a)) {
             const std::size_t b = std::min(s.find(' ', a), s.size());
             v.push_back({b, s.substr(a, b - a)});
             a = b;

@@ -13,7 +13,8 @@ namespace idraven::test {
 inline bool linea_nel_riquadro(double ax, double ay, double bx, double by, const std::array<double, 4>& r) {
     double t0 = 0, t1 = 1;
     const double dx = bx - ax, dy = by - ay;
-    for (const auto& [p, q] : {std::pair{-dx, ax - r[0]}, {dx, r[2] - ax}, {-dy, ay - r[1]}, {dy, r[3] - ay}}) {
+    for (const auto& [p, q] :
+         {std::pair{-dx, ax - r[0]}, {dx, r[2] - ax}, {-dy, ay - r[1]}, {dy, r[3] - ay}}) {
         if (p == 0) {
             if (q <= 0) return false;
             continue;
@@ -28,7 +29,8 @@ inline bool linea_nel_riquadro(double ax, double ay, double bx, double by, const
 
 // The distance from the segment (ax, ay)-(bx, by) to the box (x1, y1, x2, y2): 0 when they
 // touch, else the least of the ends' distances to the box and the corners' to the segment.
-inline double distanza_dal_riquadro(double ax, double ay, double bx, double by, const std::array<double, 4>& r) {
+inline double distanza_dal_riquadro(double ax, double ay, double bx, double by,
+                                    const std::array<double, 4>& r) {
     auto al_riquadro = [&](double x, double y) {
         return std::hypot(std::max({r[0] - x, 0.0, x - r[2]}), std::max({r[1] - y, 0.0, y - r[3]}));
     };
@@ -40,8 +42,8 @@ inline double distanza_dal_riquadro(double ax, double ay, double bx, double by, 
     if (al_riquadro(ax, ay) == 0 || al_riquadro(bx, by) == 0 ||
         linea_nel_riquadro(ax, ay, bx, by, {r[0] - 1e-9, r[1] - 1e-9, r[2] + 1e-9, r[3] + 1e-9}))
         return 0;
-    return std::min({al_riquadro(ax, ay), al_riquadro(bx, by), al_segmento(r[0], r[1]), al_segmento(r[0], r[3]),
-                     al_segmento(r[2], r[1]), al_segmento(r[2], r[3])});
+    return std::min({al_riquadro(ax, ay), al_riquadro(bx, by), al_segmento(r[0], r[1]),
+                     al_segmento(r[0], r[3]), al_segmento(r[2], r[1]), al_segmento(r[2], r[3])});
 }
 
 }  // namespace idraven::test

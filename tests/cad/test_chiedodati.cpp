@@ -423,7 +423,8 @@ TEST_F(DatiElemento, ConfermaRifiutataNonComponeNulla) {
     EXPECT_TRUE(ui.registro.empty());
 
     // a number typed by the one rule: the command gets the point the interpreter reads
-    for (const auto& [digitato, composto] : {std::pair{"12,5", "FT=12.5,7"}, std::pair{"1,25e3", "FT=1.25e3,7"}}) {
+    for (const auto& [digitato, composto] :
+         {std::pair{"12,5", "FT=12.5,7"}, std::pair{"1,25e3", "FT=1.25e3,7"}}) {
         ui.svuota();
         EXPECT_TRUE(conferma_dati_elemento(1, {digitato, "Piastra 600/2", "", ""}, riga)) << digitato;
         EXPECT_EQ(testo_comando, composto);

@@ -159,14 +159,15 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
             const campo_comando& campo = comando->campi[static_cast<std::size_t>(r - 1)];
             // a field that must be above 0 refuses a minimum of 0
             const bool minimo_ammesso = !(campo.positivo && campo.minimo <= 0);
-            for (const auto& [valore, ammesso] : {std::pair{campo.massimo, true}, std::pair{campo.minimo, minimo_ammesso},
-                                                  std::pair{campo.massimo + 1, false},
-                                                  std::pair{campo.minimo - 1, false}}) {
+            for (const auto& [valore, ammesso] :
+                 {std::pair{campo.massimo, true}, std::pair{campo.minimo, minimo_ammesso},
+                  std::pair{campo.massimo + 1, false}, std::pair{campo.minimo - 1, false}}) {
                 celle_elemento celle = c.celle;
                 celle[static_cast<std::size_t>(r - 1)] = str_reale(valore, 0, 0);
                 int riga_rifiutata = -1;
                 controlla_dati_elemento(c.tipo, celle, riga_rifiutata);
-                EXPECT_EQ(riga_rifiutata, ammesso ? 0 : r) << r << " " << celle[static_cast<std::size_t>(r - 1)];
+                EXPECT_EQ(riga_rifiutata, ammesso ? 0 : r)
+                    << r << " " << celle[static_cast<std::size_t>(r - 1)];
             }
         }
 
@@ -194,7 +195,8 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
 // row: the composed text carries it and the interpreter reads the outlet in that state
 // (1 active, 2 not active, 3 most favoured, 4 least favoured).
 TEST_F(DialogoEInterprete, OgniStatoAmmessoArrivaAlCalcolo) {
-    const std::pair<std::string, int> stati[] = {{"SI", 1}, {"NO", 2}, {"+FAV", 3}, {"-FAV", 4}, {"+", 3}, {"-", 4}};
+    const std::pair<std::string, int> stati[] = {{"SI", 1},   {"NO", 2}, {"+FAV", 3},
+                                                 {"-FAV", 4}, {"+", 3},  {"-", 4}};
     for (const std::uint16_t tipo : {std::uint16_t{6}, std::uint16_t{7}}) {
         const std::string chiave(riga_del_codice(tipo)->chiave);
         for (const auto& [stato, letto] : stati) {

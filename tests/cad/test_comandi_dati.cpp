@@ -390,9 +390,10 @@ TEST_F(ComandiDati, TestoComposto) {
             << etichetta;
         const bool non_numerico = !c.risposte.empty() && c.risposte[0] && atteso.empty();
         // a decimal comma is told that the point is the decimal mark
-        const std::string rifiuto = non_numerico && std::string(*c.risposte[0]) == "12,5"
-                                        ? "valore non numerico! Il separatore decimale è il punto: 12.5, non 12,5"
-                                        : "valore non numerico!";
+        const std::string rifiuto =
+            non_numerico && std::string(*c.risposte[0]) == "12,5"
+                ? "valore non numerico! Il separatore decimale è il punto: 12.5, non 12,5"
+                : "valore non numerico!";
         EXPECT_EQ(ui->messaggi("errore"),
                   non_numerico ? std::vector<std::string>{rifiuto} : std::vector<std::string>{})
             << etichetta;

@@ -711,7 +711,8 @@ struct pianta_importata {
 
 pianta_importata pianta_nel_disegno() {
     pianta_importata p;
-    for (int i = 1; i <= num_linee; ++i) p.linee.push_back({linee_x1[i], linee_y1[i], linee_x2[i], linee_y2[i]});
+    for (int i = 1; i <= num_linee; ++i)
+        p.linee.push_back({linee_x1[i], linee_y1[i], linee_x2[i], linee_y2[i]});
     for (int i = 1; i <= num_testi; ++i) p.testi.push_back({testi_x[i], testi_y[i]});
     return p;
 }
@@ -720,7 +721,8 @@ std::string estrusione(double x, double y, double z) {
     return gruppo(210, std::to_string(x)) + gruppo(220, std::to_string(y)) + gruppo(230, std::to_string(z));
 }
 
-std::string polilinea_leggera(const std::vector<std::pair<double, double>>& v, const std::string& altro = "") {
+std::string polilinea_leggera(const std::vector<std::pair<double, double>>& v,
+                              const std::string& altro = "") {
     std::string e = gruppo(0, "LWPOLYLINE") + gruppo(8, "0") + gruppo(90, std::to_string(v.size())) +
                     gruppo(70, "0") + altro;
     for (const auto& [x, y] : v) e += gruppo(10, std::to_string(x)) + gruppo(20, std::to_string(y));
@@ -749,14 +751,15 @@ TEST_F(ImportaDxf, EstrusioneNelleCoordinateDelMondo) {
         {"pianta georiferita specchiata",
          polilinea_leggera({{lontano, 200}, {lontano + 30, 200}}, estrusione(0, 0, -1)) +
              linea_dxf(-lontano, 100, -lontano - 40, 100),
-         polilinea_leggera({{-lontano, 200}, {-lontano - 30, 200}}) + linea_dxf(-lontano, 100, -lontano - 40, 100)},
+         polilinea_leggera({{-lontano, 200}, {-lontano - 30, 200}}) +
+             linea_dxf(-lontano, 100, -lontano - 40, 100)},
         // (1, 0, 0): object x is world y, object y is world z, the elevation world x
         {"polilinea girata", polilinea_leggera({{3, 4}, {8, 4}}, estrusione(1, 0, 0) + gruppo(38, "7")),
          linea_dxf(7, 3, 7, 8)},
         {"polilinea 2D specchiata",
          gruppo(0, "POLYLINE") + gruppo(8, "0") + gruppo(66, "1") + gruppo(70, "0") + estrusione(0, 0, -1) +
-             gruppo(0, "VERTEX") + gruppo(10, "10") + gruppo(20, "5") + gruppo(0, "VERTEX") + gruppo(10, "30") +
-             gruppo(20, "5") + gruppo(0, "SEQEND") + linea_dxf(0, 0, 5, 0),
+             gruppo(0, "VERTEX") + gruppo(10, "10") + gruppo(20, "5") + gruppo(0, "VERTEX") +
+             gruppo(10, "30") + gruppo(20, "5") + gruppo(0, "SEQEND") + linea_dxf(0, 0, 5, 0),
          linea_dxf(-10, 5, -30, 5) + linea_dxf(0, 0, 5, 0)},
         // a text whose object point is (0,0) stands where its elevation puts it; one whose
         // world point is (0,0) is left out like any text there
@@ -771,8 +774,8 @@ TEST_F(ImportaDxf, EstrusioneNelleCoordinateDelMondo) {
         // a 3D polyline's vertices are world points already
         {"polilinea 3D",
          gruppo(0, "POLYLINE") + gruppo(8, "0") + gruppo(66, "1") + gruppo(70, "8") + estrusione(0, 0, -1) +
-             gruppo(0, "VERTEX") + gruppo(10, "10") + gruppo(20, "5") + gruppo(0, "VERTEX") + gruppo(10, "30") +
-             gruppo(20, "5") + gruppo(0, "SEQEND"),
+             gruppo(0, "VERTEX") + gruppo(10, "10") + gruppo(20, "5") + gruppo(0, "VERTEX") +
+             gruppo(10, "30") + gruppo(20, "5") + gruppo(0, "SEQEND"),
          linea_dxf(10, 5, 30, 5)},
     };
     for (const auto& c : casi) {
@@ -787,7 +790,8 @@ TEST_F(ImportaDxf, EstrusioneNelleCoordinateDelMondo) {
         const pianta_importata letta = pianta_nel_disegno();
         ASSERT_EQ(letta.linee.size(), attesa.linee.size());
         for (std::size_t i = 0; i < letta.linee.size(); ++i)
-            for (int k = 0; k < 4; ++k) EXPECT_NEAR(letta.linee[i][k], attesa.linee[i][k], 1e-6) << i << "," << k;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(letta.linee[i][k], attesa.linee[i][k], 1e-6) << i << "," << k;
         ASSERT_EQ(letta.testi.size(), attesa.testi.size());
         for (std::size_t i = 0; i < letta.testi.size(); ++i) {
             EXPECT_NEAR(letta.testi[i].first, attesa.testi[i].first, 1e-6);
@@ -822,8 +826,8 @@ TEST_F(ImportaDxf, CodiciSpecialiDeiTesti) {
 // A layer named in the table with accented letters matches its entities whatever their case.
 TEST_F(ImportaDxf, PianiConLettereAccentateSenzaMaiuscole) {
     const std::string tabelle = gruppo(0, "SECTION") + gruppo(2, "TABLES") + gruppo(0, "TABLE") +
-                                gruppo(2, "LAYER") + gruppo(0, "LAYER") + gruppo(2, "Città") + gruppo(70, "1") +
-                                gruppo(62, "7") + gruppo(0, "ENDTAB") + gruppo(0, "ENDSEC");
+                                gruppo(2, "LAYER") + gruppo(0, "LAYER") + gruppo(2, "Città") +
+                                gruppo(70, "1") + gruppo(62, "7") + gruppo(0, "ENDTAB") + gruppo(0, "ENDSEC");
     std::string su_citta = linea_dxf(0, 0, 10, 0);
     su_citta.replace(su_citta.find("\n0\n"), 3, "\nCITTÀ\n");
     importa(tabelle + file_dxf(su_citta + linea_dxf(0, 0, 0, 10)));

@@ -614,8 +614,8 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
             const auto& b = s.nodi[s.rami[i].n2];
             return std::array<double, 4>{double(a.x), double(a.y), double(b.x), double(b.y)};
         };
-        for (const auto& [modo, colonna_vista] :
-             {std::pair{1, &portate}, std::pair{2, &lunghezze}, std::pair{4, &tubazioni}, std::pair{5, &perdite}}) {
+        for (const auto& [modo, colonna_vista] : {std::pair{1, &portate}, std::pair{2, &lunghezze},
+                                                  std::pair{4, &tubazioni}, std::pair{5, &perdite}}) {
             const std::map<int, std::string>* const colonna = colonna_vista;  // a lambda can capture it
             s.modo_etichette = modo;
             test::dispositivo_registrato d(1024, 768);
@@ -636,7 +636,8 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
                 } else if (freccia == 2 && std::sscanf(c.c_str(), "linea %d,%d", &ax, &ay) == 2) {
                     for (int i = 1; i <= s.num_rami(); ++i) {
                         const auto a = asse(i);
-                        if (std::abs((a[0] + a[2]) - (fx + ax)) <= 2 && std::abs((a[1] + a[3]) - (fy + ay)) <= 2)
+                        if (std::abs((a[0] + a[2]) - (fx + ax)) <= 2 &&
+                            std::abs((a[1] + a[3]) - (fy + ay)) <= 2)
                             con_freccia.insert(i);
                     }
                     freccia = 0;
@@ -702,7 +703,8 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
             }
             for (int i = 1; i <= s.num_rami(); ++i)
                 if (con_freccia.contains(i) != (s.rami[i].q != 0))
-                    difetti.push_back(dove + "ramo " + std::to_string(i) + " di portata " + cifra(portate, i) +
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " di portata " +
+                                      cifra(portate, i) +
                                       (s.rami[i].q != 0 ? " senza freccia" : " con una freccia"));
         }
     }

@@ -569,7 +569,8 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
         {"acquedotto", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", true},
         {"acquedotto, calcolo fermato", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", false, 1},
         // a calculation (of tank levels, of zones) whose listing has no node table
-        {"acquedotto senza tabella dei nodi", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", false, 0, false},
+        {"acquedotto senza tabella dei nodi", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", false, 0,
+         false},
     };
     test::cartella_temporanea cartella;
     for (const auto& c : casi) {
@@ -769,7 +770,8 @@ TEST_F(SchemaDxf, EsempiSenzaSceltaLaLegendaDiceCasoOZona) {
     // the two cases differ, or the test could not tell them apart
     bool diversi = false;
     for (int i = 1; i <= num_rami; ++i)
-        diversi = diversi || std::fabs(portate_zone[1][i] - portate_zone[2][i]) > 0.01 * std::fabs(portate_zone[2][i]);
+        diversi = diversi ||
+                  std::fabs(portate_zone[1][i] - portate_zone[2][i]) > 0.01 * std::fabs(portate_zone[2][i]);
     ASSERT_TRUE(diversi);
     dxf_piu_favorito = dxf_meno_favorito = 0;
     const disegno senza = disegna();
@@ -1217,10 +1219,11 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                                       ", nulla nel tabulato");
                     continue;
                 }
-                const std::string atteso = cella->second.starts_with('-') ? cella->second.substr(1) : cella->second;
+                const std::string atteso =
+                    cella->second.starts_with('-') ? cella->second.substr(1) : cella->second;
                 if (disegnata != atteso)
-                    difetti.push_back(dove + "ramo " + std::to_string(ramo) + ": disegno " + r + ", tabulato " +
-                                      cella->second);
+                    difetti.push_back(dove + "ramo " + std::to_string(ramo) + ": disegno " + r +
+                                      ", tabulato " + cella->second);
                 ++confrontati;
             }
             // every node pressure drawn is a cell of the listing's pressures, with its unit, each
@@ -1232,8 +1235,9 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                 const auto c = celle.find(r);
                 if (c == celle.end()) {
                     ++pressioni_diverse;
-                    difetti.push_back(dove + "pressione " + r + (qp.celle.empty() ? ", nessuna tabella delle pressioni nel tabulato"
-                                                                            : ", nessuna cella uguale nel tabulato"));
+                    difetti.push_back(dove + "pressione " + r +
+                                      (qp.celle.empty() ? ", nessuna tabella delle pressioni nel tabulato"
+                                                        : ", nessuna cella uguale nel tabulato"));
                 } else {
                     celle.erase(c);
                 }
@@ -1246,7 +1250,8 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                 for (const std::string v : {voce_pressioni_nodi, voce_pressioni_irrigatori})
                     if (r.starts_with(v + " in ")) {
                         if (qp.celle.empty())
-                            difetti.push_back(dove + "legenda " + r + " senza tabella delle pressioni nel tabulato");
+                            difetti.push_back(dove + "legenda " + r +
+                                              " senza tabella delle pressioni nel tabulato");
                         else if (r != voce + " in " + qp.unita)
                             difetti.push_back(dove + r + ", nel tabulato " + voce + " in " + qp.unita);
                     }
@@ -1257,8 +1262,10 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             const std::string omesse = "pressione omessa a " + std::to_string(celle.size()) +
                                        (celle.size() == 1 ? " nodo" : " nodi");
             if (modo == 2 && !altro_caso && !celle.empty() &&
-                std::none_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.starts_with(omesse); }))
-                difetti.push_back(dove + std::to_string(celle.size()) + " celle QP non disegnate e non dette");
+                std::none_of(righe.begin(), righe.end(),
+                             [&](const std::string& r) { return r.starts_with(omesse); }))
+                difetti.push_back(dove + std::to_string(celle.size()) +
+                                  " celle QP non disegnate e non dette");
         }
         // every kind: a branch without a velocity cell in the listing has no label and no band
         const std::string dove = e.stem().string() + " ";
@@ -1321,8 +1328,9 @@ std::vector<linea_ramo> linee_dei_rami(const std::vector<entita>& linee) {
     auto punto = [&](std::size_t k, int c) { return std::pair{linee[k].numero(c), linee[k].numero(c + 10)}; };
     for (std::size_t k = 0; k < linee.size() && r.size() < static_cast<std::size_t>(num_rami);) {
         const auto fine = punto(k, 11);
-        const bool freccia = k + 3 < linee.size() && punto(k + 1, 10) == fine && punto(k + 2, 10) == punto(k + 1, 11) &&
-                             punto(k + 3, 10) == punto(k + 2, 11) && punto(k + 3, 11) == fine;
+        const bool freccia = k + 3 < linee.size() && punto(k + 1, 10) == fine &&
+                             punto(k + 2, 10) == punto(k + 1, 11) && punto(k + 3, 10) == punto(k + 2, 11) &&
+                             punto(k + 3, 11) == fine;
         r.push_back({{linee[k].numero(10), linee[k].numero(20), fine.first, fine.second}, freccia});
         k += freccia ? 4 : 1;
     }
@@ -1366,11 +1374,12 @@ TEST_F(SchemaDxf, FrecceSoloSuiRamiConPortataInOgniEsempio) {
 }
 
 // The labels of a written scheme that a reader would give to another branch (node), with
-// texts `larghezza_carattere` of a height wide a character: each branch's block (its "R=" row and the rows under it) must lie nearer its own branch (the
-// first of the four lines each branch and its arrowhead are drawn with) than any other, each
-// node's pressure nearer a node showing that pressure than any node showing another.
-std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& entita, const std::string& dove,
-                                                    double larghezza_carattere) {
+// texts `larghezza_carattere` of a height wide a character: each branch's block (its "R=" row and the rows
+// under it) must lie nearer its own branch (the first of the four lines each branch and its arrowhead are
+// drawn with) than any other, each node's pressure nearer a node showing that pressure than any node showing
+// another.
+std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& entita,
+                                                    const std::string& dove, double larghezza_carattere) {
     std::vector<std::string> difetti;
     const auto linee = del_tipo(entita, "LINE");
     const auto testi = del_tipo(entita, "TEXT");
@@ -1389,8 +1398,8 @@ std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& e
         const std::string s = t.valore(1);
         if (s == "Legenda") break;
         const double x = t.numero(10), y = t.numero(20), h = t.numero(40);
-        const std::array<double, 4> r{x, y, x + larghezza_carattere * h * static_cast<double>(utf8_lunghezza(s)),
-                                      y + h};
+        const std::array<double, 4> r{
+            x, y, x + larghezza_carattere * h * static_cast<double>(utf8_lunghezza(s)), y + h};
         if (s.starts_with("R=")) {
             blocchi.push_back({std::stoi(s.substr(2)), r});
         } else if (!blocchi.empty() && (s.starts_with("D=") || s.starts_with("L=") || s.starts_with("Q=") ||
@@ -1411,7 +1420,8 @@ std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& e
         for (std::int32_t j = 1; j <= num_rami; ++j) {
             const auto& a = aste[static_cast<std::size_t>(j - 1)];
             if (j != b.ramo && test::distanza_dal_riquadro(a[0], a[1], a[2], a[3], b.r) < proprio) {
-                difetti.push_back(dove + "R=" + std::to_string(b.ramo) + " più vicina al ramo " + std::to_string(j));
+                difetti.push_back(dove + "R=" + std::to_string(b.ramo) + " più vicina al ramo " +
+                                  std::to_string(j));
                 break;
             }
         }
@@ -1423,9 +1433,12 @@ std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& e
     bool trovato = false;
     for (std::int32_t i = 1; i <= num_rami && !trovato; ++i)
         for (const std::int32_t n : {rami[i].nodo_iniz, rami[i].nodo_fin})
-            for (const auto& [x, y] : {std::pair{aste[static_cast<std::size_t>(i - 1)][0], aste[static_cast<std::size_t>(i - 1)][1]},
-                                       {aste[static_cast<std::size_t>(i - 1)][2], aste[static_cast<std::size_t>(i - 1)][3]}})
-                if (!trovato && std::trunc(nodi[rami[i].nodo_iniz].x) != std::trunc(nodi[rami[i].nodo_fin].x) &&
+            for (const auto& [x, y] :
+                 {std::pair{aste[static_cast<std::size_t>(i - 1)][0],
+                            aste[static_cast<std::size_t>(i - 1)][1]},
+                  {aste[static_cast<std::size_t>(i - 1)][2], aste[static_cast<std::size_t>(i - 1)][3]}})
+                if (!trovato &&
+                    std::trunc(nodi[rami[i].nodo_iniz].x) != std::trunc(nodi[rami[i].nodo_fin].x) &&
                     x == std::trunc(nodi[n].x)) {
                     ymax = y + std::trunc(nodi[n].y);
                     trovato = true;
@@ -1496,7 +1509,8 @@ TEST_F(SchemaDxf, EtichetteCheNonSiCopronoInOgniEsempio) {
                     const auto& p = riquadri[a].second;
                     const auto& q = riquadri[b].second;
                     if (p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3])
-                        difetti.push_back(dove + "\"" + riquadri[a].first + "\" copre \"" + riquadri[b].first + "\"");
+                        difetti.push_back(dove + "\"" + riquadri[a].first + "\" copre \"" +
+                                          riquadri[b].first + "\"");
                 }
             for (const auto& l : del_tipo(entita, "LINE"))
                 for (const auto& [testo, r] : riquadri)

@@ -218,9 +218,10 @@ TEST_F(VistaRisultati, DimensioneEtichetteDaCinquantaRami) {
         for (const auto& s : c) {
             if (s.starts_with("carattere ")) ultimo = s;
             const std::string testo = s.substr(s.find(' ', 6) + 1);
-            const bool numero = s.starts_with("testo ") && std::all_of(testo.begin(), testo.end(), [](char k) {
-                                    return std::isdigit(static_cast<unsigned char>(k));
-                                });
+            const bool numero =
+                s.starts_with("testo ") && std::all_of(testo.begin(), testo.end(), [](char k) {
+                    return std::isdigit(static_cast<unsigned char>(k));
+                });
             if (numero && ultimo.ends_with("#000000")) caratteri.insert(ultimo);
         }
         EXPECT_EQ(caratteri, std::set<std::string>{n == 50 ? "carattere courier new 10 #000000"
@@ -323,7 +324,8 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
 // Whether an arrowhead ends at node n: the shown flow of a branch with an arrow runs into it.
 bool punta_al_nodo(std::int32_t n) {
     for (std::int32_t i = 1; i <= num_rami; ++i)
-        if (freccia_ramo(i) && (portata_mostrata(i) < 0 ? rami[i].nodo_iniz : rami[i].nodo_fin) == n) return true;
+        if (freccia_ramo(i) && (portata_mostrata(i) < 0 ? rami[i].nodo_iniz : rami[i].nodo_fin) == n)
+            return true;
     return false;
 }
 
@@ -527,7 +529,8 @@ TEST_F(VistaRisultati, ValoriAiNodi) {
     int scritti = 0, al_posto = 0;
     std::map<std::string, int> valori;
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
-        const std::string valore = qp.count(n) != 0 && std::strtod(qp.at(n).c_str(), nullptr) != 0 ? qp.at(n) : "";
+        const std::string valore =
+            qp.count(n) != 0 && std::strtod(qp.at(n).c_str(), nullptr) != 0 ? qp.at(n) : "";
         if (valore.empty()) continue;
         ++scritti;
         ++valori[valore];
@@ -553,7 +556,8 @@ TEST_F(VistaRisultati, QuotaDellIngressoAncheZeroONegativa) {
     nodi[2].quota_testo = 7;
     num_ingressi = 1;
     reti_ingresso[1].nodoiniz = 1;
-    for (const auto& [data, altezza, atteso] : {std::tuple{true, 0.0, 0.0}, {true, -5.0, -5.0}, {false, 0.0, 12.0}}) {
+    for (const auto& [data, altezza, atteso] :
+         {std::tuple{true, 0.0, 0.0}, {true, -5.0, -5.0}, {false, 0.0, 12.0}}) {
         reti_ingresso[1].piniziale_data = data;
         reti_ingresso[1].piniziale = altezza;
         const auto& c = vista(15);
@@ -1075,7 +1079,8 @@ TEST_F(VistaComandi, RapportoDelRamoRaccordiInColonna) {
                 EXPECT_EQ(cella, nome);
 
             } else {
-                EXPECT_EQ(testo_della_nota(note, "des", cella.substr(segno)), std::optional<std::string>(nome));
+                EXPECT_EQ(testo_della_nota(note, "des", cella.substr(segno)),
+                          std::optional<std::string>(nome));
                 EXPECT_TRUE(nome.starts_with(cella.substr(0, segno))) << cella;
                 ++tagliati;
             }
@@ -1610,7 +1615,8 @@ TEST_F(VistaComandi, RamiSenzaEtichettaNominati) {
 // with the figures drawn make every node's number and pressure.
 TEST_F(VistaComandi, OmesseNellaDidascaliaSeNonCIEPosto) {
     test::cartella_temporanea cartella;
-    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "esempio_nuovo.rete", cartella.percorso());
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "esempio_nuovo.rete",
+                                cartella.percorso());
     ASSERT_GT(num_nodi, 50);
     test::dispositivo_registrato piccolo{400, 100};
     imposta_tela_dispositivo(2, &piccolo);
@@ -1627,9 +1633,11 @@ TEST_F(VistaComandi, OmesseNellaDidascaliaSeNonCIEPosto) {
     ASSERT_TRUE(didascalia_vista.starts_with(numeri)) << didascalia_vista;
     const std::size_t p = didascalia_vista.find(pressioni);
     ASSERT_NE(p, std::string::npos) << didascalia_vista;
-    EXPECT_NE(didascalia_vista.find(" senza posto libero  ESC=Uscita"), std::string::npos) << didascalia_vista;
+    EXPECT_NE(didascalia_vista.find(" senza posto libero  ESC=Uscita"), std::string::npos)
+        << didascalia_vista;
     int pressioni_attese = 0;
-    for (const auto& [n, cella] : test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
+    for (const auto& [n, cella] :
+         test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
         pressioni_attese += n >= 1 && n <= num_nodi && !cella_nulla(cella);
     const auto& scritte = etichette_ultima_vista();
     EXPECT_EQ(scritte.numeri + std::atoi(didascalia_vista.c_str() + numeri.size()), num_nodi);
@@ -1640,7 +1648,8 @@ TEST_F(VistaComandi, OmesseNellaDidascaliaSeNonCIEPosto) {
 // pressures at their nodes from the listing's table of the zone shown, and says whose they are.
 TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
     test::cartella_temporanea cartella;
-    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "irrigatori_semplice.rete", cartella.percorso());
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "irrigatori_semplice.rete",
+                                cartella.percorso());
     ASSERT_GT(num_rami, 0);
     vai_attivazione(1024, 768, true);
     // the listing's table of each zone: node and P in bar of its irrigators
@@ -1996,20 +2005,22 @@ TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
                 if (q != 0) attese.insert(std::fabs(q));
                 const bool avanti = punta_verso(b, a), indietro = punta_verso(a, b);
                 if (q == 0 && (avanti || indietro))
-                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second + " con freccia");
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second +
+                                      " con freccia");
                 if (q > 0 && (!avanti || indietro))
-                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second + " senza freccia verso " +
-                                      std::to_string(b));
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second +
+                                      " senza freccia verso " + std::to_string(b));
                 if (q < 0 && (!indietro || avanti))
-                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second + " senza freccia verso " +
-                                      std::to_string(a));
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second +
+                                      " senza freccia verso " + std::to_string(a));
             }
             // every flow label is a non-zero flow of the same zone or case
             if (sc.etichette && sc.vista == 2)
                 for (const std::string& t : numeri_neri(tela.chiamate)) {
                     const double v = std::strtod(t.c_str(), nullptr);
-                    const auto k = std::find_if(attese.begin(), attese.end(),
-                                                [v](double q) { return std::fabs(q - v) <= 1e-9 * std::max(1.0, q); });
+                    const auto k = std::find_if(attese.begin(), attese.end(), [v](double q) {
+                        return std::fabs(q - v) <= 1e-9 * std::max(1.0, q);
+                    });
                     if (k == attese.end())
                         difetti.push_back(dove + "etichetta " + t + " non \xC3\xA8 una portata mostrata");
                     else
@@ -2028,10 +2039,12 @@ TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
         const std::string dove = nome + " vista 14: ";
         const auto qp = test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema());
         const std::string titolo = titolo_registrato(tela.chiamate);
-        if (qp.irrigatori && (titolo.find("P=pressione agli irrigatori[" + qp.unita + "]") == std::string::npos ||
-                              (zona_mostrata() > 0 &&
-                               titolo.find("Zona=" + std::to_string(zona_mostrata())) == std::string::npos)))
-            difetti.push_back(dove + "titolo \"" + titolo + "\" senza pressioni agli irrigatori della zona mostrata");
+        if (qp.irrigatori &&
+            (titolo.find("P=pressione agli irrigatori[" + qp.unita + "]") == std::string::npos ||
+             (zona_mostrata() > 0 &&
+              titolo.find("Zona=" + std::to_string(zona_mostrata())) == std::string::npos)))
+            difetti.push_back(dove + "titolo \"" + titolo +
+                              "\" senza pressioni agli irrigatori della zona mostrata");
         if (qp.celle.empty() && titolo != " questo calcolo non d\xC3\xA0 pressioni ai nodi")
             difetti.push_back(dove + "titolo \"" + titolo + "\" senza tabella dei nodi nel tabulato");
         if (!qp.celle.empty() && titolo.find("[" + qp.unita + "]") == std::string::npos)
@@ -2064,7 +2077,8 @@ TEST_F(VistaComandi, NessunaPressioneDopoUnCalcoloRifiutato) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
     auto esempio = [&](const std::string& nome) {
-        const auto e = std::find_if(esempi.begin(), esempi.end(), [&](const auto& p) { return p.stem() == nome; });
+        const auto e =
+            std::find_if(esempi.begin(), esempi.end(), [&](const auto& p) { return p.stem() == nome; });
         return e == esempi.end() ? std::filesystem::path() : *e;
     };
     test::calcola_copia_esempio(esempio("anello_centrale"), cartella.percorso());

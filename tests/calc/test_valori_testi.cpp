@@ -195,7 +195,8 @@ protected:
     // Refused, the red line ending with the text whole as the reader keeps it (upper-cased).
     void rifiutato(const char* esempio, const std::string& da, const std::string& a) {
         std::string rossa = ": " + a;
-        std::transform(rossa.begin(), rossa.end(), rossa.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(rossa.begin(), rossa.end(), rossa.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         verifica_rifiuto({esempio, da, a, rossa});
     }
 
@@ -313,7 +314,8 @@ TEST_F(ValoriTesti, RadiatoreMonotuboSenzaResaNominato) {
         ++senza_resa;
         const std::string nome = nome_utenza(u);
         const auto voce = std::find_if(voci.begin(), voci.end(), [&](const std::string& v) {
-            return spazi_singoli(v).starts_with(spazi_singoli(nome) + " ") && v.find(" senza resa: ") != std::string::npos;
+            return spazi_singoli(v).starts_with(spazi_singoli(nome) + " ") &&
+                   v.find(" senza resa: ") != std::string::npos;
         });
         ASSERT_NE(voce, voci.end()) << nome << "\n" << testing::PrintToString(voci);
         EXPECT_TRUE(contiene(righe, "@" + *voce)) << *voce;
@@ -446,15 +448,19 @@ TEST_F(ValoriTesti, ValoriNonUsatiComeScrittiNominati) {
         {diametri, "TAN=D125", "TAN=+125", "diametro nominale non valido: TAN=+125"},
         {diametri, "TDER=D65", "TDER=65.", "diametro nominale non valido: TDER=65."},
         {diametri, ">D=D80", ">D=8e1", "diametro nominale non valido: >D=8E1"},
-        {cross, ",286,100\n", ",286,10 m\n", "linea    1 numero non valido (lunghezza in metri, senza unità): 10 M"},
-        {cross, ",286,100\n", ",286,10m\n", "linea    1 numero non valido (lunghezza in metri, senza unità): 10M"},
-        {cross, ",286,100\n", ",286,12.5 metri\n", "linea    1 numero non valido (metri, senza unità): 12.5 METRI"},
+        {cross, ",286,100\n", ",286,10 m\n",
+         "linea    1 numero non valido (lunghezza in metri, senza unità): 10 M"},
+        {cross, ",286,100\n", ",286,10m\n",
+         "linea    1 numero non valido (lunghezza in metri, senza unità): 10M"},
+        {cross, ",286,100\n", ",286,12.5 metri\n",
+         "linea    1 numero non valido (metri, senza unità): 12.5 METRI"},
         {cross, ",286,100\n", ",286,12,5 m\n",
          "linea    1 numero non valido (punto decimale, metri, senza unità): 12,5 M"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
     // the keyword and its digits stay one diameter
-    EXPECT_EQ(calcolo_senza_testo(diametri, "TAN=D125", "TAN=125"), calcolo_senza_testo(diametri, "TAN=D125", "TAN=D125"));
+    EXPECT_EQ(calcolo_senza_testo(diametri, "TAN=D125", "TAN=125"),
+              calcolo_senza_testo(diametri, "TAN=D125", "TAN=D125"));
     // blanks around a diameter the check admits are read as the check reads them: the loop at DN100
     const auto anello = calcolo_senza_testo(diametri, "AN=D100", "AN=D100");
     for (const char* t : {"AN= D100", "AN=D100 "})
@@ -465,8 +471,9 @@ TEST_F(ValoriTesti, ValoriNonUsatiComeScrittiNominati) {
 // says which slope the branch took.
 TEST_F(ValoriTesti, PendenzaZeroQuellaDelProgetto) {
     const auto collettore = [&](const std::string& pen) {
-        const sostituzioni s = {{"testi=34", "testi=35"},
-                                {"testo=0,-230,TTAB=1\n", "testo=0,-230,TTAB=1\ntesto=800,1005," + pen + "\n"}};
+        const sostituzioni s = {
+            {"testi=34", "testi=35"},
+            {"testo=0,-230,TTAB=1\n", "testo=0,-230,TTAB=1\ntesto=800,1005," + pen + "\n"}};
         auto righe = calcola_variante("fognature_2.rete", s);
         // the lines that echo the text ("PEN=1" is also the end of the example's "TPEN=1")
         std::erase_if(righe, [&](const std::string& r) {
@@ -477,7 +484,8 @@ TEST_F(ValoriTesti, PendenzaZeroQuellaDelProgetto) {
         return test::righe_mascherate(righe);
     };
     const auto zero = collettore("PEN=0");
-    EXPECT_TRUE(contiene(test::righe_visore_scritte(), "<PEN=0>        ASSEGNO AL RAMO= 20  pendenza%=1.0 (default)"))
+    EXPECT_TRUE(
+        contiene(test::righe_visore_scritte(), "<PEN=0>        ASSEGNO AL RAMO= 20  pendenza%=1.0 (default)"))
         << testing::PrintToString(test::righe_visore_scritte());
     EXPECT_EQ(zero, collettore("PEN=1"));
     EXPECT_NE(zero, collettore("PEN=2"));
@@ -552,14 +560,16 @@ TEST_F(ValoriTesti, RamoSenzaLunghezzaUnErrore) {
     });
     EXPECT_EQ(errori, 1) << testing::PrintToString(righe);
     EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
-        return r.starts_with("@lunghezza non definita nel ramo ") && r.ends_with(": perdite distribuite nulle");
+        return r.starts_with("@lunghezza non definita nel ramo ") &&
+               r.ends_with(": perdite distribuite nulle");
     })) << testing::PrintToString(righe);
 }
 
 // The analysis of the texts run without the check before it (as a caller may): a duct code
 // beyond any archive is named and ignored instead of aborting the program.
 TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
-    for (const std::string& t : std::vector<std::string>{"R=2147483648", "O=4294967296", "TR=" + std::string(400, '9')}) {
+    for (const std::string& t :
+         std::vector<std::string>{"R=2147483648", "O=4294967296", "TR=" + std::string(400, '9')}) {
         SCOPED_TRACE(t.substr(0, 20));
         scrivi_variante("esempio_idro.rete", {{"testo=90,786,5\n", "testo=90,786," + t + "\n"}});
         nuovo_progetto();
@@ -597,9 +607,10 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
             return r.find("avviso: testo non letto") != std::string::npos ||
                    r.starts_with("data e dimensione file");
         });
-        righe.erase(std::find_if(righe.begin(), righe.end(),
-                                 [](const std::string& r) { return r.starts_with("%Testi ambiente grafico"); }),
-                    righe.end());
+        righe.erase(
+            std::find_if(righe.begin(), righe.end(),
+                         [](const std::string& r) { return r.starts_with("%Testi ambiente grafico"); }),
+            righe.end());
         righe = test::righe_mascherate(righe);
         return righe;
     };
@@ -613,7 +624,8 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
         verifica_rifiuto({"esempio_cross.rete", ",286,100\n", a, "linea    1 numero non valido: " + t});
     }
     // with a length for every branch it is still the branch's own length mistyped: refused
-    const auto con_tl = calcola_variante("esempio_cross.rete", {{",286,100\n", ",286,4O\n"}, {"H=45", "TL=100"}});
+    const auto con_tl =
+        calcola_variante("esempio_cross.rete", {{",286,100\n", ",286,4O\n"}, {"H=45", "TL=100"}});
     EXPECT_FALSE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
         << testing::PrintToString(con_tl);
     EXPECT_TRUE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
@@ -630,7 +642,8 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     EXPECT_GT(num_log_errori, 0);
     // a long note is cut with a visible sign, not at the listing's edge
     const auto lunga = calcola_variante(
-        "esempio_cross.rete", {{",286,100\n", ",286,12,5 M TUBO MULTISTRATO DIAMETRO 20 COIBENTATO\n"}, {"H=45", "TL=100"}});
+        "esempio_cross.rete",
+        {{",286,100\n", ",286,12,5 M TUBO MULTISTRATO DIAMETRO 20 COIBENTATO\n"}, {"H=45", "TL=100"}});
     EXPECT_TRUE(contiene(lunga, "linea    1 avviso: non letto come lunghezza: 12,5 M TUBO MULTISTRATO D..."))
         << testing::PrintToString(lunga);
 }
@@ -743,25 +756,33 @@ TEST_F(ValoriTesti, TestoCheCambiaIlTipoNominato) {
           {"testo=140,400,%50", "testo=516,350,SER=0\ntesto=140,400,%50"}},
          "SER=0 ignorato: comando di rete generica in rete aeraulica"},
         // a gas text in sanitary water
-        {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,N=5"}},
+        {"esempio_idro.rete",
+         {{"testo=616,546,UC=1", "testo=616,546,N=5"}},
          "N=5 ignorato: comando di rete gas in rete idrosanitaria"},
-        {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,Q=5"}},
+        {"esempio_idro.rete",
+         {{"testo=616,546,UC=1", "testo=616,546,Q=5"}},
          "Q=5 ignorato: comando di rete gas in rete idrosanitaria"},
-        {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,QP=5,0.02"}},
+        {"esempio_idro.rete",
+         {{"testo=616,546,UC=1", "testo=616,546,QP=5,0.02"}},
          "QP=5,0.02 ignorato: comando di rete gas in rete idrosanitaria"},
         // within water: a tank is not a fire network's user
-        {"antincendio_1.rete", {{"testi=47", "testi=48"}, {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0,60"}},
+        {"antincendio_1.rete",
+         {{"testi=47", "testi=48"},
+          {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0,60"}},
          "SER=0,60 ignorato: comando di rete generica"},
         // a pool is not a generic network
-        {"piscina_ex.rete", {{"testi=23", "testi=24"}, {"testo=90,386,5", "testo=90,386,5\ntesto=1116,230,SER=0,60"}},
+        {"piscina_ex.rete",
+         {{"testi=23", "testi=24"}, {"testo=90,386,5", "testo=90,386,5\ntesto=1116,230,SER=0,60"}},
          "SER=0,60 ignorato: comando di rete generica in rete piscina"},
         // a long text keeps its whole text: the kind names give way
         {"antincendio_1.rete",
          {{"testi=47", "testi=48"},
-          {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0.0000000000000,60.000000000"}},
+          {"testo=296,456,SPR=22,4",
+           "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0.0000000000000,60.000000000"}},
          "SER=0.0000000000000,60.000000000 ignorato: rete generica"},
         // compressed air by its name
-        {"esempio_ariacompressa.rete", {{"testo=90,386,5", "testo=90,386,UC=1"}},
+        {"esempio_ariacompressa.rete",
+         {{"testo=90,386,5", "testo=90,386,UC=1"}},
          "UC=1 ignorato: comando di rete idrosanitaria"},
     };
     for (const auto& c : casi) {
@@ -808,12 +829,14 @@ TEST_F(ValoriTesti, ComandoNonLettoNelTipoNominatoUnaVolta) {
         SCOPED_TRACE(c.a);
         const auto righe = calcola_variante(c.esempio, c.da, c.a);
         const auto rosse = test::righe_rosse_scritte();
-        EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(), [&](const std::string& r) { return r.ends_with(c.rossa); }),
+        EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                                [&](const std::string& r) { return r.ends_with(c.rossa); }),
                   1)
             << testing::PrintToString(rosse);
-        EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
-                                [&](const std::string& r) { return r.starts_with("[") && r.ends_with(c.rossa); }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(righe.begin(), righe.end(),
+                          [&](const std::string& r) { return r.starts_with("[") && r.ends_with(c.rossa); }),
+            1);
         EXPECT_FALSE(
             contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
@@ -827,9 +850,11 @@ TEST_F(ValoriTesti, CodiceUtenzaGenericaNominato) {
         {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,51", "valore fuori dai limiti 0..50: QH=6,122.1,51"},
         {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,2.5", "codice non intero: QH=6,122.1,2.5"},
         {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,AB", "manca il numero: QH=6,122.1,AB"},
-        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,50", "codice utenza generica inesistente: QH=6,122.1,50"},
+        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,50",
+         "codice utenza generica inesistente: QH=6,122.1,50"},
         {"esempio_acquedotti.rete", "FAM=35,80", "FAM=35,80,4O", "numero non valido: FAM=35,80,4O"},
-        {"esempio_acquedotti.rete", "FAM=35,80", "FAM=35,80,50", "codice utenza generica inesistente: FAM=35,80,50"},
+        {"esempio_acquedotti.rete", "FAM=35,80", "FAM=35,80,50",
+         "codice utenza generica inesistente: FAM=35,80,50"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
     // 0 names no code, and an entry with a law is taken

@@ -509,14 +509,16 @@ TEST_F(EditoriArchivi, DiscontinuitaEIrrigatoreRifiutanoValoreNominandoCampoEInt
          "portata nominale[mc/h]: valore non numerico (0.2 mc/h)! valori ammessi da 0 a 1000"},
         // a typed 0 is no test point: refused, not left out of the fit
         {10, 2, 1, "0",
-         "P[bar] riga 2: valore 0 non ammesso! un punto di prova ha pressione, portata e lancio maggiori di 0 "
+         "P[bar] riga 2: valore 0 non ammesso! un punto di prova ha pressione, portata e lancio maggiori di "
+         "0 "
          "(lasciare la riga vuota se il punto non c'è)"},
         {10, 3, 3, "0,0",
          "R[m] riga 3: valore 0 non ammesso! un punto di prova ha pressione, portata e lancio maggiori di 0 "
          "(lasciare la riga vuota se il punto non c'è)"},
         // points that make the pressure fall as the flow rises: no law to store
         {10, 1, 2, "150",
-         "curva pressione: con i punti delle righe 1, 2, 3, 4 la pressione non cresce con la portata (esponente "
+         "curva pressione: con i punti delle righe 1, 2, 3, 4 la pressione non cresce con la portata "
+         "(esponente "
          "b=-0.074): irrigatore non archiviato, correggere i punti di prova"},
     };
     test::finestre_registrate finestre;
@@ -531,7 +533,8 @@ TEST_F(EditoriArchivi, DiscontinuitaEIrrigatoreRifiutanoValoreNominandoCampoEInt
         e.iniziarc();
         e.datidiprova();
         e.edit[2] = "0.2";
-        (c.riga == 0 ? e.edit[2] : e.celle[static_cast<std::size_t>(c.riga)][static_cast<std::size_t>(c.colonna)]) =
+        (c.riga == 0 ? e.edit[2]
+                     : e.celle[static_cast<std::size_t>(c.riga)][static_cast<std::size_t>(c.colonna)]) =
             c.testo;
         e.ACCETTOVALORI();
         EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{c.messaggio});

@@ -141,8 +141,9 @@ TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaPrendeOgniTastoERifiutaNominandoI
     QCoreApplication::processEvents();
     EXPECT_EQ(d->StringGrid1->item(0, 1)->text(), "1x");
     QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
-    EXPECT_EQ(ui->messaggi("errore"), (std::vector<std::string>{"diametro[mm] riga 1: valore non numerico (1x)! "
-                                                                "valori ammessi da 0 a 10000"}));
+    EXPECT_EQ(ui->messaggi("errore"),
+              (std::vector<std::string>{"diametro[mm] riga 1: valore non numerico (1x)! "
+                                        "valori ammessi da 0 a 10000"}));
     EXPECT_EQ(num_discontinuita, prima);
     ASSERT_FALSE(d.isNull());
     EXPECT_TRUE(d->isVisible());

@@ -40,13 +40,16 @@ public:
     int scegli_da_lista(int) override { return 0; }
 };
 
-bool bianco(std::uint32_t c) { return ((c >> 16) & 0xFF) > 235 && ((c >> 8) & 0xFF) > 235 && (c & 0xFF) > 235; }
+bool bianco(std::uint32_t c) {
+    return ((c >> 16) & 0xFF) > 235 && ((c >> 8) & 0xFF) > 235 && (c & 0xFF) > 235;
+}
 
 // Is anything drawn within d pixels of the point?
 bool disegnato_vicino(const immagine_rgb& im, double x, double y, int d) {
     for (int yy = static_cast<int>(y) - d; yy <= static_cast<int>(y) + d; ++yy)
         for (int xx = static_cast<int>(x) - d; xx <= static_cast<int>(x) + d; ++xx)
-            if (xx >= 0 && yy >= 0 && xx < im.larghezza && yy < im.altezza && !bianco(im.colore_pixel(xx, yy)))
+            if (xx >= 0 && yy >= 0 && xx < im.larghezza && yy < im.altezza &&
+                !bianco(im.colore_pixel(xx, yy)))
                 return true;
     return false;
 }

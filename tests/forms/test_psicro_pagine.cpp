@@ -84,7 +84,8 @@ TEST_F(PaginePsicro, StampaSoloLaPaginaDeiCampiMostrati) {
     form->BitBtn3->click();
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_EQ(ui_->messaggi("informazione"),
-              std::vector<std::string>{"i dati sono cambiati dopo l'ultimo calcolo: premere CALCOLA prima di stampare"});
+              std::vector<std::string>{
+                  "i dati sono cambiati dopo l'ultimo calcolo: premere CALCOLA prima di stampare"});
     // a radio group changed is a change too
     form->Edit[0]->setText("30");
     form->voci_portata[1]->setChecked(true);

@@ -194,8 +194,9 @@ TEST_F(Finestra8, CatturaAggiuntaAlleImmaginiDelProgetto) {
         scala_attiva = 1;
         for (double x : {2.0, 5.0, 8.0}) {
             const punto_grafico p = punto_dispositivo(x, x);
-            EXPECT_TRUE(colore_vicino(disegno, {static_cast<int>((p.x + 12) * 3.75), static_cast<int>((p.y + 12) * 3.75)},
-                                      0xFF0000, 4))
+            EXPECT_TRUE(colore_vicino(
+                disegno, {static_cast<int>((p.x + 12) * 3.75), static_cast<int>((p.y + 12) * 3.75)}, 0xFF0000,
+                4))
                 << x;
         }
         // no button of the window: the page ends below the chart's x axis, its labels and the

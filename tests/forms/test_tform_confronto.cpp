@@ -102,7 +102,8 @@ TEST_F(TformConfronto, FileScelti2E4ConfrontatiComeFile1E2) {
     std::filesystem::create_directories(profonda);
     for (const char* nome : {"confronto_1.rete", "confronto_2.rete"})
         std::filesystem::copy_file(esempio(nome), profonda / nome);
-    const std::string f1 = (profonda / "confronto_1.rete").string(), f2 = (profonda / "confronto_2.rete").string();
+    const std::string f1 = (profonda / "confronto_1.rete").string(),
+                      f2 = (profonda / "confronto_2.rete").string();
     ui_->testi = {f1, f2, std::nullopt};
     QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
     QTest::mouseClick(form_->BitBtn3, Qt::LeftButton);

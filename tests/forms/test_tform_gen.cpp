@@ -149,8 +149,8 @@ TEST_F(FormDatiGenerali, ValvolaDiSicurezzaEPressioneMinimaInBar) {
     EXPECT_FALSE(rilasciata());
     EXPECT_DOUBLE_EQ(dati_generali.pressione_valvola_sicurezza, 3.0);
     EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{
-                  "PRESSIONE SCARICO VALV SICUR [bar]: VALORE INTRODOTTO(30) MAGGIORE DI:10! valori ammessi da 0 a 10"});
+              std::vector<std::string>{"PRESSIONE SCARICO VALV SICUR [bar]: VALORE INTRODOTTO(30) MAGGIORE "
+                                       "DI:10! valori ammessi da 0 a 10"});
     scrivi(11, "3");
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(rilasciata());
@@ -262,8 +262,9 @@ TEST_F(FormDatiGenerali, OreAnnueRigaDelModuloConLaStagioneDiRiscaldamento) {
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         ASSERT_FALSE(rilasciata());
         EXPECT_EQ(ui->messaggi("errore"),
-                  std::vector<std::string>{"ORE ANNUE FUNZIONAMENTO [h]: VALORE INTRODOTTO(100001) MAGGIORE DI:100000! "
-                                           "valori ammessi da 0 a 100000"});
+                  std::vector<std::string>{
+                      "ORE ANNUE FUNZIONAMENTO [h]: VALORE INTRODOTTO(100001) MAGGIORE DI:100000! "
+                      "valori ammessi da 0 a 100000"});
         EXPECT_DOUBLE_EQ(dati_generali.riempimento, 2562.0);
         ui->svuota();
         scrivi(13, "3000");

@@ -248,7 +248,8 @@ TEST_F(FormUni806, PaginaIlleggibileNonVieneScritta) {
         ASSERT_EQ(ui->registro.size(), 1u);
         EXPECT_EQ(ui->registro[0].tipo, c.tipo);
         if (!c.guasto) {
-            EXPECT_EQ(ui->registro[0].testo, "il file:" + (cartella / "prospetto2.txt").string() + " non esiste!");
+            EXPECT_EQ(ui->registro[0].testo,
+                      "il file:" + (cartella / "prospetto2.txt").string() + " non esiste!");
         }
         EXPECT_EQ(finestra->pagina(), 2);
         EXPECT_EQ(finestra->Label1->text().toStdString(), "norme UNI EN 806 Prospetto 3.2:Rame");

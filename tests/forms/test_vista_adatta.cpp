@@ -113,7 +113,8 @@ TEST_F(VistaAdatta, ZoomAttornoAlCentroEPanoramicaSenzaTracce) {
     EXPECT_TRUE(Tcad_form1::istanza().tela() == disegno_fresco());
 
     const double s0 = scala_zoom_vista;
-    const double mx = Tcad_form1::istanza().tela().width() / 2.0, my = Tcad_form1::istanza().tela().height() / 2.0;
+    const double mx = Tcad_form1::istanza().tela().width() / 2.0,
+                 my = Tcad_form1::istanza().tela().height() / 2.0;
     const double cx = mx / s0 + origine_x, cy = my / s0 + origine_y;
     for (const Qt::Key k : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus}) {
         tasto(k, Qt::KeypadModifier);

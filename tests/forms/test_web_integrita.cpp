@@ -386,7 +386,8 @@ fs::path archivi_distribuiti() { return test::cartella_build() / ".distribuiti" 
 
 
 std::size_t file_in(const fs::path& cartella) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
 }
 
 }  // namespace
@@ -460,7 +461,8 @@ TEST_F(Web, ArchivioLettoConAvvisoOContoDiversoRifiutato) {
         ui->svuota();
         std::string motivo;
         EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", k.nome, {}, {}, &motivo)) << k.servito.size();
-        EXPECT_NE(motivo.find(std::string("non si legge come l'archivio ") + k.nome), std::string::npos) << motivo;
+        EXPECT_NE(motivo.find(std::string("non si legge come l'archivio ") + k.nome), std::string::npos)
+            << motivo;
         EXPECT_EQ(leggi(cartella_archivi / k.nome), vecchio);
         EXPECT_EQ(file_in(cartella_archivi), 1u);
         // the reader's own words are not shown: one box, the refusal
@@ -485,8 +487,8 @@ TEST_F(Web, ScaricamentoNonSegueUnCollegamentoPiantato) {
     EXPECT_FALSE(fs::is_symlink(cartella_archivi / "radiatori.txt"));
     EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), radiatori);
     // the client's own download into a file: the same writer, no temporary left
-    const risposta_http r =
-        http().scarica(url("/idraven/radiatori.txt"), "a", tmp.percorso() / "copia.txt", limiti_http{3000, 1000, 1 << 20});
+    const risposta_http r = http().scarica(url("/idraven/radiatori.txt"), "a", tmp.percorso() / "copia.txt",
+                                           limiti_http{3000, 1000, 1 << 20});
     EXPECT_TRUE(r.successo()) << r.errore;
     EXPECT_EQ(leggi(tmp.percorso() / "copia.txt"), radiatori);
 }
@@ -515,11 +517,13 @@ TEST_F(Web, ElencoLungoLettoIntero) {
 // written; sound records go in, and an archive the user edited is asked about first.
 TEST_F(Web, AccodamentoRilettoEChiesto) {
     const std::string pompe = leggi(archivi_distribuiti() / "pompe.txt");
-    const fs::path archivio = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
-    srv.imposta("/idraven/aggiornamenti_idraven.txt",
-                {200,
-                 "FILE=nuove_pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nAPPEND=pompe.txt\r\nCOMMENTO=pompe\r\n"
-                 "VERSIONEFILE=5\r\n"});
+    const fs::path archivio = cartella_archivi / "pompe.txt",
+                   versione = tmp.percorso() / "nuova_versione.txt";
+    srv.imposta(
+        "/idraven/aggiornamenti_idraven.txt",
+        {200,
+         "FILE=nuove_pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nAPPEND=pompe.txt\r\nCOMMENTO=pompe\r\n"
+         "VERSIONEFILE=5\r\n"});
     scrivi(tmp.percorso() / ".dati_copiati", impronta(pompe) + " archivi/pompe.txt\n");
     auto esegui = [&] {
         TForm17 form;
@@ -531,7 +535,8 @@ TEST_F(Web, AccodamentoRilettoEChiesto) {
     scrivi(archivio, pompe);
     srv.imposta("/idraven/nuove_pompe.txt", {200, "riga a caso\naltra riga\n"});
     const std::string esito = esegui();
-    EXPECT_NE(esito.find("accodamento rifiutato: nuove_pompe.txt accodato a pompe.txt"), std::string::npos) << esito;
+    EXPECT_NE(esito.find("accodamento rifiutato: nuove_pompe.txt accodato a pompe.txt"), std::string::npos)
+        << esito;
     EXPECT_EQ(leggi(archivio), pompe);
     EXPECT_FALSE(fs::exists(versione));
     EXPECT_EQ(file_in(cartella_archivi), 1u);
@@ -572,7 +577,8 @@ TEST_F(Web, RecordDellArchivioInUsoNonDiQuelloDistribuito) {
     std::size_t senza_ultima = pompe.size() - 1;
     for (int n = 0; n < 31; ++n) senza_ultima = pompe.rfind('\n', senza_ultima - 1);
     const std::string prima = pompe.substr(0, una), riga_uno = pompe.substr(0, pompe.find('\n'));
-    const fs::path archivio = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
+    const fs::path archivio = cartella_archivi / "pompe.txt",
+                   versione = tmp.percorso() / "nuova_versione.txt";
     auto esegui = [&](const std::string& elenco) {
         srv.imposta("/idraven/aggiornamenti_idraven.txt", {200, elenco});
         TForm17 form;
@@ -640,7 +646,8 @@ TEST_F(Web, SoloUnaRispostaInteraDelContenutoChiesto) {
     const fs::path file = tmp.percorso() / "dati.txt";
     scrivi(file, "vecchio");
     srv.imposta("/parte.txt", {206, "solo una parte"});
-    const risposta_http parte = http().scarica(url("/parte.txt"), "a", file, limiti_http{3000, 1000, 1 << 20});
+    const risposta_http parte =
+        http().scarica(url("/parte.txt"), "a", file, limiti_http{3000, 1000, 1 << 20});
     EXPECT_FALSE(parte.successo());
     EXPECT_NE(parte.errore.find("HTTP 206"), std::string::npos) << parte.errore;
     EXPECT_EQ(leggi(file), "vecchio");

@@ -171,8 +171,8 @@ TEST_F(Web, EsempioWebSoloSeSiLeggeIntero) {
     const std::string rete = leggi(test::cartella_eseguibile() / "esempi" / "acquedotto3.rete");
     const std::string mezzo = rete.substr(0, rete.find('\n', rete.size() / 2) + 1);
     auto intera = [](const std::string& corpo) {
-        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(corpo.size()) + "\r\nConnection: close\r\n\r\n" +
-               corpo;
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(corpo.size()) +
+               "\r\nConnection: close\r\n\r\n" + corpo;
     };
     server_grezzo s;
     s.risposte["/idraven/nuoviesempi/pagina.txt"] = {intera("<!-- generated -->\n<html>")};
@@ -185,8 +185,8 @@ TEST_F(Web, EsempioWebSoloSeSiLeggeIntero) {
         ui->svuota();
         EXPECT_FALSE(carica_esempio_web(nome)) << nome;
         ASSERT_EQ(ui->messaggi("errore").size(), 1u) << nome;
-        EXPECT_TRUE(ui->messaggi("errore")[0].starts_with(std::string("impossibile scaricare l'esempio ") + nome +
-                                                          "\n"))
+        EXPECT_TRUE(ui->messaggi("errore")[0].starts_with(std::string("impossibile scaricare l'esempio ") +
+                                                          nome + "\n"))
             << ui->messaggi("errore")[0];
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella_esempi), fs::directory_iterator()), 0);
@@ -214,7 +214,8 @@ TEST_F(Web, TestaSenzaFineRifiutataAlSuoLimite) {
         const risposta_http f = http().scarica(s.indirizzo() + p, "a", file, lim);
         for (const risposta_http* r : {&l, &f}) {
             EXPECT_FALSE(r->successo()) << p;
-            EXPECT_EQ(r->errore, "intestazione della risposta troppo lunga (oltre 64 kB): " + s.indirizzo() + p);
+            EXPECT_EQ(r->errore,
+                      "intestazione della risposta troppo lunga (oltre 64 kB): " + s.indirizzo() + p);
             EXPECT_TRUE(r->corpo.empty()) << p;
         }
         EXPECT_EQ(leggi(file), "vecchio") << p;

@@ -1019,7 +1019,8 @@ TEST_F(FileRete, ProgettoInteroDaiSuoiByte) {
     EXPECT_EQ(dati_generali.velocita_ammissibile, prima.velocita_ammissibile);
     EXPECT_EQ(num_linee, 0);
 
-    const std::string intero = file_con("RADIATORI\nrami=1\ntesti=0\nimmagini=0\nrettangoli=0\nramo=10,20,110,20\n");
+    const std::string intero =
+        file_con("RADIATORI\nrami=1\ntesti=0\nimmagini=0\nrettangoli=0\nramo=10,20,110,20\n");
     EXPECT_EQ(progetto_non_intero(intero, "web.txt"), "");
     for (const std::string& non : {std::string(), std::string("<!-- generated -->\n<html>"),
                                    std::string("404 Not Found"), intero.substr(0, intero.size() / 2),

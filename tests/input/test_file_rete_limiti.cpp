@@ -51,8 +51,8 @@ TEST_F(FileReteLimiti, ProgettoTroppoGrandeRifiutatoSubito) {
         SCOPED_TRACE(nome);
         ui->svuota();
         const std::string mb = std::string(nome) == "vuoto.rete" ? "100.0" : "21.0";
-        const std::vector<std::string> atteso{"il file=" + (cartella / nome).string() + " è troppo grande (" + mb +
-                                              " MB): il massimo è 20 MB, il file non è stato letto"};
+        const std::vector<std::string> atteso{"il file=" + (cartella / nome).string() + " è troppo grande (" +
+                                              mb + " MB): il massimo è 20 MB, il file non è stato letto"};
         EXPECT_EQ(leggi_file_rete(cartella / nome), rete_mancante);
         EXPECT_EQ(ui->messaggi("errore"), atteso);
         EXPECT_EQ(num_linee, 1);
@@ -69,7 +69,8 @@ TEST_F(FileReteLimiti, ProgettoTroppoGrandeRifiutatoSubito) {
 TEST_F(FileReteLimiti, RigheDopoLaFineSegnalate) {
     scrivi_file_rete(cartella / "p.rete");
     const std::string progetto = cartella.leggi("p.rete");
-    const std::size_t righe_progetto = static_cast<std::size_t>(std::count(progetto.begin(), progetto.end(), '\n'));
+    const std::size_t righe_progetto =
+        static_cast<std::size_t>(std::count(progetto.begin(), progetto.end(), '\n'));
     cartella.scrivi("bianche.rete", progetto + "\n  \n\n");
     cartella.scrivi("altro.rete", progetto + "\nramo=1,2,3,4\n\nspazzatura\n");
 

@@ -66,7 +66,8 @@ TEST(LinguaggioComandi, OgniParolaChiaveHaLaSuaRiga) {
     }
     const auto nella_tabella = [](std::string_view parola) {
         const auto righe = linguaggio_comandi();
-        return std::any_of(righe.begin(), righe.end(), [&](const riga_linguaggio& r) { return r.chiave == parola; });
+        return std::any_of(righe.begin(), righe.end(),
+                           [&](const riga_linguaggio& r) { return r.chiave == parola; });
     };
     for (const auto* tabella : {parole_utenze.data(), parole_tubi.data(), parole_discontinuita.data(),
                                 parole_parametri.data(), parole_varie.data()})
@@ -83,13 +84,14 @@ TEST(LinguaggioComandi, OgniParolaChiaveHaLaSuaRiga) {
     for (const std::string& p : parole) {
         if (p.empty()) continue;
         const auto righe = linguaggio_comandi();
-        const auto r = std::find_if(righe.begin(), righe.end(), [&](const riga_linguaggio& r) { return r.chiave == p; });
+        const auto r =
+            std::find_if(righe.begin(), righe.end(), [&](const riga_linguaggio& r) { return r.chiave == p; });
         ASSERT_NE(r, righe.end()) << p;
         EXPECT_EQ(r->num_campi > 0, p.ends_with("=") || p == "@") << p;
     }
     // the written forms the analysis reads beside the coded ones
-    for (const char* forma : {"DIM=", "TMON=", "RET=", "ZONA=", "QT=", "TES=", "HIMP=", "ALT=", "PRE=", "PMIN=",
-                              "CANALI=", "TOL=", "O=", "R=", "TR="})
+    for (const char* forma : {"DIM=", "TMON=", "RET=", "ZONA=", "QT=", "TES=", "HIMP=", "ALT=", "PRE=",
+                              "PMIN=", "CANALI=", "TOL=", "O=", "R=", "TR="})
         EXPECT_TRUE(nella_tabella(forma)) << forma;
 }
 
@@ -867,7 +869,8 @@ TEST(LinguaggioComandi, NessunaParolaChiaveFuoriDallaTabella) {
          {"rami=", "testi=", "immagini=", "rettangoli=", "RAMO=", "TESTO=", "IMG=", "RET=", "ramo=", "testo=",
           "img=", "ret="}},
     };
-    const auto sorgenti = std::filesystem::path(IDRAVEN_FIXTURES).parent_path().parent_path().parent_path() / "src";
+    const auto sorgenti =
+        std::filesystem::path(IDRAVEN_FIXTURES).parent_path().parent_path().parent_path() / "src";
     // every source of the input, and every other one that reads the table or names a keyword
     const auto leggi = [](const std::filesystem::path& f) {
         std::ifstream in(f, std::ios::binary);

@@ -104,7 +104,8 @@ TEST_F(TestiSpazi, ComandoConSpaziCalcolatoComeSenza) {
 
 // Values the calculation would take as something else: a radiator of no sections (no flow),
 // a pump set of 0 pumps or at speed 0 (one pump, full speed), more variable-level steps than
-// the calculation records. Each is refused by the check with a red line naming the text, and the verdict is not "OK".
+// the calculation records. Each is refused by the check with a red line naming the text, and the verdict is
+// not "OK".
 TEST_F(TestiSpazi, ValoriNonAmmessiRifiutatiDalControllo) {
     struct caso {
         const char* esempio;

@@ -409,7 +409,8 @@ TEST(CartellaExcel, FoglioConUnBucoNonEScrittoIntero) {
     cartella_excel c;
     c.aggiungi_foglio("f1");
     for (int r = 1; r <= 3000; ++r)
-        for (int k = 1; k <= 3; ++k) c.scrivi_cella(k == 1 ? std::to_string(r) : "rete di distribuzione", r, k);
+        for (int k = 1; k <= 3; ++k)
+            c.scrivi_cella(k == 1 ? std::to_string(r) : "rete di distribuzione", r, k);
     c.aggiungi_foglio("f2");
     c.stile_intervallo(2, 1, 1, 2, {"Arial", 10, true, -1, "", false});
     const fs::path file = t / "x.xlsx";
@@ -423,7 +424,8 @@ TEST(CartellaExcel, FoglioConUnBucoNonEScrittoIntero) {
     const std::size_t meta = foglio.size() / 2;
     foglio.erase(meta, 4096);
     std::ofstream(parte, std::ios::binary | std::ios::trunc) << foglio;
-    const std::string rifai = "cd '" + (t / "x").string() + "' && zip -q '" + file.string() + "' xl/worksheets/sheet1.xml";
+    const std::string rifai =
+        "cd '" + (t / "x").string() + "' && zip -q '" + file.string() + "' xl/worksheets/sheet1.xml";
     ASSERT_EQ(std::system(rifai.c_str()), 0);
     EXPECT_FALSE(c.scritta_intera(file));
 

@@ -184,9 +184,10 @@ TEST_F(ElencoProgetti, PercorsiInteriEMaiuscoleDistinte) {
     EXPECT_EQ(riga.substr(0, 45), "..." + lungo.substr(lungo.size() - 41) + " ");
     EXPECT_EQ(formatta_riga_recente(1).substr(0, 45), utf8_riempi_destra("/p/progetto1", 45));
     // the path never runs into the network kind, accents or not, however near 45 it is
-    for (const std::string& p : {std::string("/home/ing/progetti/commessa_2026/ospedale_nord/antincendio_piano_terra_v3"),
-                                std::string("/home/ing/progetti/idranti_lotto_più_lungo_finale"),
-                                std::string(45, 'a'), std::string(44, 'b')}) {
+    for (const std::string& p :
+         {std::string("/home/ing/progetti/commessa_2026/ospedale_nord/antincendio_piano_terra_v3"),
+          std::string("/home/ing/progetti/idranti_lotto_più_lungo_finale"), std::string(45, 'a'),
+          std::string(44, 'b')}) {
         salva(p + ".rete", 1, 7);
         ASSERT_TRUE(leggi_progetti_recenti());
         const auto n = nomi();

@@ -35,7 +35,8 @@ std::vector<std::vector<std::string>> righe(const std::string& html, const std::
     for (auto r = std::sregex_iterator(html.begin(), html.end(), riga); r != std::sregex_iterator(); ++r) {
         const std::string testo = (*r)[1];
         std::vector<std::string> celle;
-        for (auto c = std::sregex_iterator(testo.begin(), testo.end(), cella); c != std::sregex_iterator(); ++c)
+        for (auto c = std::sregex_iterator(testo.begin(), testo.end(), cella); c != std::sregex_iterator();
+             ++c)
             celle.push_back((*c)[1]);
         if (!celle.empty() && std::regex_match(celle[0], std::regex(prima))) out.push_back(celle);
     }

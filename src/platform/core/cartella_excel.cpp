@@ -584,7 +584,8 @@ bool cartella_excel::scritta_intera(const std::filesystem::path& file) const {
         constexpr std::string_view cartella_fogli = "xl/worksheets/sheet";
         if (!integro || !nome.starts_with(cartella_fogli)) continue;
         std::size_t k = 0;
-        const std::string_view numero = nome.substr(cartella_fogli.size(), nome.size() - cartella_fogli.size() - 4);
+        const std::string_view numero =
+            nome.substr(cartella_fogli.size(), nome.size() - cartella_fogli.size() - 4);
         const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), k);
         if (r.ec != std::errc() || r.ptr != numero.data() + numero.size() || k < 1 || k > fogli.size()) {
             integro = false;
@@ -676,10 +677,11 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                             e = worksheet_write_number(ws, r, c, v.numero, fmt);
                             break;
                         case valore_cella_excel::tipo::testo:
-                            e = worksheet_write_string(
-                                ws, r, c,
-                                escapa_sequenze_x(v.testo, testo_scritto) ? testo_scritto.c_str() : v.testo.c_str(),
-                                fmt);
+                            e = worksheet_write_string(ws, r, c,
+                                                       escapa_sequenze_x(v.testo, testo_scritto)
+                                                           ? testo_scritto.c_str()
+                                                           : v.testo.c_str(),
+                                                       fmt);
                             break;
                         case valore_cella_excel::tipo::formula:
                             // a value not computed here (arithmetic on a text, a function) is

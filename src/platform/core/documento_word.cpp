@@ -153,14 +153,20 @@ private:
 }  // namespace
 
 std::string testo_esportato(std::string_view testo) {
-    const auto controllo = [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f; };
+    const auto controllo = [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
+    };
     if (utf8_valido(testo) && std::none_of(testo.begin(), testo.end(), controllo)) return std::string(testo);
     std::string r;
     r.reserve(testo.size() + 8);
     for (std::size_t i = 0; i < testo.size();) {
         const unsigned char c = static_cast<unsigned char>(testo[i]);
         // the bytes of the sequence a lead byte announces
-        const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t n = c < 0x80             ? 1
+                              : (c & 0xE0) == 0xC0 ? 2
+                              : (c & 0xF0) == 0xE0 ? 3
+                              : (c & 0xF8) == 0xF0 ? 4
+                                                   : 0;
         if (n > 1 && i + n <= testo.size() && utf8_valido(testo.substr(i, n))) {
             r.append(testo.substr(i, n));
             i += n;

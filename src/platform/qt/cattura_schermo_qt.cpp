@@ -61,8 +61,8 @@ std::optional<immagine_rgb> disegno_documento_qt() {
     const int w = disegno.width(), h = disegno.height();
     immagine_rgb risultato(w, h);
     for (int riga = 0; riga < h; ++riga)
-        std::memcpy(risultato.pixel.data() + static_cast<std::size_t>(riga) * w * 3, disegno.constScanLine(riga),
-                    static_cast<std::size_t>(w) * 3);
+        std::memcpy(risultato.pixel.data() + static_cast<std::size_t>(riga) * w * 3,
+                    disegno.constScanLine(riga), static_cast<std::size_t>(w) * 3);
     return risultato;
 }
 

@@ -130,7 +130,8 @@ int dispositivo_immagine_fine_qt::altezza() const { return altezza_; }
 // The fill starts at the picture's pixel under the drawing's point; the painter opened
 // again after it takes the scale back.
 void dispositivo_immagine_fine_qt::riempi(int x, int y, colore c, modo_riempimento modo) {
-    const double px = std::floor((x + margine_ + 0.5) * fattore_), py = std::floor((y + margine_ + 0.5) * fattore_);
+    const double px = std::floor((x + margine_ + 0.5) * fattore_),
+                 py = std::floor((y + margine_ + 0.5) * fattore_);
     if (!(std::abs(px) < limite_box && std::abs(py) < limite_box)) return;
     dispositivo_immagine_qt::riempi(static_cast<int>(px), static_cast<int>(py), c, modo);
     pittore().resetTransform();

@@ -188,7 +188,8 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
             bool ok = false;
             const QByteArray lunghezza = testa.campo("content-length").trimmed();
             dichiarati = lunghezza.toLongLong(&ok);
-            if (!ok || dichiarati < 0 || lunghezza.contains(',')) return guasto("lunghezza dichiarata non valida");
+            if (!ok || dichiarati < 0 || lunghezza.contains(','))
+                return guasto("lunghezza dichiarata non valida");
             if (dichiarati > limiti.byte_massimi) return ferma(esito::troppo_grande);
             restanti = dichiarati;
             punto = dichiarati == 0 ? fase::fatta : fase::lunghezza;
@@ -335,10 +336,11 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
         QByteArray percorso =
             url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
         if (!percorso.startsWith('/')) percorso.prepend('/');
-        const QByteArray richiesta = "GET " + percorso + " HTTP/1.1\r\nHost: " +
-                                     url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8() +
-                                     "\r\nUser-Agent: " + agente_pulito +
-                                     "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+        const QByteArray richiesta =
+            "GET " + percorso + " HTTP/1.1\r\nHost: " +
+            url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8() +
+            "\r\nUser-Agent: " + agente_pulito +
+            "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
         QTcpSocket* p = presa.get();
         auto invia = [p, richiesta] { p->write(richiesta); };
         QObject::connect(p, &QTcpSocket::readyRead, &ciclo, arrivati);
@@ -402,7 +404,8 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
             r.errore = "richiesta annullata: " + indirizzo;
             break;
         case esito::fuori_sito:
-            r.errore = "rinvio verso un altro sito rifiutato (" + rinvio_rifiutato.toStdString() + "): " + indirizzo;
+            r.errore =
+                "rinvio verso un altro sito rifiutato (" + rinvio_rifiutato.toStdString() + "): " + indirizzo;
             break;
         case esito::troppi_rinvii:
             r.errore = "troppi rinvii: " + indirizzo;
