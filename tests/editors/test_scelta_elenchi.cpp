@@ -119,11 +119,14 @@ TEST_F(SceltaElenchi, RigheSenzaNomeSaltateERigaMappataAlCodice) {
     }
 }
 
-// Every named pipe series is offered, however few the named ones are.
+// Every named pipe series is offered, however few the named ones are; the duct series have a
+// list of their own.
 TEST_F(SceltaElenchi, SerieTubiOltreIlNumeroDelleNominate) {
     serie_tubi.riempi(tserie_tubi{});
     serie_tubi[3].nome = "TRE";
     serie_tubi[60].nome = "SESSANTA";
+    serie_tubi[serie_canali_circolari].nome = "CANALI CIRCOLARI";
+    serie_tubi[serie_canali_rettangolari].nome = "CANALI RETTANGOLARI";
     serie_tubi[max_serie_tubi].nome = "ULTIMA";
     conta_serie_tubi();
     const elenco_scelta e = prepara_elenco_scelta(21);
