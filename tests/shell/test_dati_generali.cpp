@@ -195,9 +195,6 @@ TEST_F(DatiGenerali, EtichetteEValoriDelGas) {
     EXPECT_EQ(f.etichette[8], "[ 6] tempo di funzionamento           [minuti]");
 }
 
-// The pumps' yearly hours row: in the grid of exactly the kinds whose pump report gives a
-// yearly energy, with one label (heating row 13, a generic network or a pool its last row),
-// read back into the field on closing.
 // The project's series is chosen and shown by its code, whatever the number of named series:
 // one named far above it, or one left above it when lower names are blanked.
 TEST_F(DatiGenerali, SerieOltreIlNumeroDelleSerieNominate) {
@@ -227,6 +224,9 @@ TEST_F(DatiGenerali, SerieOltreIlNumeroDelleSerieNominate) {
     EXPECT_EQ(valore(g, 1), "");
 }
 
+// The pumps' yearly hours row: in the grid of exactly the kinds whose pump report gives a
+// yearly energy, with one label (heating row 13, a generic network or a pool its last row),
+// read back into the field on closing.
 TEST_F(DatiGenerali, OreAnnueFunzionamentoNeiTipiDelRapportoPompe) {
     const std::string etichetta = "ORE ANNUE FUNZIONAMENTO [h] =";
     for (const int tipo : {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 16, 20, 30, 77, 88, 99}) {
