@@ -174,7 +174,17 @@ void ricava_serie_dai_tubi() {
 void conta_serie_tubi() {
     num_serie_tubi = 0;
     for (int s = 1; s <= max_serie_tubi; ++s)
-        if (!serie_tubi[s].nome.vuoto()) ++num_serie_tubi;
+        if (serie_tubi_nominata(s)) ++num_serie_tubi;
+}
+
+bool serie_tubi_nominata(long long serie) {
+    return serie >= 1 && serie <= max_serie_tubi && !serie_tubi[static_cast<int>(serie)].nome.vuoto();
+}
+
+int ultima_serie_tubi_nominata() {
+    for (int s = max_serie_tubi; s >= 1; --s)
+        if (serie_tubi_nominata(s)) return s;
+    return 0;
 }
 
 void collega_fonti_raccordi() {
@@ -359,7 +369,7 @@ void intestazione_archivio_serie(stringa& titolo, stringa& colonne, stringa& uni
 }
 
 void riga_archivio_serie(std::uint16_t i, stringa& riga) {
-    if (i > num_serie_tubi) {
+    if (i > ultima_serie_tubi_nominata()) {
         riga = std::string(80, ' ');
         return;
     }
@@ -376,7 +386,8 @@ void mostra_archivio_serie() {
     // the cells of the rows: code, name, density, roughness, first, last pipe, class
     imposta_colonne_elenco(1, 6, 41, 47, 53, 59, 66, 76);
     tipo_elenco_archivio = 1;
-    scrivi_tabella("serietubi", static_cast<std::uint16_t>(num_serie_tubi), riga_archivio_serie,
+    // every code up to the last named one: the free codes between named ones stay in view
+    scrivi_tabella("serietubi", static_cast<std::uint16_t>(ultima_serie_tubi_nominata()), riga_archivio_serie,
                    intestazione_archivio_serie);
 }
 

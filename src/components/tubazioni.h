@@ -48,7 +48,7 @@ inline constexpr int max_serie_tubi = 99;  // series the reader fills; the table
 extern vettore<ttubo, max_tubi> tubi;
 extern std::int16_t num_tubi;  // code of the last valid pipe (named, inner diameter above 0)
 extern vettore<tserie_tubi, 100, 0> serie_tubi;
-extern std::int16_t num_serie_tubi;  // named series read
+extern std::int16_t num_serie_tubi;  // how many series are named: a count, never a bound on codes
 extern ttubo tubo_corrente;
 extern tserie_tubi serie_corrente;  // working copy of the series reader and writer
 
@@ -75,6 +75,11 @@ void ricava_serie_dai_tubi();
 // num_serie_tubi: the named series 1..max_serie_tubi of the series table as it stands, for the
 // reader and after every change of the table.
 void conta_serie_tubi();
+// A series of the table: a code 1..max_serie_tubi with a name. Codes may have gaps, so the
+// number of named series bounds none of them.
+bool serie_tubi_nominata(long long serie);
+// The highest code of a named series (0 when none): the series listing runs to it.
+int ultima_serie_tubi_nominata();
 // Gives the fitting values of the branches (fonti_ramo_disc) the series of a branch's pipe
 // and the branch's inner diameter; leggi_tubazioni does it first.
 void collega_fonti_raccordi();

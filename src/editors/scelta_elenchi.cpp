@@ -284,7 +284,11 @@ elenco_scelta prepara_elenco_scelta(int tipo) {
             break;
         case 21:
             una_scelta("Serie Tubazioni");
-            righe_con_nome(e, num_serie_tubi, [](int i) { return serie_tubi[i].nome.str(); });
+            // the duct series have their own list
+            righe_con_nome(e, max_serie_tubi, [](int i) {
+                return i == serie_canali_circolari || i == serie_canali_rettangolari ? std::string()
+                                                                                      : serie_tubi[i].nome.str();
+            });
             break;
         case 26:
             una_scelta("cod..idrante                        K");

@@ -159,16 +159,6 @@ bool fancoil_in_archivio(long long codice) { return codice >= 1 && codice <= num
 
 bool serie_canali_in_archivio(long long serie) { return serie >= 1 && serie <= 2; }
 
-namespace {
-
-// the count is of named series, and numbers may have gaps: a number within the count that
-// names no series holds no pipes
-bool serie_tubi_nominata(long long serie) {
-    return serie >= 1 && serie <= num_serie_tubi && !serie_tubi[static_cast<int>(serie)].nome.vuoto();
-}
-
-}  // namespace
-
 bool serie_tubi_in_archivio(long long serie) {
     // drainage is laid in pipes
     if (rete_di_canali()) return serie_canali_in_archivio(serie);

@@ -34,7 +34,7 @@ bool esiste_tubazione(long long codice);
 // Fluid 1..num_fluidi: "codice fluido=" + code (3) + "  inesistente".
 bool esiste_fluido(long long codice);
 bool fluido_in_archivio(long long codice);
-// Pipe series 1..num_serie_tubi that has a name (1..2 in air networks): "Serie tubi=" +
+// Pipe series 1..max_serie_tubi that has a name (1..2 in air networks): "Serie tubi=" +
 // series (3) + "  inesistente".
 bool esiste_serie_tubi(long long serie);
 // The same without a line. A named series the pipe archive holds no pipe of is none: nothing

@@ -248,7 +248,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 20:
             if (rete_idrosanitaria()) return scelta(39, 8);
             if (rete_di_canali()) return scelta(210, 2);
-            return scelta(21, num_serie_tubi);
+            return scelta(21, max_serie_tubi);
         case 21:
         case 54:
         case 115:
@@ -294,7 +294,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
             return diametro(chiave_di(parola_chiave::TMON));
         case 48:
         case 114:
-            return scelta(21, num_serie_tubi);
+            return scelta(21, max_serie_tubi);
         case 50:
         case 51:
         case 52:

@@ -271,7 +271,7 @@ void griglia_generali::etichetta(int riga, const std::string& testo, bool lista)
 
 void griglia_generali::serie_tubi_riga() {
     const int s = dati_generali.serie_progetto;
-    valore(1, s >= 1 && s <= num_serie_tubi ? senza_spazi_finali(nome_serie_tubi(s).str()) : "");
+    valore(1, serie_tubi_nominata(s) ? senza_spazi_finali(nome_serie_tubi(s).str()) : "");
 }
 
 // The row of the pumps' yearly hours in the kinds that show them (ore_funzionamento_nel_modulo
@@ -538,8 +538,8 @@ void griglia_generali::costruisci() {
 }
 
 void griglia_generali::scegli_serie_tubi() {
-    const int n = scegli_da_elenco(21, num_serie_tubi);
-    if (n < 1 || n > num_serie_tubi) return;
+    const int n = scegli_da_elenco(21, max_serie_tubi);
+    if (n < 1) return;
     dati_generali.serie_progetto = static_cast<std::int16_t>(n);
     serie_tubi_riga();
 }

@@ -44,7 +44,7 @@ std::string nome_sicuro(F&& f) {
 int massimo_elenco(genere_riga_opzione genere) {
     switch (genere) {
         case g::serie_tubi:
-            return num_serie_tubi;
+            return max_serie_tubi;
         case g::fluido:
             return num_fluidi;
         case g::disc_acqua:

@@ -158,7 +158,7 @@ struct caso_esistenza {
 TEST_F(AssegnazioniRami, ControlliDiEsistenzaConILoroMessaggi) {
     const std::int16_t salva[] = {num_tubi,     num_canali, num_fluidi,      num_detentori, num_valvole,
                                   num_serrande, num_pompe,  num_ventilatori, num_serie_tubi};
-    const tserie_tubi serie1 = serie_tubi[1], serie2 = serie_tubi[2];
+    const decltype(serie_tubi) serie_lette = serie_tubi;
     const tdetentore det1 = detentori[1], det2 = detentori[2];
     num_tubi = 40;
     num_canali = 631;
@@ -168,6 +168,8 @@ TEST_F(AssegnazioniRami, ControlliDiEsistenzaConILoroMessaggi) {
     num_serrande = 0;
     num_pompe = 3;
     num_ventilatori = 5;
+    // series 1 and 2 alone named: any other named series would exist
+    for (tserie_tubi& s : serie_tubi) s.nome = "";
     num_serie_tubi = 2;
     serie_tubi[1].nome = "rame";
     serie_tubi[2].nome = "acciaio";
@@ -228,8 +230,7 @@ TEST_F(AssegnazioniRami, ControlliDiEsistenzaConILoroMessaggi) {
     num_pompe = salva[6];
     num_ventilatori = salva[7];
     num_serie_tubi = salva[8];
-    serie_tubi[1] = serie1;
-    serie_tubi[2] = serie2;
+    serie_tubi = serie_lette;
     tubi[1] = tubo1;
     tubi[2] = tubo2;
     detentori[1] = det1;

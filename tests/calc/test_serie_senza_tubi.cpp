@@ -91,8 +91,9 @@ protected:
     void SetUp() override {
         test::calcolo_esempi::SetUp();
         test::prepara_cartelle_programma(cartella_, test::cartella_eseguibile());
-        avvio_programma(1024, 768, cartella_.percorso());
+        riavvia();
     }
+    void riavvia() { avvio_programma(1024, 768, cartella_.percorso()); }
     void TearDown() override {
         avvio_programma(1024, 768, test::cartella_eseguibile());
         test::calcolo_esempi::TearDown();
@@ -146,5 +147,47 @@ TEST_F(SerieDallaGriglia, TubiNuoviUsatiSenzaRiavvio) {
                   (std::vector<std::string>{
                       "@[ 24] linea    1 serie tubi=" + s + " senza tubi in archivio: >ST=" + s,
                       "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"}));
+    }
+}
+
+// A series exists by its code and name, not by how many series are named: one left above that
+// number when lower names are blanked, or one named far above it, is sized with its pipes, in
+// the same session and after a restart.
+TEST_F(SerieDallaGriglia, CodiceOltreIlNumeroDelleSerieNominate) {
+    const auto progetto = [](const std::string& serie) {
+        return con_testo("aaa_risc1.rete", "90,500,>ST=" + serie);
+    };
+    // series 46 with every name in place: its thin pipes leave the boiler pump beyond its curve
+    const auto intatto = calcola(progetto("46"));
+    const auto rosse_intatto = test::righe_rosse_scritte();
+    ASSERT_TRUE(ha_riga_con(intatto, "x1,8 PP"));
+    // series 16..18 hold pipes the project never takes
+    salva(23, {{16, 1, ""}, {17, 1, ""}, {18, 1, ""}});
+    for (const bool dopo_riavvio : {false, true}) {
+        SCOPED_TRACE(dopo_riavvio ? "46 dopo il riavvio" : "46");
+        if (dopo_riavvio) riavvia();
+        ASSERT_LT(num_serie_tubi, 46);
+        EXPECT_EQ(calcola(progetto("46")), intatto);
+        EXPECT_EQ(test::righe_rosse_scritte(), rosse_intatto);
+    }
+
+    salva(23, {{60, 1, "Mia serie 60"}, {60, 2, "950"}, {60, 3, "7"}});
+    std::vector<std::tuple<int, int, std::string>> tubi_nuovi;
+    for (int k = 0; k < 6; ++k) {
+        const double de = 25.0 * (k + 1);
+        const int r = 1250 + k;
+        tubi_nuovi.insert(tubi_nuovi.end(), {{r, 1, "Mio60 " + std::to_string(k + 1)},
+                                             {r, 2, std::to_string(de)},
+                                             {r, 3, std::to_string(de * 0.9)},
+                                             {r, 5, "60"}});
+    }
+    salva(121, tubi_nuovi);
+    for (const bool dopo_riavvio : {false, true}) {
+        SCOPED_TRACE(dopo_riavvio ? "60 dopo il riavvio" : "60");
+        if (dopo_riavvio) riavvia();
+        ASSERT_LT(num_serie_tubi, 60);
+        const auto righe = calcola(progetto("60"));
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        EXPECT_TRUE(ha_riga_con(righe, "Mio60 "));
     }
 }

@@ -318,4 +318,14 @@ TEST_F(Tubazioni, ElencoSerie) {
               "  2  " + nome("PE 100 SDR 11") + "   950     7     0     0 plastica  " + std::string(5, ' '));
     const int inizi[] = {1, 6, 41, 47, 53, 59, 66, 76, 0};
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(colonne_tabella[k], inizi[k - 1]) << k;
+
+    // a series named above the number of named series is listed, with the free codes before it
+    metti_serie(60, "Mia serie 60", 950, 7, 4);
+    conta_serie_tubi();
+    mostra_archivio_serie();
+    EXPECT_EQ(righe_tabulato[1], "%               ARCHIVIO serie nr:  3");
+    ASSERT_EQ(num_righe_tabulato, 3 + 60);
+    EXPECT_EQ(riga_tabella(3).substr(0, 5), "  3  ");
+    EXPECT_EQ(riga_tabella(60),
+              " 60  " + nome("Mia serie 60") + "   950     7     0     0 plastica  " + std::string(5, ' '));
 }

@@ -101,7 +101,11 @@ TEST_F(SceltaElenchi, RigheSenzaNomeSaltateERigaMappataAlCodice) {
     const caso casi[] = {
         {1, [](int i, const char* n) { fluidi[i].nome = n; }, [] { num_fluidi = 5; }},
         {4, [](int i, const char* n) { detentori[i].descrizione = n; }, [] { num_detentori = 5; }},
-        {21, [](int i, const char* n) { serie_tubi[i].nome = n; }, [] { num_serie_tubi = 5; }},
+        {21, [](int i, const char* n) { serie_tubi[i].nome = n; },
+         [] {
+             for (int i = 6; i <= 100; ++i) serie_tubi[i].nome = "";
+             conta_serie_tubi();
+         }},
         {41, [](int i, const char* n) { bocchette[i].nome = n; }, [] { num_bocchette = 5; }},
     };
     for (const caso& c : casi) {
@@ -113,6 +117,21 @@ TEST_F(SceltaElenchi, RigheSenzaNomeSaltateERigaMappataAlCodice) {
         ASSERT_TRUE(scelta_riga(e, 3, prepara_parametri_scelta(e))) << c.tipo;
         EXPECT_EQ(indice_scelto, 5) << c.tipo;
     }
+}
+
+// Every named pipe series is offered, however few the named ones are; the duct series have a
+// list of their own.
+TEST_F(SceltaElenchi, SerieTubiOltreIlNumeroDelleNominate) {
+    serie_tubi.riempi(tserie_tubi{});
+    serie_tubi[3].nome = "TRE";
+    serie_tubi[60].nome = "SESSANTA";
+    serie_tubi[serie_canali_circolari].nome = "CANALI CIRCOLARI";
+    serie_tubi[serie_canali_rettangolari].nome = "CANALI RETTANGOLARI";
+    serie_tubi[max_serie_tubi].nome = "ULTIMA";
+    conta_serie_tubi();
+    const elenco_scelta e = prepara_elenco_scelta(21);
+    EXPECT_EQ(e.righe, (std::vector<std::string>{"TRE", "SESSANTA", "ULTIMA"}));
+    EXPECT_EQ(codici(e), (std::vector<int>{3, 60, max_serie_tubi}));
 }
 
 TEST_F(SceltaElenchi, CombustibiliESerieCanaliRestituisconoLaPosizione) {

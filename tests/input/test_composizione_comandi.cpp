@@ -158,6 +158,10 @@ TEST_F(ComposizioneComandi, SceltaDaUnArchivio) {
         {23, 10, 4, true, "P=4", "13"},  // fans in air-duct networks
         {23, 10, 5, false, "", "13"},
         {20, 2, 8, true, "ST=8", "39"},  // the eight sanitary series
+        // a pipe series by its code, whatever the number of named series
+        {20, 7, 60, true, "ST=60", "21"},
+        {114, 7, 99, true, ">ST=99", "21"},
+        {20, 7, 100, false, "", "21"},
         {20, 10, 2, true, "ST=2", "210"},
         // building drainage is laid in pipes: pipe and pump lists
         {19, 12, 12, true, "T=12", "5"},

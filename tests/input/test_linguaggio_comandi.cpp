@@ -152,8 +152,10 @@ protected:
         dati_generali.tipo_rete = 2;
         num_pompe = 100;
         num_tubi = 300;
+        // series 1..3 alone named, each with a pipe of its own: a series without pipes counts
+        // as absent, and any other named series would exist
+        for (tserie_tubi& s : serie_tubi) s.nome = "";
         num_serie_tubi = 3;
-        // each series with a pipe of its own: a series without pipes counts as absent
         for (int i = 1; i <= 3; ++i) {
             serie_tubi[i].nome = "serie";
             tubi[i] = ttubo{"tubo di prova", 20.0, 16.0, static_cast<std::uint8_t>(i), 0};
@@ -179,10 +181,8 @@ protected:
         num_pompe = pompe_lette_;
         num_tubi = tubi_letti_;
         num_serie_tubi = serie_tubi_lette_;
-        for (int i = 1; i <= 3; ++i) {
-            serie_tubi[i] = serie_tubi_letti_[i - 1];
-            tubi[i] = tubi_originali_[i - 1];
-        }
+        serie_tubi = serie_tubi_letti_;
+        for (int i = 1; i <= 3; ++i) tubi[i] = tubi_originali_[i - 1];
         num_valvole = valvole_lette_;
         num_serie_valvole = serie_valvole_lette_;
         for (int i = 1; i <= 2; ++i) serie_valvole[i] = serie_valvole_letti_[i - 1];
@@ -200,7 +200,7 @@ protected:
         progetto_pulito::TearDown();
     }
     const std::int16_t pompe_lette_ = num_pompe, tubi_letti_ = num_tubi, serie_tubi_lette_ = num_serie_tubi;
-    const tserie_tubi serie_tubi_letti_[3] = {serie_tubi[1], serie_tubi[2], serie_tubi[3]};
+    const decltype(serie_tubi) serie_tubi_letti_ = serie_tubi;
     const ttubo tubi_originali_[3] = {tubi[1], tubi[2], tubi[3]};
     const std::int16_t valvole_lette_ = num_valvole;
     const std::int32_t serie_valvole_lette_ = num_serie_valvole;

@@ -195,6 +195,35 @@ TEST_F(DatiGenerali, EtichetteEValoriDelGas) {
     EXPECT_EQ(f.etichette[8], "[ 6] tempo di funzionamento           [minuti]");
 }
 
+// The project's series is chosen and shown by its code, whatever the number of named series:
+// one named far above it, or one left above it when lower names are blanked.
+TEST_F(DatiGenerali, SerieOltreIlNumeroDelleSerieNominate) {
+    struct serie_lette {
+        decltype(serie_tubi) tabella = serie_tubi;
+        std::int16_t numero = num_serie_tubi;
+        ~serie_lette() {
+            serie_tubi = tabella;
+            num_serie_tubi = numero;
+        }
+    } ripristino;
+    ASSERT_FALSE(nome_serie_tubi(46).vuoto());
+    serie_tubi[60].nome = "Mia serie 60";
+    for (const int s : {15, 16, 17, 18}) serie_tubi[s].nome = "";
+    conta_serie_tubi();
+    ASSERT_LT(num_serie_tubi, 46);
+    griglia_generali g = apri(1);
+    ui_->scelte = {60};
+    g.clic(1);
+    EXPECT_EQ(dati_generali.serie_progetto, 60);
+    EXPECT_EQ(valore(g, 1), "Mia serie 60");
+    dati_generali.serie_progetto = 46;
+    g.costruisci();
+    EXPECT_EQ(valore(g, 1), "PP scarichi EN 1451");
+    dati_generali.serie_progetto = 17;  // a blanked code names nothing
+    g.costruisci();
+    EXPECT_EQ(valore(g, 1), "");
+}
+
 // The pumps' yearly hours row: in the grid of exactly the kinds whose pump report gives a
 // yearly energy, with one label (heating row 13, a generic network or a pool its last row),
 // read back into the field on closing.

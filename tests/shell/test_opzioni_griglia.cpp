@@ -14,6 +14,7 @@
 #include "base/utilita.h"
 #include "components/accidentalita.h"
 #include "components/discontinuita.h"
+#include "components/tubazioni.h"
 #include "shell/opzioni_griglia.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
@@ -120,6 +121,19 @@ TEST_F(OpzioniGriglia, SceltePerRiga) {
         if (i.tipo == "scelta") elenchi.push_back(i.testo);
     EXPECT_EQ(elenchi, (std::vector<std::string>{"2", "2", "20", "20"}));
     EXPECT_EQ(titolo_riga_opzione(5), " opzione nr:  5");
+}
+
+// A pipe series is chosen by its code, whatever the number of named series.
+TEST_F(OpzioniGriglia, SerieTubiOltreIlNumeroDelleNominate) {
+    const auto tabella = serie_tubi;
+    serie_tubi[60].nome = "Mia serie 60";
+    ASSERT_LT(num_serie_tubi, 60);
+    ui_->scelte = {60};
+    const auto cella = scegli_riga_opzione(1);
+    serie_tubi = tabella;
+    ASSERT_TRUE(cella.has_value());
+    EXPECT_EQ(opzioni[1], 60);
+    EXPECT_EQ(*cella, "Mia serie 60");
 }
 
 // The printout takes the values from opzioni, not from cells typed since the grid opened,
