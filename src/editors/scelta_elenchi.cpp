@@ -286,8 +286,9 @@ elenco_scelta prepara_elenco_scelta(int tipo) {
             una_scelta("Serie Tubazioni");
             // the duct series have their own list
             righe_con_nome(e, max_serie_tubi, [](int i) {
-                return i == serie_canali_circolari || i == serie_canali_rettangolari ? std::string()
-                                                                                      : serie_tubi[i].nome.str();
+                return i == serie_canali_circolari || i == serie_canali_rettangolari
+                           ? std::string()
+                           : serie_tubi[i].nome.str();
             });
             break;
         case 26:

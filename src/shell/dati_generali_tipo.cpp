@@ -678,7 +678,8 @@ void griglia_generali::clic(int riga) {
     }
 }
 
-bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo, double& campo, bool intero) {
+bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo, double& campo,
+                                         bool intero) {
     if (riga < 1 || riga > num_righe()) return true;
     const auto i = static_cast<std::size_t>(riga - 1);
     const std::string& cella = valori[i];
@@ -715,7 +716,8 @@ bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo
     if (*letto > massimo)
         return rifiuta("VALORE INTRODOTTO(" + testo + ") MAGGIORE DI:" + testo_valore_generali(massimo, 0) +
                        "!");
-    if (intero && *letto != std::trunc(*letto)) return rifiuta("VALORE INTRODOTTO(" + testo + ") NON INTERO!");
+    if (intero && *letto != std::trunc(*letto))
+        return rifiuta("VALORE INTRODOTTO(" + testo + ") NON INTERO!");
     campo = *letto;
     return true;
 }

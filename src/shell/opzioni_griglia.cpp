@@ -162,8 +162,8 @@ bool fine_opzioni(const std::vector<std::string>& celle) {
         const bool intera = opzione_codice(r);
         if (v && opzione_accettabile(r, *v)) continue;
         errore_input = 1;
-        mostra_errore("opzione nr:" + str_intero(r, 3) + " " + etichetta_riga_opzione(r) + " :valore:" + cella +
-                      " illegale! (" +
+        mostra_errore("opzione nr:" + str_intero(r, 3) + " " + etichetta_riga_opzione(r) +
+                      " :valore:" + cella + " illegale! (" +
                       (intera ? testo_valori_ammessi(opzione_intera_minima, opzione_intera_massima, true)
                               : "un numero") +
                       ")");

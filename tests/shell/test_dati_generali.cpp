@@ -348,8 +348,9 @@ TEST_F(DatiGenerali, ControlliDiChiusura) {
     ui_->svuota();
     EXPECT_FALSE(g.chiudi());
     EXPECT_EQ(ui_->messaggi("errore"),
-              std::vector<std::string>{"TEMPERATURA DI MANDATA [°C]: VALORE MANCANTE nella riga : 4! valori ammessi "
-                                       "da 30 a 99"});
+              std::vector<std::string>{
+                  "TEMPERATURA DI MANDATA [°C]: VALORE MANCANTE nella riga : 4! valori ammessi "
+                  "da 30 a 99"});
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 80.0);
 }
 

@@ -200,8 +200,9 @@ TEST_F(OpzioniGriglia, NumeroIllegaleRifiutaLaGriglia) {
         EXPECT_EQ(errore_input, 1);
         const auto errori = ui_->messaggi("errore");
         ASSERT_EQ(errori.size(), errori_prima + 1);
-        EXPECT_EQ(errori.back(), "opzione nr:" + str_intero(c.riga, 3) + " " + etichetta_riga_opzione(c.riga) +
-                                     " :valore:" + c.testo + " illegale! (" + c.ammessi + ")");
+        EXPECT_EQ(errori.back(), "opzione nr:" + str_intero(c.riga, 3) + " " +
+                                     etichetta_riga_opzione(c.riga) + " :valore:" + c.testo + " illegale! (" +
+                                     c.ammessi + ")");
         for (int k = 1; k <= righe_griglia_opzioni; ++k) EXPECT_EQ(opzioni[k], prima[k]) << k;
         EXPECT_FALSE(std::filesystem::exists(tmp_ / "opzioni.txt"));
     }
