@@ -69,10 +69,16 @@ public:
     }
 };
 
+// The viewer's lines, the clock's left out: the calculation time and the date line with its
+// seconds differ between two calculations of one drawing.
 std::vector<std::string> righe_mostrate(const Toutput_rtf& v) {
     std::vector<std::string> r;
-    for (QTextBlock b = v.RichEdit1->document()->begin(); b.isValid(); b = b.next())
-        r.push_back(b.text().startsWith("Tempo di calcolo=") ? "Tempo di calcolo=" : b.text().toStdString());
+    for (QTextBlock b = v.RichEdit1->document()->begin(); b.isValid(); b = b.next()) {
+        const QString t = b.text();
+        r.push_back(t.startsWith("Tempo di calcolo=") ? "Tempo di calcolo="
+                    : t.startsWith("DATA:")           ? "DATA:"
+                                                      : t.toStdString());
+    }
     return r;
 }
 
