@@ -17,6 +17,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/esempi_modificati.h"
+#include "support/righe_mascherate.h"
 
 using namespace idraven;
 
@@ -158,7 +159,8 @@ TEST_F(SerieDallaGriglia, CodiceOltreIlNumeroDelleSerieNominate) {
         return con_testo("aaa_risc1.rete", "90,500,>ST=" + serie);
     };
     // series 46 with every name in place: its thin pipes leave the boiler pump beyond its curve
-    const auto intatto = calcola(progetto("46"));
+    // compared with the machine's lines masked: the calculation time differs between runs
+    const auto intatto = test::righe_mascherate(calcola(progetto("46")));
     const auto rosse_intatto = test::righe_rosse_scritte();
     ASSERT_TRUE(ha_riga_con(intatto, "x1,8 PP"));
     // series 16..18 hold pipes the project never takes
@@ -167,7 +169,7 @@ TEST_F(SerieDallaGriglia, CodiceOltreIlNumeroDelleSerieNominate) {
         SCOPED_TRACE(dopo_riavvio ? "46 dopo il riavvio" : "46");
         if (dopo_riavvio) riavvia();
         ASSERT_LT(num_serie_tubi, 46);
-        EXPECT_EQ(calcola(progetto("46")), intatto);
+        EXPECT_EQ(test::righe_mascherate(calcola(progetto("46"))), intatto);
         EXPECT_EQ(test::righe_rosse_scritte(), rosse_intatto);
     }
 
