@@ -26,6 +26,7 @@
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
+#include "support/righe_mascherate.h"
 
 using namespace idraven;
 
@@ -62,24 +63,12 @@ const char* const testi_prova[] = {
     "D 20",   "D20ABC",  "D25",
 };
 
-bool inizia(const std::string& x, const char* p) { return x.starts_with(p); }
-
 // The lines that do not depend on the text: those naming it, its echo, counts and verdict.
 std::vector<std::string> senza_testo(const std::vector<std::string>& righe, const std::string& testo) {
-    static const char* diverse[] = {"data e dimensione file=",
-                                    "%Testi ambiente grafico=",
-                                    "%report errori calcolo=",
-                                    "%numero linee tabulato=",
-                                    "%Il calcolo iterativo",
-                                    "@Il calcolo converge ma ",
-                                    "@inoltre ",
-                                    "@calcolo eseguito con ",
-                                    "Rami :"};
     std::vector<std::string> r;
     std::vector<std::string> risposte;
     for (const std::string& x : righe) {
-        if (std::any_of(std::begin(diverse), std::end(diverse), [&](const char* d) { return inizia(x, d); }))
-            continue;
+        if (test::riga_dei_conteggi(x) || x.starts_with("Rami :")) continue;
         if (x.starts_with("<" + testo + ">")) {
             if (x.size() > 15) risposte.push_back(x.substr(15));
             continue;

@@ -36,6 +36,7 @@
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "support/righe_mascherate.h"
 #include "solutore_newton.h"
 
 using namespace idraven;
@@ -631,14 +632,6 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
     // in the error report (the entries after it keep their text, not their number) and the
     // verdict; every other line, red ones and report entries included, stays as it was
     auto risultati = [](const std::vector<std::string>& righe, const std::string& voce) {
-        static const char* diverse[] = {"data e dimensione file=",
-                                        "%Testi ambiente grafico=",
-                                        "%report errori calcolo=",
-                                        "%numero linee tabulato=",
-                                        "%Il calcolo iterativo",
-                                        "@Il calcolo converge ma ",
-                                        "@inoltre ",
-                                        "@calcolo eseguito con "};
         const auto riga_testi = [](const std::string& x) {
             const auto i = x.find_first_not_of(' ');
             const auto j = i == std::string::npos ? i : x.find_first_not_of("0123456789", i);
@@ -646,9 +639,7 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
         };
         std::vector<std::string> r;
         for (const std::string& x : righe) {
-            if (std::any_of(std::begin(diverse), std::end(diverse),
-                            [&](const char* d) { return x.starts_with(d); }))
-                continue;
+            if (test::riga_dei_conteggi(x)) continue;
             if (x.starts_with("<ASP=")) {
                 // the trace's line of the text, after the pass's own line of the same answer
                 if (x.size() > 15 && !r.empty() && r.back() == x.substr(15)) r.pop_back();

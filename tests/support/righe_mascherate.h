@@ -46,4 +46,16 @@ inline std::vector<std::string> righe_mascherate(const std::vector<std::string>&
     return mascherate;
 }
 
+// A line that changes whenever a text is added to the drawing, whatever the text: the file's
+// size, the counts of texts, of report entries and of listing lines, and the verdict.
+inline bool riga_dei_conteggi(const std::string& riga) {
+    static const char* const conteggi[] = {"data e dimensione file=", "%Testi ambiente grafico=",
+                                           "%report errori calcolo=", "%numero linee tabulato=",
+                                           "%Il calcolo iterativo",   "@Il calcolo converge ma ",
+                                           "@inoltre ",               "@calcolo eseguito con "};
+    for (const char* c : conteggi)
+        if (riga.starts_with(c)) return true;
+    return false;
+}
+
 }  // namespace idraven::test
