@@ -1,7 +1,9 @@
 #include "calc/subreti.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -213,10 +215,36 @@ bool catena_altro_ingresso(std::int32_t ramo, const trete& catena) {
     return rami[ramo].in_ingresso == 1 && !catena.appartieneramo(ramo);
 }
 
+// True when the branch leads from the node into a tree that holds no loop and no inlet and
+// does not reach the current inlet's feed node: only pipes to users, tanks and free ends go
+// on from it, as from a derivation. A node whose branches may not all be tabled is not taken
+// as such.
+bool verso_albero_di_utenze(std::int32_t nodo, std::int32_t ramo) {
+    if (nodo < 1 || nodo > max_nodi) return false;
+    std::vector<bool> visto(static_cast<std::size_t>(max_nodi) + 1, false);
+    visto[static_cast<std::size_t>(nodo)] = true;
+    std::vector<std::pair<std::int32_t, std::int32_t>> da_visitare{{nodo, ramo}};
+    while (!da_visitare.empty()) {
+        const auto [da, r] = da_visitare.back();
+        da_visitare.pop_back();
+        if (r < 1 || r > max_rami || rami[r].in_ingresso == 1 || maglie_con_ramo(r)) return false;
+        const std::int32_t a = altro_nodo_ramo(r, da);
+        if (a < 1 || a > max_nodi || visto[static_cast<std::size_t>(a)] || nodo_alimentazione(a))
+            return false;
+        visto[static_cast<std::size_t>(a)] = true;
+        const trami_nodo& t = tabella_rami_nodo[a];
+        if (t.num >= max_rami_per_nodo) return false;
+        for (int k = 1; k <= t.num; ++k)
+            if (t.rami[k] != r) da_visitare.emplace_back(a, t.rami[k]);
+    }
+    return true;
+}
+
 // True when the branch leaves the node only towards other inlets: it is one of their chains,
 // or a pipe outside the loops that runs, through nodes where it alone goes on (derivations
-// aside), to a node that is not the current inlet's feed node and where nothing but other
-// inlets' chains goes on. Such a pipe ends at their fixed heads, never at the current inlet.
+// and trees of users aside), to a node that is not the current inlet's feed node and where
+// nothing but other inlets' chains goes on. Such a pipe ends at their fixed heads, never at
+// the current inlet.
 bool verso_altri_ingressi(std::int32_t nodo, std::int32_t ramo) {
     if (ingresso_corrente < 1 || ingresso_corrente > max_ingressi || ramo < 1 || ramo > max_rami)
         return false;
@@ -228,19 +256,24 @@ bool verso_altri_ingressi(std::int32_t nodo, std::int32_t ramo) {
         if (nodo == 0 || nodo_alimentazione(nodo)) return false;
         std::uint16_t n = 0;
         rami_al_nodo_filtrati(nodo, ramo, n, 1, 0, 1, 0, 0);
-        int altri = 0;
-        std::int32_t avanti = 0;
-        for (int k = 1; k <= n; ++k) {
+        int altri = 0, oltre = 0;
+        std::array<std::int32_t, max_rami_per_nodo> avanti{};
+        for (int k = 1; k <= n && k <= max_rami_per_nodo; ++k) {
             if (catena_altro_ingresso(rami_nodo[k], catena))
                 ++altri;
-            else if (avanti == 0)
-                avanti = rami_nodo[k];
             else
-                return false;
+                avanti[static_cast<std::size_t>(oltre++)] = rami_nodo[k];
         }
-        if (avanti == 0) return altri > 0;
-        if (altri > 0) return false;
-        ramo = avanti;
+        // where the pipe would not go on alone, a tree of users is set aside like a derivation
+        if (oltre > 1 || (altri > 0 && oltre > 0)) {
+            const auto fine = std::remove_if(avanti.begin(), avanti.begin() + oltre, [nodo](std::int32_t r) {
+                return verso_albero_di_utenze(nodo, r);
+            });
+            oltre = static_cast<int>(fine - avanti.begin());
+        }
+        if (oltre == 0) return altri > 0;
+        if (altri > 0 || oltre > 1) return false;
+        ramo = avanti[0];
     }
     return false;
 }

@@ -7,6 +7,8 @@
 // With a further inlet on the loops, the node where the two inlets' pipe joins them also ends
 // that inlet's chain: the group's way out for the two inlets was then taken at a node whose
 // only other branch was another inlet's chain, a riser to nowhere, and their paths broke.
+// The same riser was taken where the pipe to the other inlets went on to a fork of users:
+// such a fork is passed like a single user.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,18 +109,49 @@ const std::vector<std::string> lati_anello_coppia = {"testo=490,-14,400", "testo
                                                      "testo=490,786,400", "testo=12,400,400"};
 
 // One more pair: node Q at (qx, qy), joined to the ring's corner (x, y) by one pipe, takes an
-// H=106 inlet from the left, an H=105 inlet from below and a bare pipe.
-std::string con_coppia(const std::string& t, int x, int y, int qx, int qy) {
+// H=106 inlet from the left, an H=105 inlet from below and a bare pipe. With in_due, the pipe
+// is drawn in two halves that meet at its middle.
+std::string con_coppia(const std::string& t, int x, int y, int qx, int qy, bool in_due = false) {
     const auto punto = [](int a, int b) { return std::to_string(a) + "," + std::to_string(b); };
-    return con_aggiunte(
-        t,
-        {"ramo=" + punto(x, y) + "," + punto(qx, qy), "ramo=" + punto(qx - 300, qy) + "," + punto(qx, qy),
-         "ramo=" + punto(qx, qy - 300) + "," + punto(qx, qy),
-         "ramo=" + punto(qx, qy) + "," + punto(qx + 300, qy + 300)},
-        {"testo=" + punto((x + qx) / 2 + 12, (y + qy) / 2 - 14) + ",400",
-         "testo=" + punto(qx - 160, qy - 14) + ",100", "testo=" + punto(qx + 12, qy - 150) + ",100",
+    const int mx = (x + qx) / 2, my = (y + qy) / 2;
+    std::vector<std::string> linee = {"ramo=" + punto(x, y) + "," + punto(qx, qy)};
+    std::vector<std::string> scritte = {"testo=" + punto(mx + 12, my - 14) + ",400"};
+    if (in_due) {
+        linee = {"ramo=" + punto(x, y) + "," + punto(mx, my), "ramo=" + punto(mx, my) + "," + punto(qx, qy)};
+        scritte = {"testo=" + punto((x + mx) / 2 + 12, (y + my) / 2 - 14) + ",200",
+                   "testo=" + punto((mx + qx) / 2 + 12, (my + qy) / 2 - 14) + ",200"};
+    }
+    linee.insert(linee.end(), {"ramo=" + punto(qx - 300, qy) + "," + punto(qx, qy),
+                               "ramo=" + punto(qx, qy - 300) + "," + punto(qx, qy),
+                               "ramo=" + punto(qx, qy) + "," + punto(qx + 300, qy + 300)});
+    scritte.insert(
+        scritte.end(),
+        {"testo=" + punto(qx - 160, qy - 14) + ",100", "testo=" + punto(qx + 12, qy - 150) + ",100",
          "testo=" + punto(qx + 140, qy + 136) + ",150", "testo=" + punto(qx - 330, qy - 18) + ",H=106",
          "testo=" + punto(qx - 30, qy - 318) + ",H=105"});
+    return con_aggiunte(t, linee, scritte);
+}
+
+// An arm of a fork: a pipe of 80 from the fork's node to (dx, dy) away, with the text at
+// its far end (a user, a tank; none when empty) and one more text on the pipe (a pump).
+struct braccio {
+    int dx, dy;
+    std::string capo;
+    std::string sul_tubo = "";
+};
+
+// Arms hung from the node (x, y).
+std::string con_bracci(const std::string& t, int x, int y, const std::vector<braccio>& bracci) {
+    const auto punto = [](int a, int b) { return std::to_string(a) + "," + std::to_string(b); };
+    std::vector<std::string> linee, scritte;
+    for (const braccio& b : bracci) {
+        const int fx = x + b.dx, fy = y + b.dy, mx = x + b.dx / 2, my = y + b.dy / 2;
+        linee.push_back("ramo=" + punto(x, y) + "," + punto(fx, fy));
+        scritte.push_back("testo=" + punto(mx + 12, my - 14) + ",80");
+        if (!b.capo.empty()) scritte.push_back("testo=" + punto(fx + 16, fy - 16) + "," + b.capo);
+        if (!b.sul_tubo.empty()) scritte.push_back("testo=" + punto(mx + 12, my + 20) + "," + b.sul_tubo);
+    }
+    return con_aggiunte(t, linee, scritte);
 }
 
 // The shipped two-ring aqueduct with a pipe from its inlet's corner (300,300) to node P at
@@ -161,7 +194,8 @@ protected:
 // Tolerance 0.001 m3/h: the listing shows flows to three decimals. The solver models each
 // variant: a user at 200 m is an outlet open to the air that the 106 m inlets cannot open
 // (the verdict says so), the tank at 130 m an outlet that feeds the ring, the pump a
-// head on a pipe that carries nothing.
+// head on a pipe that carries nothing. The forks behind a pair hold users, a tank that
+// feeds the ring and a pump that lifts one user.
 TEST_F(PercorsiContinui, TreIngressiComeNewton) {
     struct caso {
         const char* nome;
@@ -169,6 +203,8 @@ TEST_F(PercorsiContinui, TreIngressiComeNewton) {
         const char* verdetto;
     };
     const char* ok = "%Il calcolo iterativo è OK";
+    const std::string due_coppie =
+        con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), 1000, 800, 1500, 1300);
     const std::vector<caso> casi = {
         {"tubo cieco", rete_tre_ingressi(), ok},
         {"utenza chiusa al capo", rete_tre_ingressi("testo=-584,784,QH=1,200"),
@@ -178,17 +214,35 @@ TEST_F(PercorsiContinui, TreIngressiComeNewton) {
         {"senza tubo cieco", rete_tre_ingressi("", false), ok},
         {"coppia al nodo di un altro ingresso, anello",
          rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), ok},
-        {"due coppie, agli angoli opposti di A e B",
-         con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), 1000, 800, 1500, 1300),
-         ok},
+        {"due coppie, agli angoli opposti di A e B", due_coppie, ok},
         {"due coppie, agli angoli vicini di A e B",
          con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800, true), 0, 800, -500,
                     1300),
          ok},
-        {"tre coppie, la terza all'angolo di un'utenza",
-         con_coppia(con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), 1000, 800,
-                               1500, 1300),
-                    0, 800, -500, 1300),
+        {"tre coppie, la terza all'angolo di un'utenza", con_coppia(due_coppie, 0, 800, -500, 1300), ok},
+        {"due coppie, la seconda con due utenze oltre il tubo",
+         con_bracci(due_coppie, 1800, 1600, {{300, 0, "QH=3,80"}, {0, 300, "QH=3,78"}}), ok},
+        {"due coppie, la seconda con tre utenze oltre il tubo",
+         con_bracci(due_coppie, 1800, 1600,
+                    {{300, 0, "QH=3,80"}, {0, 300, "QH=3,78"}, {300, 300, "QH=5,79"}}),
+         ok},
+        {"due coppie, la seconda con utenze su due livelli oltre il tubo",
+         con_bracci(con_bracci(due_coppie, 1800, 1600, {{300, 0, "QH=3,80"}, {0, 300, ""}}), 1800, 1900,
+                    {{300, 0, "QH=3,78"}, {0, 300, "QH=3,79"}}),
+         ok},
+        {"due coppie, oltre il tubo della seconda un'utenza e un serbatoio",
+         con_bracci(due_coppie, 1800, 1600, {{300, 0, "QH=3,80"}, {0, 300, "SER=10,100,100"}}), ok},
+        {"due coppie, oltre il tubo della seconda due utenze, una dietro una pompa",
+         con_bracci(due_coppie, 1800, 1600, {{300, 0, "QH=3,80", "P=30"}, {0, 300, "QH=3,78"}}), ok},
+        {"due coppie, utenze oltre il tubo di ciascuna",
+         con_bracci(con_bracci(due_coppie, 1800, 1600, {{300, 0, "QH=3,80"}, {0, 300, "QH=3,78"}}), -800,
+                    -800, {{-300, 0, "QH=3,80"}, {0, -300, "QH=3,78"}}),
+         ok},
+        {"due coppie, utenze in forca a metà del tubo della seconda",
+         con_bracci(con_bracci(con_coppia(rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800),
+                                          1000, 800, 1500, 1300, true),
+                               1250, 1050, {{300, -200, ""}}),
+                    1550, 850, {{300, 0, "QH=4,80"}, {0, -300, "QH=4,79"}}),
          ok},
         {"coppia al nodo di un altro ingresso, griglia",
          rete_coppia_su_ingresso(
