@@ -186,7 +186,9 @@ TEST_F(TabelleArchivio, TubazioniSoloDalCodice618) {
 
 TEST_F(TabelleArchivio, SerieTubiRifiutaDensitaERugositaNegative) {
     const griglia_archivio g = riempi_griglia(23);
-    EXPECT_EQ(g.suggerimento, "1=rame 2=acciaio 3=plastica 4=ghisa");
+    // the classes by the names the series listing prints for them
+    EXPECT_EQ(g.suggerimento, "1=ghisa 2=acciaio 3=inox,rame 4=plastica");
+    EXPECT_EQ(g.titolo, "SERIE TUBAZIONI materiale: 1=ghisa 2=acciaio 3=inox,rame 4=plastica");
     const double rugosita = serie_tubi[2].rugosita;
     for (int colonna : {2, 3}) {
         EXPECT_FALSE(salva_tabella(g, con_cella(g, 2, colonna, "-1"))) << colonna;
