@@ -53,15 +53,6 @@ bool restano_righe_piene() {
 
 }  // namespace
 
-std::int16_t classe_serie_tubi(int serie) {
-    if (serie >= 1 && serie <= 5) return 3;
-    if (serie >= 6 && serie <= 18) return 2;
-    if (serie >= 19 && serie <= 36) return 4;
-    if (serie >= 38 && serie <= 42) return 4;
-    if (serie >= 45 && serie <= 48) return 4;
-    return 0;
-}
-
 void imposta_serie_canali() {
     tserie_tubi& c = serie_tubi[serie_canali_circolari];
     c.nome = "CIRCOLARI     lam zinc";
@@ -206,7 +197,7 @@ void scrivi_serietubi() {
             archivio::scrivi_reale(60, 1, s.rugosita);
             archivio::scrivi_intero(s.primo_tubo, 3);
             archivio::scrivi_intero(s.ultimo_tubo, 3);
-            archivio::scrivi_intero(classe_serie_tubi(i), 3);
+            archivio::scrivi_intero(s.classe, 3);
         }
     });
 }

@@ -83,16 +83,14 @@ int ultima_serie_tubi_nominata();
 // Gives the fitting values of the branches (fonti_ramo_disc) the series of a branch's pipe
 // and the branch's inner diameter; leggi_tubazioni does it first.
 void collega_fonti_raccordi();
-// Series 1..100 into cartella_archivi / "serietubi.txt", each with the class of its number.
+// Series 1..100 into cartella_archivi / "serietubi.txt", each with its own class: what the
+// session uses is what the next start-up reads.
 void scrivi_serietubi();
 // Pipes 1..the last named one into cartella_archivi / "tubazioni_nuovo.txt", free slots as
 // empty records, so that no code moves when the file is read back.
 void scrivi_tubazioni();
 // Series 90 and 91 with their names, duct code ranges, density and roughness.
 void imposta_serie_canali();
-
-// The class that the series writer stamps on series s.
-std::int16_t classe_serie_tubi(int serie);
 
 // A pipe of the archive: 1 <= codice <= num_tubi, with a name and an inner diameter above 0.
 bool tubo_in_archivio(std::int32_t codice);

@@ -32,6 +32,15 @@ namespace {
 // The names of the material classes of the C values.
 const char* const nomi_materiali_antincendio[4] = {"ghisa", "acciaio", "inox,rame", "plastica"};
 
+// "1=ghisa 2=acciaio ...": the classes a series' "materiale" cell takes, by the names the
+// series listing and the branch tables print for them.
+std::string legenda_classi_materiale() {
+    std::string t;
+    for (int c = 1; c <= classe_serie_tubi_massima; ++c)
+        t += (c > 1 ? " " : "") + std::to_string(c) + "=" + nome_classe_materiale(c).str();
+    return t;
+}
+
 // The first data row whose pipes may be changed.
 constexpr int primo_tubo_modificabile = 618;
 
@@ -83,7 +92,7 @@ const std::vector<descrizione_tabella>& descrizioni() {
          "tubazioni.htm",
          {"codice", "designazione", "D esterno", "D interno", "spessore", "serie", "costo[E/m]"}},
         {23,
-         "SERIE TUBAZIONI materiale: 1=rame, 2=acciaio 3=plastica 4=ghisa",
+         "SERIE TUBAZIONI materiale: ",  // + legenda_classi_materiale()
          5,
          100,
          0.9,
@@ -365,7 +374,10 @@ griglia_archivio riempi_griglia(int tipo) {
     g.sola_lettura = tipo == 41 || tipo == 43;
     g.larghezze.assign(static_cast<std::size_t>(g.colonne), d->larghezza);
     for (auto [c, w] : d->altre_larghezze) g.larghezze[static_cast<std::size_t>(c)] = w;
-    if (tipo == 23) g.suggerimento = "1=rame 2=acciaio 3=plastica 4=ghisa";
+    if (tipo == 23) {
+        g.suggerimento = legenda_classi_materiale();
+        g.titolo += g.suggerimento;
+    }
     g.file = d->file;
     g.pagina_info = d->pagina;
     righe_tabella = static_cast<std::uint16_t>(g.righe - 1);

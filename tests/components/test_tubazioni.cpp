@@ -151,32 +151,18 @@ TEST_F(Tubazioni, RiscritturaSenzaSpostareICodici) {
     EXPECT_EQ(cartella.leggi("tubazioni_nuovo.txt"), scritto);
 }
 
-TEST_F(Tubazioni, RiscritturaSerieConLaClasseDelNumero) {
-    for (int s = 1; s <= 99; ++s) metti_serie(s, ("serie " + std::to_string(s)).c_str(), 7850, 45, 1);
+// Each series is written with the class it holds, whatever its code, and read back with it: the
+// classes 0..4 in turn, so most series hold one other than the shipped archive gives their code.
+TEST_F(Tubazioni, RiscritturaSerieConLaClasseDiOgniSerie) {
+    const auto classe = [](int s) { return static_cast<std::int16_t>((s + 2) % 5); };
+    for (int s = 1; s <= 99; ++s) metti_serie(s, ("serie " + std::to_string(s)).c_str(), 7850, 45, classe(s));
     serie_tubi[6].primo_tubo = 1;
     serie_tubi[6].ultimo_tubo = 14;
     scrivi_serietubi();
+    for (int s = 1; s <= 99; ++s) serie_tubi[s].classe = 0;
     leggi_serietubi(cartella / "serietubi.txt");
     EXPECT_EQ(num_serie_tubi, 99);
-    struct caso {
-        int serie, classe;
-    };
-    for (caso c : {caso{1, 3},
-                   {5, 3},
-                   {6, 2},
-                   {18, 2},
-                   {19, 4},
-                   {36, 4},
-                   {37, 0},
-                   {38, 4},
-                   {42, 4},
-                   {43, 0},
-                   {44, 0},
-                   {45, 4},
-                   {48, 4},
-                   {49, 0},
-                   {99, 0}})
-        EXPECT_EQ(serie_tubi[c.serie].classe, c.classe) << c.serie;
+    for (int s = 1; s <= 99; ++s) EXPECT_EQ(serie_tubi[s].classe, classe(s)) << s;
     EXPECT_EQ(serie_tubi[6].ultimo_tubo, 14);
     EXPECT_DOUBLE_EQ(serie_tubi[6].rugosita, 45);
     EXPECT_EQ(serie_tubi[7].nome, "serie 7");

@@ -10,9 +10,12 @@
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
+#include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/unita_pressione.h"
+#include "base/utilita.h"
 #include "calc/acquedotto.h"
+#include "calc/driver/dimensionamento_progetto.h"
 #include "components/accidentalita.h"
 #include "components/detentori.h"
 #include "components/diffusori.h"
@@ -183,7 +186,9 @@ TEST_F(TabelleArchivio, TubazioniSoloDalCodice618) {
 
 TEST_F(TabelleArchivio, SerieTubiRifiutaDensitaERugositaNegative) {
     const griglia_archivio g = riempi_griglia(23);
-    EXPECT_EQ(g.suggerimento, "1=rame 2=acciaio 3=plastica 4=ghisa");
+    // the classes by the names the series listing prints for them
+    EXPECT_EQ(g.suggerimento, "1=ghisa 2=acciaio 3=inox,rame 4=plastica");
+    EXPECT_EQ(g.titolo, "SERIE TUBAZIONI materiale: 1=ghisa 2=acciaio 3=inox,rame 4=plastica");
     const double rugosita = serie_tubi[2].rugosita;
     for (int colonna : {2, 3}) {
         EXPECT_FALSE(salva_tabella(g, con_cella(g, 2, colonna, "-1"))) << colonna;
@@ -462,6 +467,64 @@ TEST_F(TabelleArchivio, ValoreDigitatoScrittoEdRilettoIntero) {
         leggi_serietubi(serie);
         EXPECT_EQ(c.colonna == 2 ? serie_tubi[2].densita : serie_tubi[2].rugosita, c.valore) << c.testo;
     }
+}
+
+// A material class typed in the series grid is the one the session uses and the one the next
+// start-up reads: the file, the series listing and the class a calculation gives a branch.
+TEST_F(TabelleArchivio, ClasseDigitataUsataERilettaAlRiavvio) {
+    struct caso {
+        int serie;
+        const char* testo;
+        std::int16_t classe;
+        const char* nome;
+    };
+    // cast iron with no class, copper made steel, plastic cleared
+    const caso casi[] = {{37, "1", 1, "ghisa"}, {1, "2", 2, "acciaio"}, {19, "0", 0, ""}};
+    const griglia_archivio g = riempi_griglia(23);
+    celle_griglia celle = g.celle;
+    for (const caso& c : casi) celle[static_cast<std::size_t>(c.serie)][4] = c.testo;
+    ASSERT_TRUE(salva_tabella(g, celle));
+    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{});
+
+    // one branch a series, on its first pipe
+    const auto classi_rami = [&] {
+        std::vector<int> v;
+        num_rami = 3;
+        for (int b = 1; b <= 3; ++b) {
+            rami[b] = tramo{};
+            rami[b].tubazione = serie_tubi[casi[b - 1].serie].primo_tubo;
+            rami[b].classe_hw = 9;
+        }
+        assegna_serie_rami();
+        for (int b = 1; b <= 3; ++b) v.push_back(rami[b].classe_hw);
+        return v;
+    };
+    const auto righe_elenco = [&] {
+        std::vector<std::string> v;
+        stringa riga;
+        for (const caso& c : casi) {
+            riga_archivio_serie(static_cast<std::uint16_t>(c.serie), riga);
+            v.push_back(riga.str());
+        }
+        return v;
+    };
+    // the class name is the listing's last cell, from column 66
+    const std::vector<std::string> elenco_nella_sessione = righe_elenco();
+    for (std::size_t k = 0; k < std::size(casi); ++k) {
+        EXPECT_EQ(serie_tubi[casi[k].serie].classe, casi[k].classe) << casi[k].serie;
+        EXPECT_EQ(togli_spazi(elenco_nella_sessione[k].substr(65)), casi[k].nome) << casi[k].serie;
+    }
+    const std::vector<int> nella_sessione = classi_rami();
+    EXPECT_EQ(nella_sessione, (std::vector<int>{1, 2, 0}));
+    const celle_griglia griglia_nella_sessione = riempi_griglia(23).celle;
+
+    // a restart on the same folder
+    avvio_programma(1024, 768, cartella.percorso());
+    for (const caso& c : casi) EXPECT_EQ(serie_tubi[c.serie].classe, c.classe) << c.serie;
+    EXPECT_EQ(riempi_griglia(23).celle, griglia_nella_sessione);
+    EXPECT_EQ(righe_elenco(), elenco_nella_sessione);
+    EXPECT_EQ(classi_rami(), nella_sessione);
+    num_rami = 0;
 }
 
 // Every archive the program ships, loaded and written back by its writer, is the same text.
