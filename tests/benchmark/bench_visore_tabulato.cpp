@@ -1,13 +1,14 @@
 // Time of filling the result viewer with a long calculation listing: 18,000 and 46,000 lines
 // of tables (a bold title, column and unit lines, rows of figures, a red line now and then),
 // as the viewer's activation fills it when it opens and after each window opened from it;
-// and the fill with the layout of the whole text that the shown window does after it.
+// and the fill with the layout the shown window needs for its scroll range and its first
+// painted screen.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <cstdlib>
 #include <string>
 
@@ -67,8 +68,9 @@ void BM_visore_tabulato_impaginato(benchmark::State& stato) {
     for (auto _ : stato) {
         finestra.inizia(1280, 1024);
         QTextDocument* documento = finestra.RichEdit1->document();
-        // the whole text laid out, as the shown window goes on doing after its first paint
+        // the layout the scroll range needs, then the first screen painted
         benchmark::DoNotOptimize(documento->documentLayout()->blockBoundingRect(documento->lastBlock()));
+        finestra.RichEdit1->viewport()->repaint();
         QApplication::processEvents();
     }
     stato.counters["righe"] = finestra.RichEdit1->document()->blockCount();

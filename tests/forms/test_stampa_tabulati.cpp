@@ -5,11 +5,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 #include <memory>
 #include <string>

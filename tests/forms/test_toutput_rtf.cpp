@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -343,6 +344,51 @@ TEST_F(Visore, OgniRigaNelSuoStile) {
         EXPECT_EQ(frammenti, c.testo.isEmpty() ? 0 : 1);
         b = b.next();
     }
+}
+
+// A long listing is shown as soon as its lines are in: the window lays out the lines it
+// shows, not the whole text, and paints them as a document laid out whole would; the end
+// of the text is reached and shown in the same way.
+TEST_F(Visore, ListatoLungoImpaginatoSoloDoveSiVede) {
+    const int righe = 20000;
+    num_righe_visore = 0;
+    for (int i = 1; i <= righe; ++i) {
+        const std::string marca = i % 97 == 0 ? "@" : i % 50 == 1 ? "&" : i % 50 == 2 ? "%" : "";
+        righe_visore[++num_righe_visore] = marca + "riga " + std::to_string(i) + "  12.50  0.0030";
+    }
+    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+    finestra->show();
+    finestra->inizia(1024, 768);
+    QApplication::processEvents();
+    auto* area = finestra->RichEdit1;
+    const QImage mostrato = area->viewport()->grab().toImage();
+
+    auto impaginati = [&] {
+        int n = 0;
+        for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next())
+            if (b.layout() && b.layout()->lineCount() > 0) ++n;
+        return n;
+    };
+    EXPECT_LT(impaginati(), 200);
+
+    // the same document laid out whole, in an area of the same size and font
+    QTextEdit intero;
+    intero.setLineWrapMode(QTextEdit::NoWrap);
+    intero.setFont(area->font());
+    QTextDocument* copia = area->document()->clone(&intero);
+    copia->setDefaultFont(area->document()->defaultFont());
+    intero.setDocument(copia);
+    intero.resize(area->size());
+    intero.show();
+    QApplication::processEvents();
+    EXPECT_EQ(intero.viewport()->grab().toImage(), mostrato);
+
+    area->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->viewport()->rect().contains(area->cursorRect()));
+    EXPECT_EQ(area->textCursor().block().text(), "riga 20000  12.50  0.0030");
+    EXPECT_LT(impaginati(), 400);
+    finestra->hide();
 }
 
 // A window opened from the viewer that writes a listing of its own (the branch report of

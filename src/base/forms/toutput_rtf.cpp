@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <cmath>
 #include <filesystem>
 #include <new>
@@ -121,10 +122,9 @@ Toutput_rtf::Toutput_rtf(QWidget* parent) : QDialog(parent) {
     SpeedButton7 = new QPushButton("Piezometrica", this);
     SpeedButton7->setFocusPolicy(Qt::NoFocus);
 
-    RichEdit1 = new QTextEdit(this);
+    RichEdit1 = new QPlainTextEdit(this);
     RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setAcceptRichText(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setContextMenuPolicy(Qt::NoContextMenu);
     RichEdit1->viewport()->installEventFilter(this);
 
@@ -248,9 +248,10 @@ void Toutput_rtf::inizia(int SW, int SH) {
 
     // 7. the stored listing, whatever a window opened from the viewer did to the flag that
     // sends new lines to it. The text is built in a document of its own, which the area
-    // lays out once it is complete.
+    // lays out as its lines come into view.
     {
         auto* documento = new QTextDocument(RichEdit1);
+        documento->setDocumentLayout(new QPlainTextDocumentLayout(documento));
         documento->setUndoRedoEnabled(false);
         // plain Latin text in a monospaced font: laid out without shaping, which costs most
         // of the layout of a long listing and changes no glyph of it
@@ -301,7 +302,9 @@ void Toutput_rtf::vai_fine() { close(); }
 namespace {
 
 // Whether the text area holds something to print or save.
-bool testo_presente(const QTextEdit& area) { return !area.document()->toPlainText().trimmed().isEmpty(); }
+bool testo_presente(const QPlainTextEdit& area) {
+    return !area.document()->toPlainText().trimmed().isEmpty();
+}
 
 }  // namespace
 

@@ -9,8 +9,8 @@ class QAction;
 class QMenu;
 class QMouseEvent;
 class QPrinter;
+class QPlainTextEdit;
 class QPushButton;
-class QTextEdit;
 
 namespace idraven {
 
@@ -49,7 +49,8 @@ public:
     // Prints the whole text on a printer already chosen.
     void stampa_su(QPrinter& stampante);
 
-    QTextEdit* RichEdit1;
+    // laid out a screen at a time: a long listing shows at once
+    QPlainTextEdit* RichEdit1;
     QPushButton* BitBtn1;       // "&Esci"
     QPushButton* SpeedButton1;  // "Stam&pa"
     QPushButton* SpeedButton2;  // "&Salva come testo"

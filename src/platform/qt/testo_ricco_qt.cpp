@@ -1,5 +1,6 @@
 #include "platform/qt/testo_ricco_qt.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -62,9 +63,11 @@ void aggiungi_paragrafo_qt(QTextCursor& cursore, const paragrafo_rtf& paragrafo,
         if (!tratto.testo.empty()) cursore.insertText(testo_qt(tratto.testo), formato_tratto(tratto));
 }
 
-void mostra_documento_rtf(QTextEdit& area, const documento_rtf& documento) {
-    area.clear();
-    QTextCursor cursore(area.document());
+namespace {
+
+// The paragraphs of the document added to an empty text.
+void scrivi_documento_rtf(QTextDocument& testo, const documento_rtf& documento) {
+    QTextCursor cursore(&testo);
     cursore.beginEditBlock();
     bool primo = true;
     for (const auto& paragrafo : documento.paragrafi) {
@@ -72,6 +75,18 @@ void mostra_documento_rtf(QTextEdit& area, const documento_rtf& documento) {
         primo = false;
     }
     cursore.endEditBlock();
+}
+
+}  // namespace
+
+void mostra_documento_rtf(QTextEdit& area, const documento_rtf& documento) {
+    area.clear();
+    scrivi_documento_rtf(*area.document(), documento);
+}
+
+void mostra_documento_rtf(QPlainTextEdit& area, const documento_rtf& documento) {
+    area.clear();
+    scrivi_documento_rtf(*area.document(), documento);
 }
 
 documento_rtf documento_da_testo(const QTextDocument& testo) {

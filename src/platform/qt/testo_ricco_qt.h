@@ -6,6 +6,7 @@
 
 #include "base/rtf.h"
 
+class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
 
@@ -18,6 +19,7 @@ QTextCharFormat formato_tratto(const tratto_rtf& tratto);
 void aggiungi_paragrafo_qt(QTextCursor& cursore, const paragrafo_rtf& paragrafo, bool primo);
 // Replaces the text of the area with the document.
 void mostra_documento_rtf(QTextEdit& area, const documento_rtf& documento);
+void mostra_documento_rtf(QPlainTextEdit& area, const documento_rtf& documento);
 // The text of a Qt document as paragraphs of runs; font families are given back by the
 // names the program uses ("Courier New" for Liberation Mono ...).
 documento_rtf documento_da_testo(const QTextDocument& testo);
