@@ -17,6 +17,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "components/perdite_tubi.h"
 
 namespace idraven {
 
@@ -130,15 +131,9 @@ double k_disc_antincendio(std::int32_t codice, double D) {
     return 0;
 }
 
-double fattore_serie_antincendio_serie(int serie) {
-    if (serie >= 1 && serie <= 5) return 1.33;
-    if ((serie >= 19 && serie <= 36) || (serie >= 38 && serie <= 42)) return 1.51;
-    return 1;
-}
-
 double fattore_serie_antincendio(std::int32_t ramo) {
     if (ramo <= 0) return 0;
-    return fattore_serie_antincendio_serie(serie_tubo_ramo_disc(ramo));
+    return fattore_leq_hazen_williams(classe_hazen_williams_serie(serie_tubo_ramo_disc(ramo)));
 }
 
 namespace {

@@ -68,10 +68,9 @@ double k_disc_archivio(std::int32_t codice, double D);
 // Equivalent length (m) of fire fitting 1..7 at D, interpolated on the 12 diameter points
 // of codici_diametri (second value of rows 1..12), D clamped to them; 0 for other codes.
 double k_disc_antincendio(std::int32_t codice, double D);
-// The multiplier of fire equivalent lengths for the series of the branch's pipe: 1.33
-// for series 1-5, 1.51 for series 19-36 and 38-42, else 1; 0 for branch 0.
+// The multiplier of fire equivalent lengths on a branch: the equivalent-length factor of the
+// Hazen-Williams class of its pipe's series (fattore_leq_hazen_williams); 0 for branch 0.
 double fattore_serie_antincendio(std::int32_t ramo);
-double fattore_serie_antincendio_serie(int serie);
 // Equivalent length (m) of gas fitting 1..5 at D for the project fluid (13 LPG, every
 // other fluid the fuel-gas table); 0 for other codes.
 double k_disc_gas(std::int32_t codice, double D);

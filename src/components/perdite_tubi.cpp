@@ -164,21 +164,21 @@ double perdita_unitaria_tubo(std::int32_t codice, double q, fluido_tubo fluido) 
     return 500 * densita * fattore_attrito * v * v / d;
 }
 
-std::uint8_t classe_hazen_williams() {
-    const int s = tubo_corrente.serie;
-    if (s >= 1 && s <= 4) return 3;
-    if (s >= 6 && s <= 18) return 2;
-    if (s >= 19 && s <= 36) return 4;
-    if (s >= 38 && s <= 47) return 4;
-    return 2;
+std::uint8_t classe_hazen_williams_serie(int serie) {
+    if (serie < 1 || serie > max_serie_tubi) return classe_hw_predefinita;
+    const int classe = serie_tubi[serie].classe;
+    return classe >= 1 && classe <= classe_serie_tubi_massima ? static_cast<std::uint8_t>(classe)
+                                                              : classe_hw_predefinita;
 }
+
+std::uint8_t classe_hazen_williams() { return classe_hazen_williams_serie(tubo_corrente.serie); }
 
 double fattore_leq_hazen_williams(std::uint8_t classe) {
     switch (classe) {
         case 1:
             return 0.713;
         case 3:
-            return 1.32;
+            return 1.33;
         case 4:
             return 1.51;
         default:

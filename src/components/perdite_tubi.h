@@ -49,9 +49,14 @@ double attrito_colebrook(double numero_reynolds, double scabrezza_relativa);
 // pressure of 0) is reported in the messages, sets stop_calcolo and gives 0.
 double perdita_unitaria_tubo(std::int32_t codice, double q, fluido_tubo fluido = fluido_tubo::progetto);
 
-// The Hazen-Williams material class (2, 3 or 4) of the current pipe's series.
+// The Hazen-Williams material class of a series is the class its record holds (1 ghisa,
+// 2 acciaio, 3 inox,rame, 4 plastica); a series without one, or outside the table, is steel.
+inline constexpr std::uint8_t classe_hw_predefinita = 2;
+std::uint8_t classe_hazen_williams_serie(int serie);
+// The same for the current pipe's series.
 std::uint8_t classe_hazen_williams();
-// Equivalent-length factor of a class, for lengths given for C = 120.
+// Equivalent-length factor of a class for lengths given for C = 120: (C / 120)^1.85 of the
+// class's shipped C (100, 120, 140, 150).
 double fattore_leq_hazen_williams(std::uint8_t classe);
 // Pa/m by Hazen-Williams of pipe `codice` at q L/min, with the C of its class from
 // coefficienti_hw: EN 12845's 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, times 1e5; 0 for a pipe

@@ -189,16 +189,6 @@ TEST_F(DimensionamentoProgetto, AriaCompressaConLAriaAllaPressione) {
     EXPECT_NEAR(viscosita, 18.24 / (1.2 * 7), 1e-9);
 }
 
-TEST_F(DimensionamentoProgetto, ClasseDelMaterialeDallaSerie) {
-    analizza();
-    rami[1].tubazione = 2;
-    rami[2].tubazione = 0;
-    rami[2].classe_hw = 7;
-    assegna_serie_rami();
-    EXPECT_EQ(rami[1].classe_hw, 2);
-    EXPECT_EQ(rami[2].classe_hw, 7);  // no pipe, no series: the class stays
-}
-
 // The head of the slots on a branch at the pump's minimum flow: H = 20 - 0.5 Q^2 m, Qmin 2.
 TEST_F(DimensionamentoProgetto, PrevalenzaMinimaDelRamo) {
     tpompa p{};

@@ -13,6 +13,7 @@
 #include "base/errori.h"
 #include "base/file_testo_archivi.h"
 #include "base/tipi_rete.h"
+#include "components/tubazioni.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
 
@@ -107,19 +108,25 @@ TEST_F(Discontinuita, AntincendioInterpolaLeLunghezzeDellaNormaEBloccaAgliEstrem
     EXPECT_EQ(k_disc_antincendio(0, 53), 0);
 }
 
-TEST_F(Discontinuita, AntincendioMoltiplicaPerIlFattoreDellaSerie) {
+// The factor is that of the Hazen-Williams class of the branch's series record: the class
+// the series listing shows, steel for a series without one.
+TEST_F(Discontinuita, AntincendioMoltiplicaPerIlFattoreDellaClasseDellaSerie) {
     carica_tabelle_antincendio();
     imposta_rete_antincendio();
+    const auto serie_salvate = serie_tubi;
     struct caso {
         int serie;
+        std::int16_t classe;
         double fattore;
-    } casi[] = {{1, 1.33},  {5, 1.33}, {6, 1.0},   {18, 1.0},  {19, 1.51}, {20, 1.51},
-                {36, 1.51}, {37, 1.0}, {38, 1.51}, {42, 1.51}, {43, 1.0},  {0, 1.0}};
+    } casi[] = {{1, 3, 1.33},   {5, 3, 1.33},  {6, 2, 1.0},   {20, 4, 1.51}, {37, 1, 0.713},
+                {43, 1, 0.713}, {44, 4, 1.51}, {46, 4, 1.51}, {49, 0, 1.0},  {0, 0, 1.0}};
     for (const auto& c : casi) {
+        serie_tubi[c.serie].classe = c.classe;
         serie[7] = c.serie;
         EXPECT_DOUBLE_EQ(fattore_serie_antincendio(7), c.fattore) << c.serie;
         EXPECT_NEAR(k_disc(2, 7, 53), 1.5 * c.fattore, 1e-12) << c.serie;
     }
+    serie_tubi = serie_salvate;
     EXPECT_EQ(fattore_serie_antincendio(0), 0);
     EXPECT_EQ(k_disc(2, 0, 53), 0);
     EXPECT_EQ(k_disc(9, 7, 53), 0);

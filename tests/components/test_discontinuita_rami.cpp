@@ -8,6 +8,7 @@
 #include "ambiente_discontinuita.h"
 #include "base/errori.h"
 #include "base/tipi_rete.h"
+#include "components/tubazioni.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
 
@@ -22,7 +23,16 @@ protected:
         imposta_rete_radiatori();
         num_rami = 2;
         for (int r = 1; r <= 2; ++r) azzera_ramo(r);
+        // the material classes of the shipped series: PE 100 plastic, ductile iron ghisa
+        serie_salvate_ = serie_tubi;
+        serie_tubi[20].classe = 4;
+        serie_tubi[37].classe = 1;
     }
+    void TearDown() override {
+        serie_tubi = serie_salvate_;
+        AmbienteDiscontinuita::TearDown();
+    }
+    vettore<tserie_tubi, 100, 0> serie_salvate_;
     // The codes and counts of the six slots of a branch.
     static std::vector<std::pair<int, int>> slot(int r) {
         std::vector<std::pair<int, int>> v;
@@ -156,7 +166,7 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
     EXPECT_EQ(scritte[1], "% prog  ramo  cod  num    Diam     Leq   fcor  descrizione");
     EXPECT_EQ(scritte[2], "%" + std::string(27, ' ') + "mm       m");
     EXPECT_EQ(righe_tabella(), (std::vector<std::string>{
-                                   "    1     1    2    2    53.0    3.00   1.00  "
+                                   "    1     1    2    2    53.0    2.14  0.713  "
                                    "Gomito 90° filettato" +
                                        std::string(14, ' '),
                                    "    2     2    4    1    53.0    4.38   1.51  "

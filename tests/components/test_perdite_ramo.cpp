@@ -23,8 +23,8 @@ protected:
     void SetUp() override {
         StatoComponenti::SetUp();
         svuota_archivi_tubi();
-        metti_serie(6, "acciaio", 7850, 45);
-        metti_serie(20, "PE", 950, 7);
+        metti_serie(6, "acciaio", 7850, 45, 2);
+        metti_serie(20, "PE", 950, 7, 4);
         metti_tubo(1, "DN20 prova", 33.7, 26.6, 6);
         metti_tubo(2, "PE 32", 32, 26.6, 20);
         num_tubi = 2;

@@ -205,9 +205,9 @@ double en12845_pa_m(double q, double c, double d) {
 
 TEST_F(PerditeTubi, HazenWilliamsRispettoAEN12845) {
     dati_generali.tipo_rete = 8;
-    metti_serie(2, "rame", 8900, 1.5);
-    metti_serie(5, "acciaio", 7850, 45);
-    metti_serie(40, "PE", 950, 7);
+    metti_serie(2, "rame", 8900, 1.5, 3);
+    metti_serie(5, "acciaio", 7850, 45, 2);
+    metti_serie(40, "PE", 950, 7, 4);
     metti_tubo(10, "DN100", 114.3, 105.3, 5);
     metti_tubo(11, "Cu 108", 108, 105.3, 2);
     metti_tubo(12, "PE 125", 125, 105.3, 40);
@@ -261,31 +261,35 @@ TEST_F(PerditeTubi, HazenWilliamsRispettoAEN12845) {
     EXPECT_EQ(stop_calcolo, 1);
 }
 
-TEST_F(PerditeTubi, ClassiHazenWilliamsPerSerie) {
+// The class is the one the series record holds; a series without one, or no series of the
+// table, is steel. The equivalent-length factor is (C / 120)^1.85 of the class's C.
+TEST_F(PerditeTubi, ClasseHazenWilliamsDalRecordDellaSerie) {
     struct caso {
         int serie;
+        std::int16_t nel_record;
         std::uint8_t classe;
     };
-    for (caso c : {caso{0, 2},
-                   {1, 3},
-                   {4, 3},
-                   {5, 2},
-                   {6, 2},
-                   {18, 2},
-                   {19, 4},
-                   {36, 4},
-                   {37, 2},
-                   {38, 4},
-                   {47, 4},
-                   {48, 2},
-                   {99, 2}}) {
+    for (caso c : {caso{5, 3, 3}, {37, 1, 1}, {43, 1, 1}, {44, 4, 4}, {6, 2, 2}, {37, 0, 2}, {99, 0, 2}}) {
+        serie_tubi[c.serie].classe = c.nel_record;
         tubo_corrente.serie = static_cast<std::uint8_t>(c.serie);
         EXPECT_EQ(classe_hazen_williams(), c.classe) << c.serie;
     }
-    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(1), 0.713);
-    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(2), 1.0);
-    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(3), 1.32);
-    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(4), 1.51);
+    // no series, the empty record 100 and codes past the table
+    serie_tubi[100].classe = 1;
+    for (int s : {0, 100, 101, 255}) {
+        tubo_corrente.serie = static_cast<std::uint8_t>(s);
+        EXPECT_EQ(classe_hazen_williams(), 2) << s;
+    }
+    struct fattore {
+        std::uint8_t classe;
+        double c;
+        double en12845;  // the multiplier of EN 12845's equivalent-length table
+    };
+    for (fattore f : {fattore{1, 100, 0.714}, {2, 120, 1.0}, {3, 140, 1.33}, {4, 150, 1.51}}) {
+        EXPECT_NEAR(fattore_leq_hazen_williams(f.classe), f.en12845, 0.0011) << int{f.classe};
+        EXPECT_NEAR(fattore_leq_hazen_williams(f.classe), std::pow(f.c / 120, 1.85), 0.0011) << int{f.classe};
+    }
+    EXPECT_EQ(fattore_leq_hazen_williams(0), 1.0);
 }
 
 TEST_F(PerditeTubi, GasBassaPressioneComeRenouardLineare) {

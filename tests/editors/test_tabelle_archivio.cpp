@@ -2,9 +2,11 @@
 // cells the user changed, the checks that store nothing on a bad value, and the files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/avvio_programma.h"
@@ -15,7 +17,6 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "calc/acquedotto.h"
-#include "calc/driver/dimensionamento_progetto.h"
 #include "components/accidentalita.h"
 #include "components/detentori.h"
 #include "components/diffusori.h"
@@ -23,6 +24,7 @@
 #include "components/erogatori.h"
 #include "components/fancoil.h"
 #include "components/fluidi.h"
+#include "components/perdite_tubi.h"
 #include "components/pompe.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"
@@ -470,35 +472,41 @@ TEST_F(TabelleArchivio, ValoreDigitatoScrittoEdRilettoIntero) {
 }
 
 // A material class typed in the series grid is the one the session uses and the one the next
-// start-up reads: the file, the series listing and the class a calculation gives a branch.
+// start-up reads: the file, the series listing and the Hazen-Williams class and loss of a
+// fire branch on the series' pipe.
 TEST_F(TabelleArchivio, ClasseDigitataUsataERilettaAlRiavvio) {
     struct caso {
         int serie;
         const char* testo;
         std::int16_t classe;
         const char* nome;
+        std::uint8_t classe_hw;  // a series without a class is computed as steel
     };
-    // cast iron with no class, copper made steel, plastic cleared
-    const caso casi[] = {{37, "1", 1, "ghisa"}, {1, "2", 2, "acciaio"}, {19, "0", 0, ""}};
+    // cast iron made plastic, copper made steel, plastic cleared
+    const caso casi[] = {{43, "4", 4, "plastica", 4}, {1, "2", 2, "acciaio", 2}, {19, "0", 0, "", 2}};
+    const double q = 500;  // L/min
+    // Hazen-Williams class and Pa/m of one branch a series, on its first pipe
+    const auto rami_antincendio = [&] {
+        std::vector<std::pair<int, double>> v;
+        num_rami = 3;
+        for (int b = 1; b <= 3; ++b) {
+            rami[b] = tramo{};
+            const double j = perdita_hazen_williams(serie_tubi[casi[b - 1].serie].primo_tubo, b, q);
+            v.emplace_back(rami[b].classe_hw, j);
+        }
+        return v;
+    };
+    const auto prima = rami_antincendio();
+    EXPECT_EQ(prima[0].first, 1);  // as shipped: cast iron, copper, plastic
+    EXPECT_EQ(prima[1].first, 3);
+    EXPECT_EQ(prima[2].first, 4);
+
     const griglia_archivio g = riempi_griglia(23);
     celle_griglia celle = g.celle;
     for (const caso& c : casi) celle[static_cast<std::size_t>(c.serie)][4] = c.testo;
     ASSERT_TRUE(salva_tabella(g, celle));
     EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{});
 
-    // one branch a series, on its first pipe
-    const auto classi_rami = [&] {
-        std::vector<int> v;
-        num_rami = 3;
-        for (int b = 1; b <= 3; ++b) {
-            rami[b] = tramo{};
-            rami[b].tubazione = serie_tubi[casi[b - 1].serie].primo_tubo;
-            rami[b].classe_hw = 9;
-        }
-        assegna_serie_rami();
-        for (int b = 1; b <= 3; ++b) v.push_back(rami[b].classe_hw);
-        return v;
-    };
     const auto righe_elenco = [&] {
         std::vector<std::string> v;
         stringa riga;
@@ -514,8 +522,16 @@ TEST_F(TabelleArchivio, ClasseDigitataUsataERilettaAlRiavvio) {
         EXPECT_EQ(serie_tubi[casi[k].serie].classe, casi[k].classe) << casi[k].serie;
         EXPECT_EQ(togli_spazi(elenco_nella_sessione[k].substr(65)), casi[k].nome) << casi[k].serie;
     }
-    const std::vector<int> nella_sessione = classi_rami();
-    EXPECT_EQ(nella_sessione, (std::vector<int>{1, 2, 0}));
+    // the loss follows the typed class: Hazen-Williams J ~ C^-1.85
+    const auto nella_sessione = rami_antincendio();
+    for (std::size_t k = 0; k < std::size(casi); ++k) {
+        EXPECT_EQ(nella_sessione[k].first, casi[k].classe_hw) << casi[k].serie;
+        const double rapporto = std::pow(
+            static_cast<double>(coefficienti_hw[prima[k].first]) / coefficienti_hw[casi[k].classe_hw], 1.85);
+        EXPECT_NEAR(nella_sessione[k].second, prima[k].second * rapporto, 1e-9 * prima[k].second)
+            << casi[k].serie;
+        EXPECT_NE(nella_sessione[k].second, prima[k].second) << casi[k].serie;
+    }
     const celle_griglia griglia_nella_sessione = riempi_griglia(23).celle;
 
     // a restart on the same folder
@@ -523,7 +539,7 @@ TEST_F(TabelleArchivio, ClasseDigitataUsataERilettaAlRiavvio) {
     for (const caso& c : casi) EXPECT_EQ(serie_tubi[c.serie].classe, c.classe) << c.serie;
     EXPECT_EQ(riempi_griglia(23).celle, griglia_nella_sessione);
     EXPECT_EQ(righe_elenco(), elenco_nella_sessione);
-    EXPECT_EQ(classi_rami(), nella_sessione);
+    EXPECT_EQ(rami_antincendio(), nella_sessione);
     num_rami = 0;
 }
 

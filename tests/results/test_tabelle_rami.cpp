@@ -358,12 +358,12 @@ TEST_F(TabelleRami, Antincendio) {
     EXPECT_EQ(c[1], "   -300.0");  // signed: against the drawn direction
     EXPECT_EQ(c[3], "    10.0");
     EXPECT_EQ(c[4], "    10.0");
-    // EN 12845: 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, steel series of class 3 here: C 140
-    const double p = 6.05e5 * std::pow(300.0, 1.85) / (std::pow(140.0, 1.85) * std::pow(53.0, 4.87)) * 10;
+    // EN 12845: 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, the series' class 2 here: C 120
+    const double p = 6.05e5 * std::pow(300.0, 1.85) / (std::pow(120.0, 1.85) * std::pow(53.0, 4.87)) * 10;
     EXPECT_NEAR(*leggi_reale(c[5]), p, 0.0006);  // the loss a magnitude, as in every branch table
     EXPECT_EQ(c[6], "    2.27");                 // 300 L/min in a 53 mm bore
     EXPECT_EQ(c[7], "      ");
-    EXPECT_EQ(c[8], " inox,rame");
+    EXPECT_EQ(c[8], " acciaio  ");
 
     c = celle(r[7], e);
     EXPECT_EQ(c[6], "    22.7");

@@ -66,16 +66,6 @@ void dimensiona_ramo_a(std::int32_t ramo, double perdita, bool report) {
 
 void scrivi_riga_corta(std::string_view testo) { scrivi_riga_tabulato(utf8_sinistra(testo, 80)); }
 
-void assegna_serie_rami() {
-    for (std::int32_t b = 1; b <= num_rami; ++b) {
-        const std::int32_t t = rami[b].tubazione;
-        if (t < 1 || t > max_tubi) continue;  // no pipe: no series, the class stays
-        const int s = tubi[t].serie;
-        if (s < 0 || s > 100) continue;
-        rami[b].classe_hw = static_cast<std::uint8_t>(std::clamp<int>(serie_tubi[s].classe, 0, 255));
-    }
-}
-
 void dimensiona_tubazioni() {
     for (std::int32_t b = 1; b <= num_rami; ++b) rami[b].portata_nominale_salvata = rami[b].portata;
     mostra_avanzamento("dimensionamento tubazioni..");
@@ -94,7 +84,6 @@ void dimensiona_tubazioni() {
 
     const double pam = dati_generali.perdita_ammessa;
     if (pam > 0) {
-        if (rete_antincendio()) assegna_serie_rami();
         const bool aria = rete_aeraulica();
         const campi_tabella campi{{4, "ramo", ""},
                                   {10, "Q", rete_antincendio() ? "L/min" : "mc/h"},
@@ -135,7 +124,6 @@ void dimensiona_tubazioni() {
             if (codice > 0) rami[b].tubazione = codice;
         }
     }
-    if (rete_antincendio()) assegna_serie_rami();
     report_calcolo_rami(1);
     for (std::int32_t b = 1; b <= num_rami; ++b)
         if (rami[b].bloccato == 1) scrivi_riga_tabulato("ramo:" + str_intero(b, 4) + " bloccato");

@@ -13,8 +13,6 @@ extern std::uint16_t num_riepiloghi;
 // Sizes the branches at the design's allowed loss per metre and gives every pipe-less
 // branch a pipe of the design series; the nominal branch table follows.
 void dimensiona_tubazioni();
-// Every branch's material class from the series of its pipe.
-void assegna_serie_rami();
 // The per-kind sequences.
 void calcolo_rete_gas();
 void calcolo_rete_idrosanitaria();
