@@ -295,23 +295,26 @@ void disc_ramo_testo(const std::string& t, const campo_comando& conteggio, std::
 }
 
 void esamina_discontinuita(const std::string& t, double x, double y) {
+    // the fitting the kind's reader takes the text for, by the one rule the check uses
     const riga_linguaggio* riga = pezzo_del_lettore(t);
     if (riga == nullptr) return;
-    // digits after the word that are not its count ("CURVA=2") would place one fitting
+    const std::string_view chiave = riga->chiave;
+    // a count the reader would drop ("CURVA=2") places one fitting; where the fitting changes no
+    // figure (building drainage) the text reads as it always did
     std::string numero;
-    if (coda_del_pezzo(t, numero) == coda_pezzo::non_valida) {
+    if (!senza_effetto_nel_tipo(*riga) && coda_del_pezzo(t, numero) == coda_pezzo::non_valida) {
         const std::string motivo(numero_pezzi_non_valido);
-        segnala_testo_ignorato(testo_corrente, t, motivo + " " + come_si_scrive_pezzi(t), motivo);
+        const std::string consiglio = come_si_scrive_pezzi(chiave);
+        segnala_testo_ignorato(testo_corrente, t, motivo + " " + consiglio, "n. pezzi " + consiglio);
         return;
     }
     const campo_comando& conteggio = *riga->conteggio;
-    const std::string tre = t.substr(0, 3);
     if (rete_gas()) {
-        disc_ramo_testo(t, conteggio, codice_pezzo_gas(tre), false, x, y);
+        disc_ramo_testo(t, conteggio, codice_pezzo_gas(chiave), false, x, y);
         return;
     }
     if (rete_antincendio()) {
-        disc_ramo_testo(t, conteggio, codice_pezzo_antincendio(tre), true, x, y);
+        disc_ramo_testo(t, conteggio, codice_pezzo_antincendio(chiave), true, x, y);
         return;
     }
     // a fitting word the kind keeps but has no fitting for ("TEE 2" in drainage)
@@ -319,14 +322,11 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         disc_ramo_testo(t, conteggio, 0, false, x, y, false);
         return;
     }
-    if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, conteggio, 28, false, x, y);
+    if (riga->nome == pk::SAR) disc_ramo_testo(t, conteggio, 28, false, x, y);
     // codici_disc_parole[k] is the fitting of keyword k (the options' order)
     const auto parole = parole_pezzi_generiche();
-    for (int k = 1; k <= static_cast<int>(parole.size()); ++k) {
-        if (tre != chiave_di(parole[k - 1])) continue;
-        if (parole[k - 1] == pk::RIT && t != chiave_di(pk::RIT)) continue;
-        disc_ramo_testo(t, conteggio, codici_disc_parole[k], false, x, y);
-    }
+    for (int k = 1; k <= static_cast<int>(parole.size()); ++k)
+        if (parole[k - 1] == riga->nome) disc_ramo_testo(t, conteggio, codici_disc_parole[k], false, x, y);
 }
 
 // "P=code[,nP|,nS|,speedV]".

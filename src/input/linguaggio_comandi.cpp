@@ -816,24 +816,44 @@ const riga_linguaggio* pezzo_generico(std::string_view testo) {
 }
 
 const riga_linguaggio* pezzo_del_lettore(std::string_view testo) {
-    const std::string_view tre = testo.substr(0, 3);
-    if (rete_gas()) return pezzo_nell_elenco(pezzi_gas, tre);
-    if (rete_antincendio()) return pezzo_nell_elenco(pezzi_antincendio, tre);
-    if (!pezzo_tenuto_nel_tipo(testo)) return nullptr;
+    if (const riga_linguaggio* letto = pezzo_letto_nel_tipo(testo)) return letto;
     // a fitting word the kind keeps but has no fitting for ("TEE 2" in drainage)
-    if (pezzo_letto_nel_tipo(testo) == nullptr) return parola_pezzo(testo);
-    for (const k p : parole_pezzi_altri)
-        if (tre == chiave_di(p) && (p != k::RIT || testo == chiave_di(k::RIT))) return &riga_di(p);
-    return nullptr;
+    return pezzo_tenuto_nel_tipo(testo) ? parola_pezzo(testo) : nullptr;
 }
+
+namespace {
+bool lettera(char c) { return c >= 'A' && c <= 'Z'; }
+bool cifra(char c) { return c >= '0' && c <= '9'; }
+
+// A number and nothing else: digits with a sign and decimals at most ("2", "+2", "2.5").
+bool numero_semplice(std::string_view v) {
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) v.remove_prefix(1);
+    const std::size_t punto = v.find('.');
+    const std::string_view intera = v.substr(0, punto);
+    const std::string_view decimali =
+        punto == std::string_view::npos ? std::string_view() : v.substr(punto + 1);
+    return !intera.empty() && std::all_of(intera.begin(), intera.end(), cifra) &&
+           std::all_of(decimali.begin(), decimali.end(), cifra);
+}
+}  // namespace
 
 coda_pezzo coda_del_pezzo(std::string_view testo, std::string& numero) {
     numero.clear();
-    const std::string_view coda = testo.size() > 3 ? testo.substr(3) : std::string_view();
+    const std::string t = senza_spazi_maiuscolo(testo);
+    const std::string_view coda = t.size() > 3 ? std::string_view(t).substr(3) : std::string_view();
     if (coda.find_first_of("0123456789") == std::string_view::npos) return coda_pezzo::senza_numero;
-    // the reader skips blanks and reads digits, "-" and "." up to the first other character:
-    // the count is what it reads only when nothing is left after it
     const std::string v = senza_spazi(coda);
+    // the word spelled out, then "=" or blanks and a number alone: a count the reader drops
+    const std::size_t dopo_lettere = std::find_if_not(v.begin(), v.end(), lettera) - v.begin();
+    const std::size_t dopo_uguale = v.find_first_not_of("= ", dopo_lettere);
+    const bool separato = dopo_lettere > 0 || dopo_uguale > 0;
+    if (separato && dopo_uguale != std::string::npos &&
+        numero_semplice(std::string_view(v).substr(dopo_uguale)))
+        return coda_pezzo::non_valida;
+    // any other text after the word's letters is a label ("CURVA 90°", "SARACINESCA DN80")
+    if (dopo_lettere > 0) return coda_pezzo::senza_numero;
+    // a number right after the letters: the reader skips blanks and reads digits, "-" and "." up
+    // to the first other character, so the count is what it reads only when nothing follows it
     if (v.find_first_not_of("0123456789-.") != std::string::npos || !leggi_reale(v))
         return coda_pezzo::non_valida;
     numero = v;

@@ -210,21 +210,25 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo);
 // The fitting the kinds without a list of their own place for the text, by its first three
 // letters ("RIT" only typed alone); nullptr when none.
 const riga_linguaggio* pezzo_generico(std::string_view testo);
-// The row of the fitting word the current kind's fitting reader takes the text for (upper-cased
-// as that reader has it, blanks included): by its first three characters in gas and fire
-// networks, as the other kinds place or keep it elsewhere; nullptr when that reader takes none.
+// The row of the fitting word the current kind's fitting reader takes the text for: the fitting
+// the kind reads (pezzo_letto_nel_tipo), else one it keeps without a fitting of its own (building
+// drainage); nullptr when that reader takes none. Blanks around the text aside, as every lookup
+// of a fitting word.
 const riga_linguaggio* pezzo_del_lettore(std::string_view testo);
 
 // What follows the three letters of a fitting word, as its reader reads it from the fourth
-// character on.
+// character on (blanks around the text aside).
 enum class coda_pezzo : std::uint8_t {
-    // nothing, or no digit: the word alone or spelled out ("CUR", "CURVA", "TEE DI DERIVAZIONE"),
-    // one fitting or the length multiplier
+    // no count typed: nothing, no digit, or the word spelled out and followed by more than a
+    // number ("CUR", "CURVA", "TEE DI DERIVAZIONE", "CURVA 90°", "SARACINESCA DN80"), one
+    // fitting or the length multiplier
     senza_numero,
     // a count written right after the letters, blanks around it aside ("CUR2", "CUR 2", "CUR2.5"):
     // the reader reads it whole; numero holds it as typed
     numero,
-    // digits the reader would not read as the count ("CURVA=2", "CUR=2", "GOMITO2", "CUR2X")
+    // a count the reader would not read: the word spelled out or an "=", then a number alone
+    // ("CURVA=2", "CUR=2", "GOMITO2", "CURVA 2"), or a number right after the letters with more
+    // after it ("CUR2X", "CUR 2 3")
     non_valida,
 };
 coda_pezzo coda_del_pezzo(std::string_view testo, std::string& numero);

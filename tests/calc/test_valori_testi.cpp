@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -458,8 +459,46 @@ TEST_F(ValoriTesti, NumeroDiPezziDopoLeTreLettere) {
         {gas, gomito, "testo=360,410,TEE=3\n", "numero di pezzi non valido: TEE=3" + come("TEE")},
         {irrigazione, curve, "testo=840,312,CURVA=2\n", "numero di pezzi non valido: CURVA=2" + come("CUR")},
         {irrigazione, curve, "testo=840,312,CUR300\n", "valore fuori dai limiti 0..255: CUR300"},
+        // the word spelled out, then a number alone; past the line's width the wording is
+        // shortened and then the text cut, never how the count is written
+        {fuoco, curva, "testo=-60,561,CURVA 2\n", "numero di pezzi non valido: CURVA 2" + come("CUR")},
+        {irrigazione, curve, "testo=840,312,ALLACCIO 2\n",
+         "] linea    4 numero di pezzi: ALLACCIO 2" + come("ALL")},
+        {irrigazione, curve, "testo=840,312,DIRAMAZIONEPRINCIPALE=2\n",
+         "] linea    4 numero di pezzi: DIRAMAZIONEPRINCI..." + come("DIR")},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
+    // a word spelled out and followed by more than a number is a label: one fitting, the same
+    // listing as the word alone. Where the fitting changes no figure (building drainage, sanitary
+    // water) a count written anywhere is read as it was: the same listing as the count written
+    // right, the lines that name the text (cut to its word in some tables) and their count aside.
+    const char* const radiatori = "esempio_radiatori.rete";
+    const char* const scarichi = "fognature_2.rete";
+    const char* const sanitaria = "esempio_idro.rete";
+    const std::tuple<const char*, const char*, const char*, const char*> come_letto[] = {
+        {fuoco, "CURVA 90°", "CURVA", "CURVA"},
+        {irrigazione, "SARACINESCA DN80", "SARACINESCA", "SARACINESCA"},
+        {radiatori, "CALDAIA 24 KW", "CALDAIA", "CALDAIA"},
+        {radiatori, "RESA 1500 W", "RESA", "RESA"},
+        {radiatori, "RADIATORE 10 ELEMENTI", "RADIATORE", "RADIATORE"},
+        {scarichi, "TEE=2", "TEE2", "TEE"},
+        {scarichi, "CRO=2", "CRO2", "CRO"},
+        {sanitaria, "CURVA=2", "CUR2", "CUR"},
+    };
+    for (const auto& [esempio, testo, come_questo, nome] : come_letto) {
+        SCOPED_TRACE(testo);
+        const auto nomina = [&](const std::string& r) {
+            return r.find(nome) != std::string::npos || r.starts_with("%numero linee tabulato");
+        };
+        auto atteso = calcolo_con_testo(esempio, come_questo);
+        EXPECT_EQ(test::righe_rosse_scritte().size(), 0u);
+        auto letto = calcolo_con_testo(esempio, testo);
+        EXPECT_EQ(test::righe_rosse_scritte().size(), 0u)
+            << testing::PrintToString(test::righe_rosse_scritte());
+        std::erase_if(atteso, nomina);
+        std::erase_if(letto, nomina);
+        EXPECT_EQ(letto, atteso);
+    }
     // placed with the count typed: the bend's line of the fittings listing, count and length
     const std::pair<const char*, const char*> curve_poste[] = {
         {"CUR", "    2     1    1    1   105.3    1.40   1.00  Curva 90° saldata"},
@@ -487,6 +526,33 @@ TEST_F(ValoriTesti, NumeroDiPezziDopoLeTreLettere) {
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
             return r.find(eco) != std::string::npos;
         })) << testing::PrintToString(righe);
+    }
+}
+
+// A gas fluid is written as its word: with more after it ("GAS PROPANO" in a GPL network) its
+// reader took the word and dropped the rest, and the network was sized for natural gas under a
+// calculation called OK. Refused with its line and how the fluid is written. The word alone sets
+// its fluid: the users' 41 kW (N=28, N=6, N=7) are 41 x 3600 / PCI m3/h, 1.677 for GPL at
+// 88000 kJ/m3 and 4.339 for natural gas at 34020 kJ/m3.
+TEST_F(ValoriTesti, FluidoGasConPiuDellaParola) {
+    const char* const gpl = "esempio_gas_bassa_pressione_gpl.rete";
+    const std::string fluido = "testo=0,-150,GPL\n";
+    for (const std::string testo : {"GAS PROPANO", "GAS GPL", "GASOLIO=1", "GPL=1", "NATURALE"})
+        verifica_rifiuto(
+            {gpl, fluido, "testo=0,-150," + testo + "\n", testo + " (si scrive GAS, NAT, GPL o CITTA)"});
+    const std::tuple<const char*, double, const char*> fluidi[] = {
+        {"GPL", 88000, "Fluido:GPL"}, {"gpl", 88000, "Fluido:GPL"}, {"GAS", 34020, "Fluido:Gas"}};
+    for (const auto& [testo, pci, nome] : fluidi) {
+        SCOPED_TRACE(testo);
+        const auto righe = calcola_variante(gpl, fluido, "testo=0,-150," + std::string(testo) + "\n");
+        char portata[96];
+        std::snprintf(portata, sizeof portata, "portata nominale rete con le utenze tutte attive=%6.3f mc/h",
+                      41 * 3600 / pci);
+        EXPECT_TRUE(contiene(righe, portata)) << portata;
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
+            return r.starts_with(nome) && r.ends_with("PCI[kJ/mc]=" + std::to_string(static_cast<int>(pci)));
+        })) << testing::PrintToString(righe);
+        EXPECT_EQ(num_log_errori, 0);
     }
 }
 
