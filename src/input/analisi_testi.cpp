@@ -596,16 +596,33 @@ void esamina_testi_riscaldamento(std::string_view testo) {
 
 // --- The general pass ---------------------------------------------------------------------
 
+namespace {
+constexpr fluido_gas fluidi_gas[] = {
+    {pk::GAS, 11, "fluido=gas naturale"},
+    {pk::NAT, 11, "fluido=gas naturale"},
+    {pk::GPL, 13, "fluido=GPL"},
+    {pk::CITTA, 10, "fluido=Gas di città"},
+};
+}  // namespace
+
 const fluido_gas* fluido_gas_del_testo(const std::string& t) {
-    static constexpr fluido_gas gas[] = {
-        {pk::GAS, 11, "fluido=gas naturale"},
-        {pk::NAT, 11, "fluido=gas naturale"},
-        {pk::GPL, 13, "fluido=GPL"},
-        {pk::CITTA, 10, "fluido=Gas di città"},
-    };
-    for (const fluido_gas& g : gas)
+    for (const fluido_gas& g : fluidi_gas)
         if (inizia_con(t, chiave_di(g.chiave))) return &g;  // GAS and NAT are one command
     return nullptr;
+}
+
+bool fluido_con_coda(const std::string& t) {
+    const fluido_gas* g = fluido_gas_del_testo(t);
+    return g != nullptr && senza_spazi(t) != chiave_di(g->chiave);
+}
+
+std::string come_si_scrive_fluido() {
+    std::string parole;
+    for (std::size_t i = 0; i < std::size(fluidi_gas); ++i) {
+        if (i > 0) parole += i + 1 < std::size(fluidi_gas) ? ", " : " o ";
+        parole += chiave_di(fluidi_gas[i].chiave);
+    }
+    return "(si scrive " + parole + ")";
 }
 
 void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
@@ -643,11 +660,17 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         }
     }
     if (const fluido_gas* g = fluido_gas_del_testo(t)) {
-        // the kind is decided: a gas fluid in another network is refused
+        // the kind is decided: a gas fluid in another network is refused, and so is one with
+        // more than its word ("GAS PROPANO"), whose rest would be dropped
         if (testo_del_tipo(n, t, 1)) {
-            d.fluido = g->fluido;
-            risposta_comando = g->risposta;
             consuma(n);
+            if (fluido_con_coda(t)) {
+                segnala_testo_ignorato(n, t, "fluido non valido " + come_si_scrive_fluido(),
+                                       "fluido " + come_si_scrive_fluido());
+            } else {
+                d.fluido = g->fluido;
+                risposta_comando = g->risposta;
+            }
         }
     }
     if (rete_riscaldamento()) esamina_testi_riscaldamento(t);

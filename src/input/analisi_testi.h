@@ -54,6 +54,11 @@ struct fluido_gas {
 };
 // The gas fluid word the upper-cased text t begins with; null when none.
 const fluido_gas* fluido_gas_del_testo(const std::string& t);
+// A gas fluid text with more than its word, blanks aside ("GAS PROPANO", "GASOLIO=1"): its reader
+// would set the word's fluid and drop the rest.
+bool fluido_con_coda(const std::string& t);
+// How the fluid is written, for the line that refuses such a text: "(si scrive GAS, ... o CITTA)".
+std::string come_si_scrive_fluido();
 // The general settings of air-duct networks and of heating networks.
 void esamina_testi_aria(std::string_view testo);
 void esamina_testi_riscaldamento(std::string_view testo);

@@ -243,21 +243,22 @@ void esamina_diametro_nominale(const std::string& t, double x, double y) {
     if (senza_effetto_nel_tipo(riga)) risposta_comando += " " + std::string(nota_senza_effetto(riga));
 }
 
-// A count of fittings: a whole number 0..255; a fractional or out-of-range count is reported
-// and the text ignored.
-bool numero_pezzi(double numero, const std::string& t, long long& n) {
-    if (numero != std::trunc(numero)) {
+// A count of fittings within its field of the table (a whole number 0..255); a fractional or
+// out-of-range count is reported and the text ignored.
+bool numero_pezzi(double numero, const campo_comando& campo, const std::string& t, long long& n) {
+    if (campo.intero && numero != std::trunc(numero)) {
         segnala_testo_ignorato(testo_corrente, t, "valore non intero", "valore non intero");
         return false;
     }
-    return valore_nel_campo(numero, 0, 255, t, n);
+    return valore_nel_campo(numero, static_cast<long long>(campo.minimo),
+                            static_cast<long long>(campo.massimo), t, n);
 }
 
 // A fitting named by keyword: one for a bare keyword, else the count written after it (the
 // multiplier of the length reading when none is written). posa false: a word the kind keeps
 // outside its calculation and has no fitting for, echoed and not placed.
-void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, double x, double y,
-                     bool posa = true) {
+void disc_ramo_testo(const std::string& t, const campo_comando& conteggio, std::int32_t codice, bool fuoco,
+                     double x, double y, bool posa = true) {
     risposta_comando = t;
     const std::int32_t ramo = cerca_ramo_punto(x, y);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
@@ -270,7 +271,7 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
     }
     if (numero == 0) return;
     long long n = 0;
-    if (!numero_pezzi(numero, t, n)) return;
+    if (!numero_pezzi(numero, conteggio, t, n)) return;
     if (posa) assegna_disc_ramo(ramo, codice, static_cast<std::int32_t>(n));
     if (fuoco) {
         risposta_comando = t + "->" + nome_disc_rete(codice).str() + " NUM=" + str_reale(numero, 3, 0) +
@@ -294,29 +295,38 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
 }
 
 void esamina_discontinuita(const std::string& t, double x, double y) {
-    const std::string tre = t.substr(0, 3);
+    // the fitting the kind's reader takes the text for, by the one rule the check uses
+    const riga_linguaggio* riga = pezzo_del_lettore(t);
+    if (riga == nullptr) return;
+    const std::string_view chiave = riga->chiave;
+    // a count the reader would drop ("CURVA=2") places one fitting; where the fitting changes no
+    // figure (building drainage) the text reads as it always did
+    std::string numero;
+    if (!senza_effetto_nel_tipo(*riga) && coda_del_pezzo(t, numero) == coda_pezzo::non_valida) {
+        const std::string motivo(numero_pezzi_non_valido);
+        const std::string consiglio = come_si_scrive_pezzi(chiave);
+        segnala_testo_ignorato(testo_corrente, t, motivo + " " + consiglio, "n. pezzi " + consiglio);
+        return;
+    }
+    const campo_comando& conteggio = *riga->conteggio;
     if (rete_gas()) {
-        if (const int codice = codice_pezzo_gas(tre)) disc_ramo_testo(t, codice, false, x, y);
+        disc_ramo_testo(t, conteggio, codice_pezzo_gas(chiave), false, x, y);
         return;
     }
     if (rete_antincendio()) {
-        if (const int codice = codice_pezzo_antincendio(tre)) disc_ramo_testo(t, codice, true, x, y);
+        disc_ramo_testo(t, conteggio, codice_pezzo_antincendio(chiave), true, x, y);
         return;
     }
-    if (!pezzo_tenuto_nel_tipo(t)) return;
     // a fitting word the kind keeps but has no fitting for ("TEE 2" in drainage)
     if (pezzo_letto_nel_tipo(t) == nullptr) {
-        if (parola_pezzo(t) != nullptr) disc_ramo_testo(t, 0, false, x, y, false);
+        disc_ramo_testo(t, conteggio, 0, false, x, y, false);
         return;
     }
-    if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);
+    if (riga->nome == pk::SAR) disc_ramo_testo(t, conteggio, 28, false, x, y);
     // codici_disc_parole[k] is the fitting of keyword k (the options' order)
     const auto parole = parole_pezzi_generiche();
-    for (int k = 1; k <= static_cast<int>(parole.size()); ++k) {
-        if (tre != chiave_di(parole[k - 1])) continue;
-        if (parole[k - 1] == pk::RIT && t != chiave_di(pk::RIT)) continue;
-        disc_ramo_testo(t, codici_disc_parole[k], false, x, y);
-    }
+    for (int k = 1; k <= static_cast<int>(parole.size()); ++k)
+        if (parole[k - 1] == riga->nome) disc_ramo_testo(t, conteggio, codici_disc_parole[k], false, x, y);
 }
 
 // "P=code[,nP|,nS|,speedV]".
@@ -404,7 +414,7 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
                    double secondo) {
     if (!(codice >= 1) || ramo == 0) return;
     long long n = 0;
-    if (!numero_pezzi(numero, t, n)) return;
+    if (!numero_pezzi(numero, riga_di(pk::DIS).campi[1], t, n)) return;
     if (n == 0) n = 1;
     const auto c = static_cast<std::int32_t>(std::min(codice, 1e9));
     if (!esiste_disc_rete(c)) {

@@ -280,6 +280,46 @@ std::optional<bool> lunghezza_con_unita(std::string_view t) {
     return std::nullopt;
 }
 
+// A fitting word's count, where the kind's fitting reader takes text n: written right after the
+// word's three letters and within its field, or none at all ("CURVA", "CURVA 90°"). A count the
+// reader would not read ("CURVA=2") would place one fitting under a calculation called OK; where
+// the fitting changes no figure (building drainage) the text passes as its reader takes it.
+bool pezzi_del_testo(std::uint16_t n, bool nomina) {
+    const std::string t = maiuscolo(stringa(testi[n].str())).str();
+    const riga_linguaggio* pezzo = pezzo_del_lettore(t);
+    if (pezzo == nullptr || senza_effetto_nel_tipo(*pezzo)) return true;
+    std::string numero, errore;
+    const coda_pezzo coda = coda_del_pezzo(t, numero);
+    if (coda == coda_pezzo::senza_numero ||
+        (coda == coda_pezzo::numero && campo_ammesso(*pezzo, *pezzo->conteggio, numero, parametro, errore)))
+        return true;
+    if (!nomina) return false;
+    const std::string linea = testo_linea(n);
+    if (coda == coda_pezzo::numero) {
+        const parti_riga parti{linea + errore + ": ", ""};
+        segnala_errore_testo(n, riga_del_testo(testi[n].str(), parti, parti));
+        return false;
+    }
+    // how the count is written stays on the line: the wording is shortened, then the text cut
+    const std::string consiglio = " " + come_si_scrive_pezzi(pezzo->chiave);
+    segnala_errore_testo(
+        n, riga_del_testo(testi[n].str(), {linea + std::string(numero_pezzi_non_valido) + ": ", consiglio},
+                          {linea + "numero di pezzi: ", consiglio}));
+    return false;
+}
+
+// A gas fluid text with more than its word ("GAS PROPANO", "GASOLIO=1") where the kind reads the
+// fluid: its reader would set the word's fluid and drop the rest, under a calculation called OK.
+bool fluido_del_testo(std::uint16_t n, bool nomina) {
+    if (!rete_gas() || !fluido_con_coda(maiuscolo(stringa(testi[n].str())).str())) return true;
+    if (!nomina) return false;
+    const std::string linea = testo_linea(n);
+    const std::string consiglio = " " + come_si_scrive_fluido();
+    segnala_errore_testo(n, riga_del_testo(testi[n].str(), {linea + "fluido non valido: ", consiglio},
+                                           {linea + "fluido: ", consiglio}));
+    return false;
+}
+
 // The check of text n; lunghezze is shared by the texts of one check.
 bool valori_del_testo(std::uint16_t n, bool nomina, lunghezze_dei_testi& lunghezze) {
     const std::string t = testi[n].str();
@@ -287,6 +327,7 @@ bool valori_del_testo(std::uint16_t n, bool nomina, lunghezze_dei_testi& lunghez
     bool libero = false;
     std::string resto;
     if (t.empty()) return true;
+    if (!pezzi_del_testo(n, nomina) || !fluido_del_testo(n, nomina)) return false;
     if (!campo_del_testo(t, riga, libero, resto)) {
         // a text that begins as a number and is none: a note where a mark shows it ("3/4\"", "2%"),
         // where it lies beside no branch, or where it holds a blank ("2 rubinetti") and its branch

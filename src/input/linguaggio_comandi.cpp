@@ -128,16 +128,23 @@ constexpr riga_linguaggio di_pezzo(riga_linguaggio r) {
     r.pezzo = true;
     return r;
 }
+// the fittings of one text on a branch's slot: a whole number the slot holds
+constexpr campo_comando pezzi_sul_ramo = intero(numero(0, 255));
+// the count of a fitting word, read from its fourth character on: digits, "-" and "." only
+constexpr campo_comando pezzi_della_parola = intero(semplice(0, 255));
 constexpr riga_linguaggio pezzo(parola_chiave nome, std::string_view chiave, std::uint16_t codice) {
-    return di_pezzo(senza_effetto_in(letto_in::edificio_idrosanitaria, voce(nome, chiave, codice)));
+    riga_linguaggio r =
+        di_pezzo(senza_effetto_in(letto_in::edificio_idrosanitaria, voce(nome, chiave, codice)));
+    r.conteggio = &pezzi_della_parola;
+    return r;
 }
 
 // a fitting by its archive code: code, count and the two parameters of a duct fitting
 constexpr riga_linguaggio pezzo_per_codice(parola_chiave nome, std::string_view chiave,
                                            std::uint16_t codice) {
-    return di_pezzo(senza_effetto_in(letto_in::edificio_idrosanitaria,
-                                     voce(nome, chiave, codice, {disc, numero(0, 255), parametro_pezzo,
-                                                                 parametro_pezzo})));
+    return di_pezzo(senza_effetto_in(
+        letto_in::edificio_idrosanitaria,
+        voce(nome, chiave, codice, {disc, pezzi_sul_ramo, parametro_pezzo, parametro_pezzo})));
 }
 
 // a nominal diameter of a branch: sanitary water sizes its pipes by load units
@@ -745,6 +752,13 @@ int codice_pezzo(std::span<const pezzo_codice> pezzi, std::string_view parola) {
     return 0;
 }
 
+// The row of the fitting of a reader's list whose keyword is tre.
+const riga_linguaggio* pezzo_nell_elenco(std::span<const pezzo_codice> pezzi, std::string_view tre) {
+    for (const pezzo_codice& p : pezzi)
+        if (tre == chiave_di(p.nome)) return &riga_di(p.nome);
+    return nullptr;
+}
+
 // The key of a text written as a fitting: three characters alone or followed by a count, not
 // by more letters ("CALDAIA" is a word of its own).
 std::string_view chiave_pezzo(std::string_view t) {
@@ -780,13 +794,8 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo) {
     const std::string t = senza_spazi_maiuscolo(testo);
     if (t.size() < 3) return nullptr;
     const std::string_view tre = std::string_view(t).substr(0, 3);
-    const auto nell_elenco = [&](std::span<const pezzo_codice> pezzi) -> const riga_linguaggio* {
-        for (const pezzo_codice& p : pezzi)
-            if (tre == chiave_di(p.nome)) return &riga_di(p.nome);
-        return nullptr;
-    };
-    if (rete_gas()) return nell_elenco(pezzi_gas);
-    if (rete_antincendio()) return nell_elenco(pezzi_antincendio);
+    if (rete_gas()) return pezzo_nell_elenco(pezzi_gas, tre);
+    if (rete_antincendio()) return pezzo_nell_elenco(pezzi_antincendio, tre);
     // a duct's slots hold duct-fitting codes (DIS=): an archive fitting code there would be
     // read as another fitting
     if (nel_tipo(letto_in::aria)) return nullptr;
@@ -804,6 +813,56 @@ const riga_linguaggio* pezzo_generico(std::string_view testo) {
     for (const k p : parole_pezzi_altri)
         if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT) ? &riga_di(p) : nullptr;
     return nullptr;
+}
+
+const riga_linguaggio* pezzo_del_lettore(std::string_view testo) {
+    if (const riga_linguaggio* letto = pezzo_letto_nel_tipo(testo)) return letto;
+    // a fitting word the kind keeps but has no fitting for ("TEE 2" in drainage)
+    return pezzo_tenuto_nel_tipo(testo) ? parola_pezzo(testo) : nullptr;
+}
+
+namespace {
+bool lettera(char c) { return c >= 'A' && c <= 'Z'; }
+bool cifra(char c) { return c >= '0' && c <= '9'; }
+
+// A number and nothing else: digits with a sign and decimals at most ("2", "+2", "2.5").
+bool numero_semplice(std::string_view v) {
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) v.remove_prefix(1);
+    const std::size_t punto = v.find('.');
+    const std::string_view intera = v.substr(0, punto);
+    const std::string_view decimali =
+        punto == std::string_view::npos ? std::string_view() : v.substr(punto + 1);
+    return !intera.empty() && std::all_of(intera.begin(), intera.end(), cifra) &&
+           std::all_of(decimali.begin(), decimali.end(), cifra);
+}
+}  // namespace
+
+coda_pezzo coda_del_pezzo(std::string_view testo, std::string& numero) {
+    numero.clear();
+    const std::string t = senza_spazi_maiuscolo(testo);
+    const std::string_view coda = t.size() > 3 ? std::string_view(t).substr(3) : std::string_view();
+    if (coda.find_first_of("0123456789") == std::string_view::npos) return coda_pezzo::senza_numero;
+    const std::string v = senza_spazi(coda);
+    // the word spelled out, then "=" or blanks and a number alone: a count the reader drops
+    const std::size_t dopo_lettere = std::find_if_not(v.begin(), v.end(), lettera) - v.begin();
+    const std::size_t dopo_uguale = v.find_first_not_of("= ", dopo_lettere);
+    const bool separato = dopo_lettere > 0 || dopo_uguale > 0;
+    if (separato && dopo_uguale != std::string::npos &&
+        numero_semplice(std::string_view(v).substr(dopo_uguale)))
+        return coda_pezzo::non_valida;
+    // any other text after the word's letters is a label ("CURVA 90°", "SARACINESCA DN80")
+    if (dopo_lettere > 0) return coda_pezzo::senza_numero;
+    // a number right after the letters: the reader skips blanks and reads digits, "-" and "." up
+    // to the first other character, so the count is what it reads only when nothing follows it
+    if (v.find_first_not_of("0123456789-.") != std::string::npos || !leggi_reale(v))
+        return coda_pezzo::non_valida;
+    numero = v;
+    return coda_pezzo::numero;
+}
+
+std::string come_si_scrive_pezzi(std::string_view testo) {
+    const std::string tre(testo.substr(0, 3));
+    return "(si scrive " + tre + "2 o " + tre + " 2)";
 }
 
 bool pezzo_tenuto_nel_tipo(std::string_view testo) {

@@ -153,6 +153,8 @@ struct riga_linguaggio {
     // a fitting placed on the branch: where the kind computes no loss from it, building
     // drainage says it is left out of its own calculation (nota_senza_effetto)
     bool pezzo = false;
+    // a fitting word: the count its reader takes right after the word's three letters ("CUR2")
+    const campo_comando* conteggio = nullptr;
 };
 
 // The values a command must be given (its first at least, campi_minimi where more): fewer
@@ -208,6 +210,32 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo);
 // The fitting the kinds without a list of their own place for the text, by its first three
 // letters ("RIT" only typed alone); nullptr when none.
 const riga_linguaggio* pezzo_generico(std::string_view testo);
+// The row of the fitting word the current kind's fitting reader takes the text for: the fitting
+// the kind reads (pezzo_letto_nel_tipo), else one it keeps without a fitting of its own (building
+// drainage); nullptr when that reader takes none. Blanks around the text aside, as every lookup
+// of a fitting word.
+const riga_linguaggio* pezzo_del_lettore(std::string_view testo);
+
+// What follows the three letters of a fitting word, as its reader reads it from the fourth
+// character on (blanks around the text aside).
+enum class coda_pezzo : std::uint8_t {
+    // no count typed: nothing, no digit, or the word spelled out and followed by more than a
+    // number ("CUR", "CURVA", "TEE DI DERIVAZIONE", "CURVA 90°", "SARACINESCA DN80"), one
+    // fitting or the length multiplier
+    senza_numero,
+    // a count written right after the letters, blanks around it aside ("CUR2", "CUR 2", "CUR2.5"):
+    // the reader reads it whole; numero holds it as typed
+    numero,
+    // a count the reader would not read: the word spelled out or an "=", then a number alone
+    // ("CURVA=2", "CUR=2", "GOMITO2", "CURVA 2"), or a number right after the letters with more
+    // after it ("CUR2X", "CUR 2 3")
+    non_valida,
+};
+coda_pezzo coda_del_pezzo(std::string_view testo, std::string& numero);
+// How a count is written, for the line that refuses a fitting text: "(si scrive CUR2 o CUR 2)",
+// with the text's own three letters.
+std::string come_si_scrive_pezzi(std::string_view testo);
+inline constexpr std::string_view numero_pezzi_non_valido = "numero di pezzi non valido";
 // A text the kinds without a list of their own would place as a fitting ("CALDAIA", "CURVA")
 // that the current kind's reader places none for (gas, fire, ducts).
 bool pezzo_assente_nel_tipo(std::string_view testo);

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -432,6 +434,128 @@ TEST_F(ValoriTesti, ComandoSconosciutoRifiutato) {
     EXPECT_EQ(num_log_errori, 0);
 }
 
+// A fitting word's count written anywhere but right after its three letters ("CURVA=2") would
+// place one fitting under a calculation called OK: refused with its line, nothing calculated, in
+// every kind whose reader takes the word. The word alone, spelled out or with its count there
+// places that many. The fire example's branch 1 is 105.3 mm inside: its 90° bend is 1.40 m at the
+// 105 mm point and 1.70 m at the 130 mm one (data/sistema/concentrate_antincendio.txt, first row;
+// data/archivi/codici_diametri.txt), 1.4036 m between them, 2.807 m for two and 4.211 m for three.
+TEST_F(ValoriTesti, NumeroDiPezziDopoLeTreLettere) {
+    const char* const fuoco = "esempio_antincendio_npsh.rete";
+    const char* const gas = "esempio_gas_bassa_pressione.rete";
+    const char* const irrigazione = "irrigatori_verifica.rete";
+    const std::string curva = "testo=-60,561,CUR\n", gomito = "testo=360,410,GOM\n";
+    const std::string curve = "testo=840,312,CUR2\n";
+    const auto come = [](const char* tre) {
+        return std::string(" (si scrive ") + tre + "2 o " + tre + " 2)";
+    };
+    const caso casi[] = {
+        {fuoco, curva, "testo=-60,561,CURVA=2\n", "numero di pezzi non valido: CURVA=2" + come("CUR")},
+        {fuoco, curva, "testo=-60,561,CUR=2\n", "numero di pezzi non valido: CUR=2" + come("CUR")},
+        {fuoco, curva, "testo=-60,561,CRO=2\n", "numero di pezzi non valido: CRO=2" + come("CRO")},
+        {fuoco, curva, "testo=-60,561,GOMITO2\n", "numero di pezzi non valido: GOMITO2" + come("GOM")},
+        {fuoco, curva, "testo=-60,561,CUR2.5\n", "valore non intero: CUR2.5"},
+        {gas, gomito, "testo=360,410,GOMITO2\n", "numero di pezzi non valido: GOMITO2" + come("GOM")},
+        {gas, gomito, "testo=360,410,TEE=3\n", "numero di pezzi non valido: TEE=3" + come("TEE")},
+        {irrigazione, curve, "testo=840,312,CURVA=2\n", "numero di pezzi non valido: CURVA=2" + come("CUR")},
+        {irrigazione, curve, "testo=840,312,CUR300\n", "valore fuori dai limiti 0..255: CUR300"},
+        // the word spelled out, then a number alone; past the line's width the wording is
+        // shortened and then the text cut, never how the count is written
+        {fuoco, curva, "testo=-60,561,CURVA 2\n", "numero di pezzi non valido: CURVA 2" + come("CUR")},
+        {irrigazione, curve, "testo=840,312,ALLACCIO 2\n",
+         "] linea    4 numero di pezzi: ALLACCIO 2" + come("ALL")},
+        {irrigazione, curve, "testo=840,312,DIRAMAZIONEPRINCIPALE=2\n",
+         "] linea    4 numero di pezzi: DIRAMAZIONEPRINCI..." + come("DIR")},
+    };
+    for (const caso& c : casi) verifica_rifiuto(c);
+    // a word spelled out and followed by more than a number is a label: one fitting, the same
+    // listing as the word alone. Where the fitting changes no figure (building drainage, sanitary
+    // water) a count written anywhere is read as it was: the same listing as the count written
+    // right, the lines that name the text (cut to its word in some tables) and their count aside.
+    const char* const radiatori = "esempio_radiatori.rete";
+    const char* const scarichi = "fognature_2.rete";
+    const char* const sanitaria = "esempio_idro.rete";
+    const std::tuple<const char*, const char*, const char*, const char*> come_letto[] = {
+        {fuoco, "CURVA 90°", "CURVA", "CURVA"},
+        {irrigazione, "SARACINESCA DN80", "SARACINESCA", "SARACINESCA"},
+        {radiatori, "CALDAIA 24 KW", "CALDAIA", "CALDAIA"},
+        {radiatori, "RESA 1500 W", "RESA", "RESA"},
+        {radiatori, "RADIATORE 10 ELEMENTI", "RADIATORE", "RADIATORE"},
+        {scarichi, "TEE=2", "TEE2", "TEE"},
+        {scarichi, "CRO=2", "CRO2", "CRO"},
+        {sanitaria, "CURVA=2", "CUR2", "CUR"},
+    };
+    for (const auto& [esempio, testo, come_questo, nome] : come_letto) {
+        SCOPED_TRACE(testo);
+        const auto nomina = [&](const std::string& r) {
+            return r.find(nome) != std::string::npos || r.starts_with("%numero linee tabulato");
+        };
+        auto atteso = calcolo_con_testo(esempio, come_questo);
+        EXPECT_EQ(test::righe_rosse_scritte().size(), 0u);
+        auto letto = calcolo_con_testo(esempio, testo);
+        EXPECT_EQ(test::righe_rosse_scritte().size(), 0u)
+            << testing::PrintToString(test::righe_rosse_scritte());
+        std::erase_if(atteso, nomina);
+        std::erase_if(letto, nomina);
+        EXPECT_EQ(letto, atteso);
+    }
+    // placed with the count typed: the bend's line of the fittings listing, count and length
+    const std::pair<const char*, const char*> curve_poste[] = {
+        {"CUR", "    2     1    1    1   105.3    1.40   1.00  Curva 90° saldata"},
+        {"CURVA", "    2     1    1    1   105.3    1.40   1.00  Curva 90° saldata"},
+        {"CUR2", "    2     1    1    2   105.3    2.81   1.00  Curva 90° saldata"},
+        {"CUR 2", "    2     1    1    2   105.3    2.81   1.00  Curva 90° saldata"},
+        {"cur 3", "    2     1    1    3   105.3    4.21   1.00  Curva 90° saldata"},
+        {"CUR2.0", "    2     1    1    2   105.3    2.81   1.00  Curva 90° saldata"},
+    };
+    for (const auto& [testo, riga] : curve_poste) {
+        SCOPED_TRACE(testo);
+        const auto righe = calcola_variante(fuoco, curva, std::string("testo=-60,561,") + testo + "\n");
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
+            return r.starts_with(riga);
+        })) << testing::PrintToString(righe);
+        EXPECT_EQ(test::righe_rosse_scritte().size(), 0u)
+            << testing::PrintToString(test::righe_rosse_scritte());
+    }
+    // three tees in the gas network, a count after a blank in irrigation
+    for (const auto& [esempio, da, a, eco] :
+         {std::tuple{gas, gomito, "testo=360,410,TEE3\n", ",numero=  3 ,cod=  3"},
+          std::tuple{irrigazione, curve, "testo=840,312,CUR 3\n", ",numero=  3 ,cod=  2"}}) {
+        SCOPED_TRACE(a);
+        const auto righe = calcola_variante(esempio, da, a);
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
+            return r.find(eco) != std::string::npos;
+        })) << testing::PrintToString(righe);
+    }
+}
+
+// A gas fluid is written as its word: with more after it ("GAS PROPANO" in a GPL network) its
+// reader took the word and dropped the rest, and the network was sized for natural gas under a
+// calculation called OK. Refused with its line and how the fluid is written. The word alone sets
+// its fluid: the users' 41 kW (N=28, N=6, N=7) are 41 x 3600 / PCI m3/h, 1.677 for GPL at
+// 88000 kJ/m3 and 4.339 for natural gas at 34020 kJ/m3.
+TEST_F(ValoriTesti, FluidoGasConPiuDellaParola) {
+    const char* const gpl = "esempio_gas_bassa_pressione_gpl.rete";
+    const std::string fluido = "testo=0,-150,GPL\n";
+    for (const std::string testo : {"GAS PROPANO", "GAS GPL", "GASOLIO=1", "GPL=1", "NATURALE"})
+        verifica_rifiuto(
+            {gpl, fluido, "testo=0,-150," + testo + "\n", testo + " (si scrive GAS, NAT, GPL o CITTA)"});
+    const std::tuple<const char*, double, const char*> fluidi[] = {
+        {"GPL", 88000, "Fluido:GPL"}, {"gpl", 88000, "Fluido:GPL"}, {"GAS", 34020, "Fluido:Gas"}};
+    for (const auto& [testo, pci, nome] : fluidi) {
+        SCOPED_TRACE(testo);
+        const auto righe = calcola_variante(gpl, fluido, "testo=0,-150," + std::string(testo) + "\n");
+        char portata[96];
+        std::snprintf(portata, sizeof portata, "portata nominale rete con le utenze tutte attive=%6.3f mc/h",
+                      41 * 3600 / pci);
+        EXPECT_TRUE(contiene(righe, portata)) << portata;
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
+            return r.starts_with(nome) && r.ends_with("PCI[kJ/mc]=" + std::to_string(static_cast<int>(pci)));
+        })) << testing::PrintToString(righe);
+        EXPECT_EQ(num_log_errori, 0);
+    }
+}
+
 // Values the calculation would not use as typed: a zone at 0 or below (no zone made) or beyond
 // its field, a nominal diameter spelt other than its keyword or the keyword's digits, a length
 // with its unit. Each is refused by name, with no calculation.
@@ -592,11 +716,12 @@ TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
 // listing, nothing is read from it, and a branch it leaves without length keeps its error.
 TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     const auto base = calcola_variante("esempio_idro.rete", "H=45", "H=45");
-    const auto note = calcola_variante(
-        "esempio_idro.rete", {{"testi=70\n", "testi=74\n"},
-                              {"testo=-30,782,H=45\n", "testo=-30,782,H=45\ntesto=3000,3000,1° PIANO\n"
-                                                         "testo=3000,3100,2 rubinetti\ntesto=3000,3200,3/4\n"
-                                                         "testo=3000,3300,12.5.2026\n"}});
+    const auto note =
+        calcola_variante("esempio_idro.rete", {{"testi=70\n", "testi=74\n"},
+                                               {"testo=-30,782,H=45\n",
+                                                "testo=-30,782,H=45\ntesto=3000,3000,1° PIANO\n"
+                                                "testo=3000,3100,2 rubinetti\ntesto=3000,3200,3/4\n"
+                                                "testo=3000,3300,12.5.2026\n"}});
     EXPECT_EQ(num_log_errori, 0);
     for (const char* t : {"1° PIANO", "2 RUBINETTI", "3/4", "12.5.2026"})
         EXPECT_TRUE(contiene(note, std::string("avviso: testo non letto come lunghezza: ") + t)) << t;

@@ -555,30 +555,40 @@ TEST_F(AnalisiTesti, TubazioneDeiRamiSenzaTubo) {
                                         "@[  2] codice tubazione inesistente=TT=99999 !"}));
 }
 
+// A gas fluid word makes a generic drawing a low-pressure gas network and sets its fluid. Written
+// with more after it ("GASOLIO", "GAS PROPANO") the kind is still made, but the fluid is not: the
+// rest would be dropped and the network sized for the word's fluid, so the text is refused.
 TEST_F(AnalisiTesti, GasDaParolaChiave) {
     struct caso {
         const char* testo;
-        std::int16_t fluido;
+        std::int16_t fluido;  // -1: left as it was
         const char* riscontro;
     };
+    const std::string consiglio = " ignorato: fluido non valido (si scrive GAS, NAT, GPL o CITTA)";
     const caso casi[] = {
         {"GPL", 13, "<GPL>          fluido=GPL"},
-        {"GASOLIO", 11, "<GASOLIO>      fluido=gas naturale"},
-        {"natur", 11, "<NATUR>        fluido=gas naturale"},
+        {"nat", 11, "<NAT>          fluido=gas naturale"},
         {"CITTA", 10, "<CITTA>        fluido=Gas di città"},
+        {"GASOLIO", -1, "GASOLIO"},
+        {"natur", -1, "NATUR"},
+        {"GAS PROPANO", -1, "GAS PROPANO"},
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
         num_righe_visore = 0;
         azzera_disegno();
         dati_generali.tipo_rete = codice_rete_generica;  // a generic drawing takes the texts' kind
+        dati_generali.fluido = -1;
         classe_pressione_gas = 1;
         const auto n = testo(c.testo);
         decidi_tipo_rete();
         analizza_testi_generali();
-        EXPECT_TRUE(rete_gas_bassa()) << c.testo;
-        EXPECT_EQ(dati_generali.fluido, c.fluido) << c.testo;
-        EXPECT_EQ(testi_marcati[n], 1) << c.testo;
-        EXPECT_EQ(riscontri(), std::vector<std::string>{c.riscontro});
+        EXPECT_TRUE(rete_gas_bassa());
+        EXPECT_EQ(dati_generali.fluido, c.fluido);
+        EXPECT_EQ(testi_marcati[n], 1);
+        const std::string riscontro =
+            c.fluido < 0 ? "@[  1] " + std::string(c.riscontro) + consiglio : std::string(c.riscontro);
+        EXPECT_EQ(riscontri(), std::vector<std::string>{riscontro});
     }
 }
 

@@ -341,19 +341,139 @@ TEST_F(ControlloValori, ComandoSconosciutoRifiutato) {
         EXPECT_TRUE(rosse[0].ends_with(rossa)) << rosse[0];
         EXPECT_EQ(num_log_errori, 1);
     }
-    // a command of the table, a note, words with blanks, a fitting word and a keyword read by
-    // their head, a text that does not begin with a word
+    // a command of the table, a note, words with blanks, a fitting word where it changes no figure
+    // and a keyword read by their head, a text that does not begin with a word
     for (const char* testo : {"PAM=300", "%PAN=300", "vedi nota A=3", "NOTA =45", "CURVA=2", "GASOLIO=1",
                               "OPTIMUM", "3=4", "=5", "Ø=50"})
         EXPECT_TRUE(ammesso(testo)) << testo;
-    // the fitting words gas and fire networks read by their first three letters
+    // the fitting words gas and fire networks read by their first three letters: their readers
+    // take them, and refuse them for their count, not as an unknown command
     const std::pair<std::uint8_t, const char*> pezzi_del_tipo[] = {
         {8, "CROCE=1"}, {8, "TEEX=2"}, {1, "RUBINETTO=2"}, {1, "TEEDERIVATO=1"}};
     for (const auto& [tipo, testo] : pezzi_del_tipo) {
+        SCOPED_TRACE(testo);
         dati_generali.tipo_rete = tipo;
-        EXPECT_TRUE(ammesso(testo)) << testo;
+        std::vector<std::string> rosse;
+        EXPECT_FALSE(controlla(testo, rosse));
+        ASSERT_EQ(rosse.size(), 1u);
+        EXPECT_NE(rosse[0].find("numero di pezzi non valido: " + std::string(testo)), std::string::npos)
+            << rosse[0];
     }
     dati_generali.tipo_rete = 2;
+}
+
+// A fitting word's count is read from its fourth character on: a count written anywhere else
+// ("CURVA=2", "CUR=2", "GOMITO2") would place one fitting. In every kind whose fitting reader takes
+// the text and computes a loss from it, it is refused with how a count is written; the word alone,
+// spelled out (followed by more than a number: a label) or followed by its count stays as it was.
+// The count's range is its row's.
+TEST_F(ControlloValori, NumeroDiPezziDopoLeTreLettere) {
+    struct caso {
+        std::uint8_t tipo;  // 1 gas, 8 fire, 88 irrigation, 12 building drainage, 10 air ducts
+        const char* testo;
+        const char* rossa;  // empty: admitted
+    };
+    const caso casi[] = {
+        // refused: digits the reader would not read as the count
+        {8, "CURVA=2", "numero di pezzi non valido: CURVA=2 (si scrive CUR2 o CUR 2)"},
+        {8, "CUR=2", "numero di pezzi non valido: CUR=2 (si scrive CUR2 o CUR 2)"},
+        {8, "CRO=2", "numero di pezzi non valido: CRO=2 (si scrive CRO2 o CRO 2)"},
+        {8, "GOMITO2", "numero di pezzi non valido: GOMITO2 (si scrive GOM2 o GOM 2)"},
+        {8, "CURVA 2", "numero di pezzi non valido: CURVA 2 (si scrive CUR2 o CUR 2)"},
+        {8, "cur2x", "numero di pezzi non valido: cur2x (si scrive CUR2 o CUR 2)"},
+        {8, "CUR 2 3", "numero di pezzi non valido: CUR 2 3 (si scrive CUR2 o CUR 2)"},
+        {8, "CUR,2", "numero di pezzi non valido: CUR,2 (si scrive CUR2 o CUR 2)"},
+        {8, "CUR+2", "numero di pezzi non valido: CUR+2 (si scrive CUR2 o CUR 2)"},
+        {1, "GOMITO2", "numero di pezzi non valido: GOMITO2 (si scrive GOM2 o GOM 2)"},
+        {1, "TEE=3", "numero di pezzi non valido: TEE=3 (si scrive TEE2 o TEE 2)"},
+        {1, "RUB 3/4\"", "numero di pezzi non valido: RUB 3/4\" (si scrive RUB2 o RUB 2)"},
+        {88, "CURVA=2", "numero di pezzi non valido: CURVA=2 (si scrive CUR2 o CUR 2)"},
+        {88, "SAR=2", "numero di pezzi non valido: SAR=2 (si scrive SAR2 o SAR 2)"},
+        {8, "CURVA = 2", "numero di pezzi non valido: CURVA = 2 (si scrive CUR2 o CUR 2)"},
+        {8, "CUR= 2.5", "numero di pezzi non valido: CUR= 2.5 (si scrive CUR2 o CUR 2)"},
+        {1, "CROCE -1", "numero di pezzi non valido: CROCE -1 (si scrive CRO2 o CRO 2)"},
+        {88, "COLONNA 2", "numero di pezzi non valido: COLONNA 2 (si scrive COL2 o COL 2)"},
+        {88, "ALLACCIO 2", "numero di pezzi non valido: ALLACCIO 2 (si scrive ALL2 o ALL 2)"},
+        {3, "CALDAIA24", "numero di pezzi non valido: CALDAIA24 (si scrive CAL2 o CAL 2)"},
+        {1, "SAR 1/2\"", "numero di pezzi non valido: SAR 1/2\" (si scrive SAR2 o SAR 2)"},
+        // a count the reader reads whole, outside its row's field
+        {8, "CUR2.5", "valore non intero: CUR2.5"},
+        {8, "CUR300", "valore fuori dai limiti 0..255: CUR300"},
+        {1, "TEE -1", "valore fuori dai limiti 0..255: TEE -1"},
+        // admitted: the word alone, spelled out, or its count right after the three letters
+        {8, "CUR", ""},
+        {8, "CURVA", ""},
+        {8, "CUR2", ""},
+        {8, "CUR 2", ""},
+        {8, "cur 2 ", ""},
+        {8, "CUR2.0", ""},
+        {8, "CUR0", ""},
+        {8, "CUR255", ""},
+        {8, "CURX", ""},
+        {8, "GOMITO", ""},
+        {8, "CROCE", ""},
+        {1, "TEE3", ""},
+        {1, "TEE DI DERIVAZIONE", ""},
+        {88, "GOM3", ""},
+        // a word spelled out and followed by more than a number: a label, one fitting as it was
+        {8, "CURVA 90°", ""},
+        {88, "SARACINESCA DN80", ""},
+        {3, "CALDAIA 24 KW", ""},
+        {3, "RESA 1500 W", ""},
+        {3, "RADIATORE 10 ELEMENTI", ""},
+        // where the fitting changes no figure (building drainage, sanitary water) the count
+        // written anywhere is read as it always was
+        {12, "TEE=2", ""},
+        {12, "CRO=2", ""},
+        {12, "CALDAIA=24", ""},
+        {2, "CURVA=2", ""},
+        // texts no fitting reader of the kind takes keep their own rules
+        {88, "RIT2", ""},
+        {10, "CURVA 2", ""},
+        {88, "TEE=2", ""},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.testo);
+        dati_generali.tipo_rete = c.tipo;
+        std::vector<std::string> rosse;
+        const bool ok = controlla(c.testo, rosse);
+        if (*c.rossa == 0) {
+            EXPECT_TRUE(ok) << testing::PrintToString(rosse);
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(rosse.size(), 1u);
+        EXPECT_NE(rosse[0].find(c.rossa), std::string::npos) << rosse[0];
+        EXPECT_EQ(num_log_errori, 1);
+    }
+    // the way a count is written stays on a long line: the wording is shortened, then the text cut
+    dati_generali.tipo_rete = 88;
+    const std::string consiglio = " (si scrive DIR2 o DIR 2)";
+    const std::pair<std::string, std::string> lunghi[] = {
+        {"DIRAMAZIONE PRINCIPALE=2", ""},  // a label: words with a blank between them
+        {"DIRAMAZIONEPRINCIPALE=2", "] numero di pezzi: DIRAMAZIONEPRINCIPALE=2" + consiglio},
+        // 60 characters, the most a text holds, in 73 columns after its number: 17 + 28 + 3 + 25
+        {"DIRAMAZIONE" + std::string(47, 'X') + "=2",
+         "] numero di pezzi: DIRAMAZIONE" + std::string(17, 'X') + "..." + consiglio},
+    };
+    for (const auto& [testo, rossa] : lunghi) {
+        SCOPED_TRACE(testo);
+        std::vector<std::string> rosse;
+        EXPECT_EQ(controlla(testo, rosse), rossa.empty());
+        if (rossa.empty()) continue;
+        ASSERT_EQ(rosse.size(), 1u);
+        EXPECT_TRUE(rosse[0].ends_with(rossa)) << rosse[0];
+    }
+    dati_generali.tipo_rete = 2;
+    // every fitting word takes its count from its row: a whole number 0..255
+    for (const riga_linguaggio& r : linguaggio_comandi()) {
+        if (!r.pezzo || r.num_campi > 0) continue;
+        SCOPED_TRACE(std::string(r.chiave));
+        ASSERT_NE(r.conteggio, nullptr);
+        EXPECT_TRUE(r.conteggio->intero);
+        EXPECT_EQ(r.conteggio->minimo, 0);
+        EXPECT_EQ(r.conteggio->massimo, 255);
+    }
 }
 
 // A command the kind does not read is refused beyond any value it could hold with its own row's
