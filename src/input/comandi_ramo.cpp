@@ -309,13 +309,14 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         if (parola_pezzo(t) != nullptr) disc_ramo_testo(t, 0, false, x, y, false);
         return;
     }
-    if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);
-    // codici_disc_parole[k] is the fitting of keyword k (the options' order)
+    // codici_disc_parole[k] is the fitting of keyword k (the options' order); a gate valve the
+    // options leave without a code is the archive's gate valve. One text, one fitting.
     const auto parole = parole_pezzi_generiche();
     for (int k = 1; k <= static_cast<int>(parole.size()); ++k) {
         if (tre != chiave_di(parole[k - 1])) continue;
         if (parole[k - 1] == pk::RIT && t != chiave_di(pk::RIT)) continue;
-        disc_ramo_testo(t, codici_disc_parole[k], false, x, y);
+        const bool saracinesca = parole[k - 1] == pk::SAR && codici_disc_parole[k] == 0;
+        disc_ramo_testo(t, saracinesca ? 28 : codici_disc_parole[k], false, x, y);
     }
 }
 
