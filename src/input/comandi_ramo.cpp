@@ -322,11 +322,14 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         disc_ramo_testo(t, conteggio, 0, false, x, y, false);
         return;
     }
-    if (riga->nome == pk::SAR) disc_ramo_testo(t, conteggio, 28, false, x, y);
-    // codici_disc_parole[k] is the fitting of keyword k (the options' order)
+    // codici_disc_parole[k] is the fitting of keyword k (the options' order); a gate valve the
+    // options leave without a code is the archive's gate valve. One text, one fitting.
     const auto parole = parole_pezzi_generiche();
-    for (int k = 1; k <= static_cast<int>(parole.size()); ++k)
-        if (parole[k - 1] == riga->nome) disc_ramo_testo(t, conteggio, codici_disc_parole[k], false, x, y);
+    for (int k = 1; k <= static_cast<int>(parole.size()); ++k) {
+        if (parole[k - 1] != riga->nome) continue;
+        const bool saracinesca = riga->nome == pk::SAR && codici_disc_parole[k] == 0;
+        disc_ramo_testo(t, conteggio, saracinesca ? 28 : codici_disc_parole[k], false, x, y);
+    }
 }
 
 // "P=code[,nP|,nS|,speedV]".

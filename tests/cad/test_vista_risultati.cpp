@@ -1654,7 +1654,7 @@ TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
     vai_attivazione(1024, 768, true);
     // the listing's table of each zone: node and P in bar of its irrigators
     const std::map<int, std::map<std::int32_t, std::string>> attese = {
-        {1, {{6, "2.727"}, {7, "2.736"}, {5, "2.729"}}}, {2, {{11, "2.727"}, {12, "2.736"}, {10, "2.729"}}}};
+        {1, {{6, "2.728"}, {7, "2.736"}, {5, "2.730"}}}, {2, {{11, "2.728"}, {12, "2.736"}, {10, "2.730"}}}};
     for (const int zona : {1, 2}) {
         zona_scelta = static_cast<std::uint16_t>(zona);
         const auto p = celle_pressioni_nodi();

@@ -285,7 +285,7 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          esempio("irrigazione.rete"),
          {{"testo=816,116,IRR=18,0", "testo=816,116,QH=0.5,0"}},
          {},
-         "zona  1: pompa 1 cod.45: Q=9.149 mc/h oltre fine curva Q=4.350",
+         "zona  1: pompa 1 cod.45: Q=9.213 mc/h oltre fine curva Q=4.350",
          false,
          true},
         // variable levels: the pump on branch 8 runs beyond its curve's end in every step, held at

@@ -159,10 +159,10 @@ TEST_F(ComandiRamo, RaccordiGomitiESaracinesca) {
     analizza_testi_specifici();
     EXPECT_EQ(rami[1].codici_disc[1], 22);
     EXPECT_EQ(rami[1].numeri_disc[1], 3);
-    EXPECT_EQ(rami[2].codici_disc[1], 28);
+    // one gate valve, of the options' code, for one text
+    EXPECT_EQ(rami[2].codici_disc[1], 40);
     EXPECT_EQ(rami[2].numeri_disc[1], 1);
-    EXPECT_EQ(rami[2].codici_disc[2], 40);
-    EXPECT_EQ(rami[2].numeri_disc[2], 1);
+    EXPECT_EQ(rami[2].codici_disc[2], 0);
     EXPECT_EQ(rami[3].codici_disc[1], 0);
     const auto r = riscontri();
     ASSERT_EQ(r.size(), 7u);
