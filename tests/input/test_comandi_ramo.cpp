@@ -179,6 +179,19 @@ TEST_F(ComandiRamo, RaccordiGomitiESaracinesca) {
     EXPECT_EQ(r[6], "<GOM 300>      GOM 300");
 }
 
+// Options that give SAR no code: the archive's gate valve, once, with the typed count.
+TEST_F(ComandiRamo, SaracinescaSenzaCodiceNelleOpzioni) {
+    const auto opzioni = codici_disc_parole;
+    codici_disc_parole[13] = 0;
+    testo("SAR2", 150, 30);
+    analizza_testi_specifici();
+    codici_disc_parole = opzioni;
+    EXPECT_EQ(rami[2].codici_disc[1], 28);
+    EXPECT_EQ(rami[2].numeri_disc[1], 2);
+    EXPECT_EQ(rami[2].codici_disc[2], 0);
+    EXPECT_EQ(rami[2].numeri_disc[2], 0);
+}
+
 TEST_F(ComandiRamo, PompeEValvole) {
     num_pompe = 6;
     num_valvole = 4;
