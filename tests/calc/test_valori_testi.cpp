@@ -487,8 +487,9 @@ TEST_F(ValoriTesti, NumeroDiPezziDopoLeTreLettere) {
     };
     for (const auto& [esempio, testo, come_questo, nome] : come_letto) {
         SCOPED_TRACE(testo);
+        const std::string parola(nome);
         const auto nomina = [&](const std::string& r) {
-            return r.find(nome) != std::string::npos || r.starts_with("%numero linee tabulato");
+            return r.find(parola) != std::string::npos || r.starts_with("%numero linee tabulato");
         };
         auto atteso = calcolo_con_testo(esempio, come_questo);
         EXPECT_EQ(test::righe_rosse_scritte().size(), 0u);
@@ -511,8 +512,9 @@ TEST_F(ValoriTesti, NumeroDiPezziDopoLeTreLettere) {
     for (const auto& [testo, riga] : curve_poste) {
         SCOPED_TRACE(testo);
         const auto righe = calcola_variante(fuoco, curva, std::string("testo=-60,561,") + testo + "\n");
+        const std::string attesa(riga);
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
-            return r.starts_with(riga);
+            return r.starts_with(attesa);
         })) << testing::PrintToString(righe);
         EXPECT_EQ(test::righe_rosse_scritte().size(), 0u)
             << testing::PrintToString(test::righe_rosse_scritte());
@@ -523,8 +525,9 @@ TEST_F(ValoriTesti, NumeroDiPezziDopoLeTreLettere) {
           std::tuple{irrigazione, curve, "testo=840,312,CUR 3\n", ",numero=  3 ,cod=  2"}}) {
         SCOPED_TRACE(a);
         const auto righe = calcola_variante(esempio, da, a);
+        const std::string cercata(eco);
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
-            return r.find(eco) != std::string::npos;
+            return r.find(cercata) != std::string::npos;
         })) << testing::PrintToString(righe);
     }
 }
@@ -549,8 +552,10 @@ TEST_F(ValoriTesti, FluidoGasConPiuDellaParola) {
         std::snprintf(portata, sizeof portata, "portata nominale rete con le utenze tutte attive=%6.3f mc/h",
                       41 * 3600 / pci);
         EXPECT_TRUE(contiene(righe, portata)) << portata;
+        const std::string inizio(nome);
+        const std::string fine = "PCI[kJ/mc]=" + std::to_string(static_cast<int>(pci));
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
-            return r.starts_with(nome) && r.ends_with("PCI[kJ/mc]=" + std::to_string(static_cast<int>(pci)));
+            return r.starts_with(inizio) && r.ends_with(fine);
         })) << testing::PrintToString(righe);
         EXPECT_EQ(num_log_errori, 0);
     }
