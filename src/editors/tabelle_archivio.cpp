@@ -29,9 +29,6 @@ std::uint16_t righe_tabella = 0;
 
 namespace {
 
-// The names of the material classes of the C values.
-const char* const nomi_materiali_antincendio[4] = {"ghisa", "acciaio", "inox,rame", "plastica"};
-
 // "1=ghisa 2=acciaio ...": the classes a series' "materiale" cell takes, by the names the
 // series listing and the branch tables print for them.
 std::string legenda_classi_materiale() {
@@ -447,7 +444,7 @@ griglia_archivio riempi_griglia(int tipo) {
             break;
         case 99:
             for (int r = 1; r <= n; ++r) {
-                c[r][0] = nomi_materiali_antincendio[r - 1];
+                c[r][0] = nome_classe_materiale(r).str();
                 c[r][1] = str_intero(coefficienti_hw[r], 7);
             }
             break;
