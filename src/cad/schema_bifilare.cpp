@@ -882,16 +882,19 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
     } fine{this};
 
     // each title with the unit of the values shown, the listing's: sanitary networks give load
-    // units in place of flows, the losses are in the project's pressure unit
+    // units in place of flows, the losses are in the project's pressure unit; flows and losses
+    // name the case or zone they belong to
     const bool unita_carico = tipo_rete == 2 || tipo_rete == 16;
-    const std::string titolo = modo_etichette == 1
-                                   ? (unita_carico ? std::string("unità di carico")
-                                                   : "portate in " + unita_portate_tipo(tipo_rete)) +
-                                         (voce_portate.empty() ? std::string() : ", " + voce_portate)
-                               : modo_etichette == 2 ? "lunghezze in m"
-                               : modo_etichette == 4 ? "diametri tubazioni"
-                               : modo_etichette == 5 ? "perdite di carico in " + etichetta_unita_pressione()
-                                                     : std::string();
+    const std::string voce = voce_portate.empty() ? std::string() : ", " + voce_portate;
+    std::string titolo;
+    if (modo_etichette == 1)
+        titolo = (unita_carico ? "unità di carico" : "portate in " + unita_portate_tipo(tipo_rete)) + voce;
+    else if (modo_etichette == 2)
+        titolo = "lunghezze in m";
+    else if (modo_etichette == 4)
+        titolo = "diametri tubazioni";
+    else if (modo_etichette == 5)
+        titolo = "perdite di carico in " + etichetta_unita_pressione() + voce;
     if (!titolo.empty()) {
         d.carattere("Arial", 16, false, false, colori::rosso);
         d.scrivi_testo(d.larghezza() / 2, 10, titolo);

@@ -141,7 +141,7 @@ public:
 
     std::int32_t tipo_rete = 0;
     int modo_etichette = 1;
-    // The case or zone whose flows the file holds, named in the flows' title; empty without
+    // The case or zone whose flows and losses the file holds, named in their titles; empty without
     // two fire cases or zones.
     std::string voce_portate;
     std::vector<nodo_schema> nodi;  // index 0 unused

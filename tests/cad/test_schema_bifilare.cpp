@@ -244,6 +244,12 @@ TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
     s.disegna_schema(dh);
     EXPECT_TRUE(contiene(dh.chiamate, "testo 650,10 perdite di carico in " + etichetta_unita_pressione()));
     EXPECT_FALSE(etichetta_unita_pressione().empty());
+    // the losses of one zone or fire case are named as its flows are
+    s.voce_portate = "Zona=2 (ultima calcolata)";
+    test::dispositivo_registrato dz(1300, 700);
+    s.disegna_schema(dz);
+    EXPECT_TRUE(contiene(dz.chiamate, "testo 650,10 perdite di carico in " + etichetta_unita_pressione() +
+                                          ", Zona=2 (ultima calcolata)"));
     EXPECT_EQ(s.sposta_sx(tasto::esc, 1300, 700), esito_tasto_schema::chiudi);
     EXPECT_EQ(s.sposta_sx('S', 1300, 700), esito_tasto_schema::stampa);
 }
