@@ -1,6 +1,7 @@
 #include "calc/portate_utenze.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -183,16 +184,33 @@ std::int32_t ramo_bloccato_utenza(std::int32_t u) {
     return bloccato;
 }
 
+namespace {
+// The network without its blocked branches, built once for every user asked about.
+class rete_aperta {
+  public:
+    // whether no open route joins user u's node to an inlet
+    bool isolata(std::int32_t u) {
+        if (!g_) {
+            std::vector<std::int32_t> chiusure;
+            g_.emplace(rete_senza_bloccati(chiusure));
+            ingressi_ = ingressi_collegati(*g_);
+        }
+        const std::int32_t nodo = utenze[u].nodo;
+        if (!g_->valido(nodo)) return true;
+        for (const std::int32_t i : ingressi_)
+            if (g_->radice(i) == g_->radice(nodo)) return false;
+        return true;
+    }
+
+  private:
+    std::optional<nodi_collegati> g_;
+    std::vector<std::int32_t> ingressi_;
+};
+}  // namespace
+
 bool utenza_isolata(std::int32_t u) {
-    if (ramo_bloccato_utenza(u) == 0) return false;
     // an open route from an inlet through the branches that are not blocked
-    std::vector<std::int32_t> chiusure;
-    nodi_collegati g = rete_senza_bloccati(chiusure);
-    const std::int32_t nodo = utenze[u].nodo;
-    if (!g.valido(nodo)) return true;
-    for (const std::int32_t i : ingressi_collegati(g))
-        if (g.radice(i) == g.radice(nodo)) return false;
-    return true;
+    return ramo_bloccato_utenza(u) != 0 && rete_aperta().isolata(u);
 }
 
 void segnala_utenze_isolate() {
@@ -200,14 +218,17 @@ void segnala_utenze_isolate() {
     // is judged by no such check
     const bool giudicate = rete_con_verifica_utenze() || rete_aeraulica();
     const bool riscaldamento = rete_riscaldamento();
+    // without a blocked branch no user is cut off from the inlets
+    if (!riscaldamento && !ramo_bloccato_presente()) return;
+    rete_aperta rete;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         if ((giudicate && !utenza_serbatoio(u)) || !utenza_eroga_nel_caso(u)) continue;
         // heating users are cut off by derivation, the rule their flows follow
         std::int32_t b = 0;
         if (riscaldamento)
             b = ramo_taglio_utenza(u);
-        else if (utenza_isolata(u))
-            b = ramo_bloccato_utenza(u);
+        else if ((b = ramo_bloccato_utenza(u)) != 0 && !rete.isolata(u))
+            b = 0;
         if (b == 0) continue;
         segnala_verifica_fallita(nome_utenza(u) + ": isolata dal ramo bloccato " + str_intero(b) +
                                  ", non alimentata");
