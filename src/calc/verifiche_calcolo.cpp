@@ -511,7 +511,46 @@ bool derivazione_alimentata(int d) {
     return false;
 }
 
+// The dead end that the branch reaches from `nodo` through nodes of two branches, when it is
+// no inlet and no user stands on the way; 0 otherwise.
+std::int32_t estremo_cieco(std::int32_t ramo, std::int32_t nodo) {
+    for (std::int32_t passi = 0; passi <= num_rami; ++passi) {
+        if (nodo < 1 || nodo > std::min(num_nodi, max_nodi) || utenza_al_nodo(nodo)) return 0;
+        const trami_nodo& t = tabella_rami_nodo[nodo];
+        if (t.num == 1) {
+            for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_ingressi); ++i)
+                if (nodo_ingresso[i] == nodo) return 0;
+            return nodo;
+        }
+        if (t.num != 2) return 0;
+        ramo = t.rami[1] == ramo ? t.rami[2] : t.rami[1];
+        nodo = nodo_oltre_ramo(ramo, nodo);
+    }
+    return 0;
+}
+
 }  // namespace
+
+void segnala_pompe_su_rami_ciechi() {
+    // an air network's free end is open to the air: a fan may blow through it
+    if (rete_aeraulica()) return;
+    bool trovate = false;
+    for (int k = 1; k <= num_slot_pompe; ++k) {
+        const std::int32_t ramo = dati_generali.rami_pompe[k];
+        if (dati_generali.codici_pompe[k] == 0 || ramo < 1 || ramo > std::min(num_rami, max_rami)) continue;
+        std::int32_t cieco = estremo_cieco(ramo, rami[ramo].nodo_fin);
+        if (cieco == 0) cieco = estremo_cieco(ramo, rami[ramo].nodo_iniz);
+        if (cieco == 0) continue;
+        const std::string nome =
+            "pompa" + str_intero(k, 2) + " cod." + str_intero(dati_generali.codici_pompe[k]);
+        segnala_verifica_fallita(voce_report(
+            nome + " ramo " + str_intero(ramo) + " cieco: il nodo " + str_intero(cieco) +
+                " non ha utenza, portata nulla",
+            nome + " ramo " + str_intero(ramo) + " cieco nel nodo " + str_intero(cieco) + ": portata nulla"));
+        trovate = true;
+    }
+    if (trovate) scrivi_riga_tabulato("un ingresso si disegna dal suo estremo libero verso la rete");
+}
 
 bool derivazione_negativa(int d) {
     const std::int32_t r = ramo_iniziale_derivazione(d);

@@ -109,6 +109,13 @@ bool derivazione_negativa(int d);
 // open derivation has a negative flow.
 void stampa_portate_negative();
 
+// Each pump whose branch leads, through nodes where only two branches meet, to a dead end that
+// is no inlet and has no user on the way: no flow can pass it (air networks aside, whose free
+// ends are open to the air). A failed check names the slot, the code, the branch and the dead
+// end; then one line says how an inlet is drawn: from its free end towards the network (the
+// same line drawn the other way is no inlet, and its pump pushes into the dead end).
+void segnala_pompe_su_rami_ciechi();
+
 // The flow the users deliver, counted once per node (the first user at the node); in fire
 // networks inactive users are left out, and only the users of the case being computed
 // count.

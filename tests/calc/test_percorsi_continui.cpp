@@ -210,7 +210,9 @@ TEST_F(PercorsiContinui, TreIngressiComeNewton) {
         {"utenza chiusa al capo", rete_tre_ingressi("testo=-584,784,QH=1,200"),
          "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"},
         {"serbatoio al capo", rete_tre_ingressi("testo=-584,784,SER=13,130,0"), ok},
-        {"pompa sul tubo", rete_tre_ingressi("testo=-588,1000,P=30"), ok},
+        // a pump on the blind pipe carries nothing: a failed check naming it
+        {"pompa sul tubo", rete_tre_ingressi("testo=-588,1000,P=30"),
+         "@Il calcolo converge ma 1 verifiche non superate: vedi report errori"},
         {"senza tubo cieco", rete_tre_ingressi("", false), ok},
         {"coppia al nodo di un altro ingresso, anello",
          rete_coppia_su_ingresso(anello_coppia, lati_anello_coppia, 800), ok},

@@ -317,6 +317,18 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          {},
          {},
          "zona  2: utenza   5 nodo   11 Q=0.368 < catalogo 0.610: servita in parte"},
+        // a pump on a line drawn from the network towards its suction: that line is no inlet
+        // and the pump pushes into a dead end
+        {"pompa su un ramo cieco",
+         fixture("pompa_ramo_cieco.rete"),
+         {},
+         {},
+         "pompa 1 cod.51 ramo 3 cieco: il nodo 4 non ha utenza, portata nulla"},
+        {"antincendio: pompa di un ingresso disegnato al contrario",
+         esempio("trepompe_antincendio.rete"),
+         {{"ramo=0,400,250,400\n", "ramo=250,400,0,400\n"}},
+         {},
+         "pompa 2 cod.67 ramo 2 cieco: il nodo 4 non ha utenza, portata nulla"},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
@@ -354,6 +366,48 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             EXPECT_EQ(volte, 1) << c.voce;
         }
     }
+}
+
+// The flows of a network whose pump stands on a dead end are those of the network drawn, the
+// pump carrying nothing (checked against the test tree's solver); the listing names the pump
+// and says how an inlet is drawn. A pump that pushes towards a user at a dead end is a booster.
+TEST_F(VerificheFallite, PompaSuUnRamoCiecoNonPortaAcqua) {
+    struct caso {
+        caso_verifica verifica;
+        std::int32_t ramo_pompa;
+        bool con_utenze;  // the fire case leaves hydrants out: their records keep a flow not drawn
+    };
+    const caso casi[] = {
+        {{"rete generica", fixture("pompa_ramo_cieco.rete"), {}, {}, ""}, 3, true},
+        {{"antincendio",
+          esempio("trepompe_antincendio.rete"),
+          {{"ramo=0,400,250,400\n", "ramo=250,400,0,400\n"}},
+          {},
+          ""},
+         2,
+         false},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.verifica.nome);
+        const auto righe = calcola(c.verifica);
+        ASSERT_EQ(calcolo_convergente, 1);
+        EXPECT_EQ(verifiche_fallite, 1);
+        EXPECT_TRUE(ha(righe, "un ingresso si disegna dal suo estremo libero verso la rete"));
+        EXPECT_EQ(rami[c.ramo_pompa].portata, 0.0);
+        test::confronta_con_newton(c.con_utenze);
+    }
+
+    const auto righe = calcola(
+        {"pompa verso un utenza",
+         fixture("pompa_ramo_cieco.rete"),
+         {{"testi=9", "testi=10"}, {"testo=10,40,P=51\n", "testo=10,40,P=51\ntesto=0,100,QH=0.1,0,18\n"}},
+         {},
+         ""});
+    ASSERT_EQ(calcolo_convergente, 1);
+    EXPECT_GT(rami[3].portata, 0.0);
+    test::confronta_con_newton(true);
+    EXPECT_FALSE(ha(righe, "@pompa 1 cod.51 ramo 3 cieco"));
+    EXPECT_FALSE(ha(righe, "un ingresso si disegna"));
 }
 
 // A group of three pumps in parallel: each draws a third of the suction flow, and its required

@@ -764,6 +764,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     segnala_utenze_senza_ramo();
+    segnala_pompe_su_rami_ciechi();
     segnala_rami_senza_lunghezza();
     if (rete_antincendio() && !controlla_utenze_favorite()) {
         stampa_errori_calcolo();
