@@ -532,7 +532,8 @@ std::int32_t estremo_cieco(std::int32_t ramo, std::int32_t nodo) {
 }  // namespace
 
 void segnala_pompe_su_rami_ciechi() {
-    // an air network's free end is open to the air: a fan may blow through it
+    // a free end of an air or drainage network is open to the air: a fan (P= in both) may blow
+    // through it
     if (rete_aeraulica()) return;
     bool trovate = false;
     for (int k = 1; k <= num_slot_pompe; ++k) {
