@@ -741,6 +741,8 @@ constexpr pezzo_codice pezzi_antincendio[] = {{k::CUR, 1}, {k::GOM, 2}, {k::CUL,
                                               {k::CRO, 5}, {k::SAR, 6}, {k::RIT, 7}};
 constexpr pezzo_codice pezzi_gas[] = {{k::GOM, 1}, {k::CUR, 2}, {k::TEE, 3},
                                       {k::CRO, 4}, {k::RUB, 5}, {k::SAR, 5}};
+// Compressed air reads the other kinds' words; its gate valve is fitting 5 of its own table.
+constexpr pezzo_codice pezzi_aria_compressa[] = {{k::SAR, 5}};
 // The kinds without a list of their own, in the order of the options that give their archive
 // codes ("COL" has no code of its own).
 constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,
@@ -774,6 +776,10 @@ std::string_view chiave_pezzo(std::string_view t) {
 int codice_pezzo_antincendio(std::string_view parola) { return codice_pezzo(pezzi_antincendio, parola); }
 
 int codice_pezzo_gas(std::string_view parola) { return codice_pezzo(pezzi_gas, parola); }
+
+int codice_pezzo_aria_compressa(std::string_view parola) {
+    return codice_pezzo(pezzi_aria_compressa, parola);
+}
 
 std::span<const k> parole_pezzi_generiche() { return parole_pezzi_altri; }
 

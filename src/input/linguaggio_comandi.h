@@ -193,9 +193,11 @@ const riga_linguaggio* riga_del_codice(std::uint16_t codice);
 const riga_linguaggio* riga_con_valori(std::string_view testo);
 
 // The fitting code a fitting word stands for (its first three letters) in fire-fighting and in
-// gas networks; 0 for none.
+// gas networks; 0 for none. In compressed-air networks the words of the kind's own table (the
+// gate valve, SAR), whose archive codes its loss table does not hold; 0 for the others.
 int codice_pezzo_antincendio(std::string_view parola);
 int codice_pezzo_gas(std::string_view parola);
+int codice_pezzo_aria_compressa(std::string_view parola);
 // The fitting word of some kind's reader that the text is written as: the word alone or
 // followed by a count ("TEE 2", not "TEEN" nor "CALDAIA"); nullptr when none.
 // pezzo_letto_nel_tipo: the fitting the reader of the current kind places for the text, by its

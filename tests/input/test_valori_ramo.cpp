@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,43 @@ TEST_F(ValoriRamo, IdrosanitariaNonUsaPezziDiametriPerdita) {
         };
         EXPECT_EQ(test::prima_differenza(figure(righe), figure(base)), "");
     }
+}
+
+// A gate valve in a compressed-air network placed the water archive's code 28, which the kind's
+// table of equivalent lengths does not hold: listed as "Saracinesca" with 0.00 m and no loss under
+// a calculation called OK. It is fitting 5 of the kind's own table: on DN25 (33.7 x 2.6, D = 28.5
+// mm, class 25 < D <= 40) 0.41 m, lost at the branch's unit loss. By hand, Darcy at p = 7 bar:
+// v = 353.677 Q / D^2 / p, nu = 18.24 / (1.2 p) cSt, Re = 1000 v D / nu, f = 0.0055 (1 + (20000
+// e/D + 1e6/Re)^0.3333) with e = 45 micron, rho = 1.19 p, J = 500 rho f v^2 / D; Q = 153.0 m3/h
+// gives J = 320.9 Pa/m, 0.00132 bar in the valve and 0.0174 bar over 5 + 0.41 m.
+TEST_F(ValoriRamo, SaracinescaAriaCompressaDellaSuaTabella) {
+    const auto righe = calcola(con_testo("esempio_ariacompressa.rete", "90,416,SAR"));
+    EXPECT_TRUE(contiene(righe, "SAR=Saracin. ,numero=  1 ,cod=  5 ,ramo=  1"));
+    EXPECT_TRUE(std::none_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.find("Saracinesca") != std::string::npos;
+    }));
+    EXPECT_TRUE(contiene(righe, "%report errori calcolo=  0"));
+    // branch 1's rows: the last loss table (Q, pipe, L, Leq, Ltot, Ptot, v) and the loss parts
+    // (Q, pipe run, fittings, valves, lockshields, users, total, v)
+    std::vector<std::string> tabella, parti;
+    for (const std::string& r : righe) {
+        std::istringstream in(r);
+        std::vector<std::string> c{std::istream_iterator<std::string>(in),
+                                   std::istream_iterator<std::string>()};
+        if (c.size() == 9 && c[0] == "1" && c[2] == "DN25") tabella = c;
+        if (c.size() == 9 && c[0] == "1" && c[2].find('.') != std::string::npos) parti = c;
+    }
+    ASSERT_FALSE(tabella.empty());
+    ASSERT_FALSE(parti.empty());
+    EXPECT_EQ(tabella[3], "33,7x2,6");
+    EXPECT_EQ(tabella[5], "0.410");
+    const double q = std::stod(tabella[1]), p = 7, d = 33.7 - 2 * 2.6, e = 45;
+    const double v = 353.677 * q / (d * d) / p;
+    const double re = 1000 * v * d / (18.24 / (1.2 * p));
+    const double f = 0.0055 * (1 + std::pow(20000 * e / 1000 / d + 1e6 / re, 0.3333));
+    const double j = 500 * 1.19 * p * f * v * v / d;  // Pa/m
+    EXPECT_NEAR(std::stod(parti[3]), j * 0.41 / 1e5, 0.000005) << parti[3];
+    EXPECT_NEAR(std::stod(tabella[7]), j * (5 + 0.41) / 1e5, 0.00005) << tabella[7];
 }
 
 namespace {
