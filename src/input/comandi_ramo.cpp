@@ -317,17 +317,14 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         disc_ramo_testo(t, conteggio, codice_pezzo_antincendio(chiave), true, x, y);
         return;
     }
+    if (rete_aria_compressa()) {
+        disc_ramo_testo(t, conteggio, codice_pezzo_aria_compressa(chiave), false, x, y);
+        return;
+    }
     // a fitting word the kind keeps but has no fitting for ("TEE 2" in drainage)
     if (pezzo_letto_nel_tipo(t) == nullptr) {
         disc_ramo_testo(t, conteggio, 0, false, x, y, false);
         return;
-    }
-    // the compressed-air gate valve is the kind's own, not the archive's
-    if (rete_aria_compressa()) {
-        if (const int codice = codice_pezzo_aria_compressa(chiave); codice != 0) {
-            disc_ramo_testo(t, conteggio, codice, false, x, y);
-            return;
-        }
     }
     // codici_disc_parole[k] is the fitting of keyword k (the options' order); a gate valve the
     // options leave without a code is the archive's gate valve. One text, one fitting.

@@ -741,8 +741,9 @@ constexpr pezzo_codice pezzi_antincendio[] = {{k::CUR, 1}, {k::GOM, 2}, {k::CUL,
                                               {k::CRO, 5}, {k::SAR, 6}, {k::RIT, 7}};
 constexpr pezzo_codice pezzi_gas[] = {{k::GOM, 1}, {k::CUR, 2}, {k::TEE, 3},
                                       {k::CRO, 4}, {k::RUB, 5}, {k::SAR, 5}};
-// Compressed air reads the other kinds' words; its gate valve is fitting 5 of its own table.
-constexpr pezzo_codice pezzi_aria_compressa[] = {{k::SAR, 5}};
+// Compressed air reads the other kinds' words (RIT typed alone) as the fittings of its own table.
+constexpr pezzo_codice pezzi_aria_compressa[] = {{k::DER, 1}, {k::CUR, 2}, {k::DIR, 3}, {k::SFE, 4},
+                                                 {k::SAR, 5}, {k::RIT, 6}, {k::GOM, 7}, {k::RES, 8}};
 // The kinds without a list of their own, in the order of the options that give their archive
 // codes ("COL" has no code of its own).
 constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,
@@ -802,6 +803,10 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo) {
     const std::string_view tre = std::string_view(t).substr(0, 3);
     if (rete_gas()) return pezzo_nell_elenco(pezzi_gas, tre);
     if (rete_antincendio()) return pezzo_nell_elenco(pezzi_antincendio, tre);
+    if (rete_aria_compressa()) {
+        const riga_linguaggio* generico = pezzo_generico(t);
+        return generico != nullptr ? pezzo_nell_elenco(pezzi_aria_compressa, generico->chiave) : nullptr;
+    }
     // a duct's slots hold duct-fitting codes (DIS=): an archive fitting code there would be
     // read as another fitting
     if (nel_tipo(letto_in::aria)) return nullptr;

@@ -830,7 +830,7 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiPerTipoDiRete) {
         std::int16_t codice;
     };
     // gas: the gas table (RUB and SAR both the tap); fire: the fire table; compressed air: its
-    // own gate valve, not the archive's, which its table does not hold
+    // own table's gate valve, not the archive's, which its table does not hold
     for (const caso& c : {caso{1, "RUB", 5},
                           {1, "SAR", 5},
                           {1, "TEE", 3},
