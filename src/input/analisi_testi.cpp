@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -603,6 +606,54 @@ constexpr fluido_gas fluidi_gas[] = {
     {pk::GPL, 13, "fluido=GPL"},
     {pk::CITTA, 10, "fluido=Gas di città"},
 };
+// Names of the gas fluids that are no word of the table, as the fluid archive and the listings
+// give them ("GPL propano (G31)", "gas naturale/metano"): a text of these words alone names a
+// fluid the reader would not set.
+constexpr std::string_view altri_nomi_fluidi_gas[] = {"METANO", "PROPANO", "BUTANO", "G30", "G31", "G110"};
+
+// The words of an upper-cased text, the accents of its vowels dropped ("CITTÀ", "CITTà" are
+// "CITTA"): runs of letters and digits; any other ASCII character parts them, any other
+// character stays in its word.
+std::vector<std::string> parole_senza_accenti(std::string_view t) {
+    std::vector<std::string> parole(1);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c < 0x80) {
+            if (std::isalnum(c) != 0)
+                parole.back() += static_cast<char>(std::toupper(c));
+            else if (!parole.back().empty())
+                parole.emplace_back();
+            continue;
+        }
+        // U+00C0..U+00FF: two bytes, C3 and 80..BF; a vowel with its accent is the vowel
+        char lettera = '#';
+        if (c == 0xC3 && i + 1 < t.size()) {
+            const auto b = static_cast<unsigned char>(t[i + 1]) & 0xDF;  // the capital of the pair
+            if (b >= 0x80 && b <= 0x85) lettera = 'A';
+            if (b >= 0x88 && b <= 0x8B) lettera = 'E';
+            if (b >= 0x8C && b <= 0x8F) lettera = 'I';
+            if (b >= 0x92 && b <= 0x96) lettera = 'O';
+            if (b >= 0x99 && b <= 0x9C) lettera = 'U';
+            if (lettera != '#') ++i;
+        }
+        parole.back() += lettera;
+    }
+    if (parole.back().empty()) parole.pop_back();
+    return parole;
+}
+
+bool parola_di_fluido(std::string_view parola) {
+    for (const fluido_gas& g : fluidi_gas)
+        if (parola == chiave_di(g.chiave)) return true;
+    return std::ranges::find(altri_nomi_fluidi_gas, parola) != std::end(altri_nomi_fluidi_gas);
+}
+
+// A text that names a gas fluid and is no command, refused in gas networks: the network would be
+// sized for the fluid it already has under a calculation called OK.
+void rifiuta_fluido(std::uint16_t n, const std::string& t) {
+    segnala_testo_ignorato(n, t, "fluido non valido " + come_si_scrive_fluido(),
+                           "fluido " + come_si_scrive_fluido());
+}
 }  // namespace
 
 const fluido_gas* fluido_gas_del_testo(const std::string& t) {
@@ -615,6 +666,14 @@ bool fluido_con_coda(const std::string& t) {
     const fluido_gas* g = fluido_gas_del_testo(t);
     return g != nullptr && senza_spazi(t) != chiave_di(g->chiave);
 }
+
+bool fluido_fuori_tabella(const std::string& t) {
+    if (fluido_gas_del_testo(t) != nullptr) return false;
+    const std::vector<std::string> parole = parole_senza_accenti(t);
+    return !parole.empty() && std::ranges::all_of(parole, parola_di_fluido);
+}
+
+bool fluido_non_valido(const std::string& t) { return fluido_con_coda(t) || fluido_fuori_tabella(t); }
 
 std::string come_si_scrive_fluido() {
     std::string parole;
@@ -665,13 +724,16 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         if (testo_del_tipo(n, t, 1)) {
             consuma(n);
             if (fluido_con_coda(t)) {
-                segnala_testo_ignorato(n, t, "fluido non valido " + come_si_scrive_fluido(),
-                                       "fluido " + come_si_scrive_fluido());
+                rifiuta_fluido(n, t);
             } else {
                 d.fluido = g->fluido;
                 risposta_comando = g->risposta;
             }
         }
+    } else if (rete_gas() && fluido_fuori_tabella(t)) {
+        // a fluid named otherwise ("PROPANO", "CITTÀ"): a label elsewhere
+        consuma(n);
+        rifiuta_fluido(n, t);
     }
     if (rete_riscaldamento()) esamina_testi_riscaldamento(t);
     if (inizia_con(t, chiave_di(pk::LT)) || inizia_con(t, chiave_di(pk::TL))) {

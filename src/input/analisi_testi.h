@@ -57,6 +57,11 @@ const fluido_gas* fluido_gas_del_testo(const std::string& t);
 // A gas fluid text with more than its word, blanks aside ("GAS PROPANO", "GASOLIO=1"): its reader
 // would set the word's fluid and drop the rest.
 bool fluido_con_coda(const std::string& t);
+// A text that names a gas fluid by no word of the table, accents aside, and holds nothing else
+// ("PROPANO", "METANO", "CITTÀ", "PROPANO G31"): no reader sets its fluid.
+bool fluido_fuori_tabella(const std::string& t);
+// A fluid text that gas networks refuse: with a tail, or named by no word of the table.
+bool fluido_non_valido(const std::string& t);
 // How the fluid is written, for the line that refuses such a text: "(si scrive GAS, ... o CITTA)".
 std::string come_si_scrive_fluido();
 // The general settings of air-duct networks and of heating networks.

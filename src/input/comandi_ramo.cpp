@@ -317,6 +317,10 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
         disc_ramo_testo(t, conteggio, codice_pezzo_antincendio(chiave), true, x, y);
         return;
     }
+    if (rete_aria_compressa()) {
+        disc_ramo_testo(t, conteggio, codice_pezzo_aria_compressa(chiave), false, x, y);
+        return;
+    }
     // a fitting word the kind keeps but has no fitting for ("TEE 2" in drainage)
     if (pezzo_letto_nel_tipo(t) == nullptr) {
         disc_ramo_testo(t, conteggio, 0, false, x, y, false);

@@ -308,10 +308,11 @@ bool pezzi_del_testo(std::uint16_t n, bool nomina) {
     return false;
 }
 
-// A gas fluid text with more than its word ("GAS PROPANO", "GASOLIO=1") where the kind reads the
-// fluid: its reader would set the word's fluid and drop the rest, under a calculation called OK.
+// A gas fluid text with more than its word ("GAS PROPANO", "GASOLIO=1") or named by no word of
+// the table ("PROPANO", "CITTÀ") where the kind reads the fluid: the network would be sized for
+// another fluid than the one written, under a calculation called OK.
 bool fluido_del_testo(std::uint16_t n, bool nomina) {
-    if (!rete_gas() || !fluido_con_coda(maiuscolo(stringa(testi[n].str())).str())) return true;
+    if (!rete_gas() || !fluido_non_valido(maiuscolo(stringa(testi[n].str())).str())) return true;
     if (!nomina) return false;
     const std::string linea = testo_linea(n);
     const std::string consiglio = " " + come_si_scrive_fluido();

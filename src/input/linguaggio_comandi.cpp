@@ -741,6 +741,9 @@ constexpr pezzo_codice pezzi_antincendio[] = {{k::CUR, 1}, {k::GOM, 2}, {k::CUL,
                                               {k::CRO, 5}, {k::SAR, 6}, {k::RIT, 7}};
 constexpr pezzo_codice pezzi_gas[] = {{k::GOM, 1}, {k::CUR, 2}, {k::TEE, 3},
                                       {k::CRO, 4}, {k::RUB, 5}, {k::SAR, 5}};
+// Compressed air reads the other kinds' words (RIT typed alone) as the fittings of its own table.
+constexpr pezzo_codice pezzi_aria_compressa[] = {{k::DER, 1}, {k::CUR, 2}, {k::DIR, 3}, {k::SFE, 4},
+                                                 {k::SAR, 5}, {k::RIT, 6}, {k::GOM, 7}, {k::RES, 8}};
 // The kinds without a list of their own, in the order of the options that give their archive
 // codes ("COL" has no code of its own).
 constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,
@@ -775,6 +778,10 @@ int codice_pezzo_antincendio(std::string_view parola) { return codice_pezzo(pezz
 
 int codice_pezzo_gas(std::string_view parola) { return codice_pezzo(pezzi_gas, parola); }
 
+int codice_pezzo_aria_compressa(std::string_view parola) {
+    return codice_pezzo(pezzi_aria_compressa, parola);
+}
+
 std::span<const k> parole_pezzi_generiche() { return parole_pezzi_altri; }
 
 const riga_linguaggio* parola_pezzo(std::string_view testo) {
@@ -796,6 +803,10 @@ const riga_linguaggio* pezzo_letto_nel_tipo(std::string_view testo) {
     const std::string_view tre = std::string_view(t).substr(0, 3);
     if (rete_gas()) return pezzo_nell_elenco(pezzi_gas, tre);
     if (rete_antincendio()) return pezzo_nell_elenco(pezzi_antincendio, tre);
+    if (rete_aria_compressa()) {
+        const riga_linguaggio* generico = pezzo_generico(t);
+        return generico != nullptr ? pezzo_nell_elenco(pezzi_aria_compressa, generico->chiave) : nullptr;
+    }
     // a duct's slots hold duct-fitting codes (DIS=): an archive fitting code there would be
     // read as another fitting
     if (nel_tipo(letto_in::aria)) return nullptr;

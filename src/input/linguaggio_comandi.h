@@ -193,15 +193,17 @@ const riga_linguaggio* riga_del_codice(std::uint16_t codice);
 const riga_linguaggio* riga_con_valori(std::string_view testo);
 
 // The fitting code a fitting word stands for (its first three letters) in fire-fighting and in
-// gas networks; 0 for none.
+// gas networks; 0 for none. In compressed-air networks the fitting of the kind's own table, whose
+// loss table holds no archive code; 0 for the words it has no fitting for.
 int codice_pezzo_antincendio(std::string_view parola);
 int codice_pezzo_gas(std::string_view parola);
+int codice_pezzo_aria_compressa(std::string_view parola);
 // The fitting word of some kind's reader that the text is written as: the word alone or
 // followed by a count ("TEE 2", not "TEEN" nor "CALDAIA"); nullptr when none.
 // pezzo_letto_nel_tipo: the fitting the reader of the current kind places for the text, by its
 // first three letters ("CALDAIA" places CAL; in the kinds without their own list "RIT" only
-// typed alone; air ducts place none: their fittings are the duct fittings of DIS=); nullptr
-// when it places none.
+// typed alone; compressed air the words of its own table, read as those kinds read them; air
+// ducts place none: their fittings are the duct fittings of DIS=); nullptr when it places none.
 const riga_linguaggio* parola_pezzo(std::string_view testo);
 // The fitting words of the kinds without a list of their own, in the order of the options that
 // give their archive codes (codici_disc_parole).

@@ -592,6 +592,29 @@ TEST_F(AnalisiTesti, GasDaParolaChiave) {
     }
 }
 
+// A gas fluid named by a word the table lacks set nothing, and the GPL network was sized for the
+// fluid it had: in a gas network the reader names the text ignored, with how the fluid is written,
+// and keeps the fluid. A label with other words is left to the later passes.
+TEST_F(AnalisiTesti, FluidoFuoriTabellaIgnoratoNelleRetiGas) {
+    const std::string consiglio = " ignorato: fluido non valido (si scrive GAS, NAT, GPL o CITTA)";
+    const std::pair<const char*, const char*> casi[] = {
+        {"PROPANO", "@[  1] PROPANO"}, {"metano", "@[  1] METANO"},           {"CITTÀ", "@[  1] CITTÀ"},
+        {"Città", "@[  1] CITTà"},     {"PROPANO G31", "@[  1] PROPANO G31"}, {"IMPIANTO A METANO", nullptr},
+    };
+    for (const auto& [t, riscontro] : casi) {
+        SCOPED_TRACE(t);
+        un_ramo_in_rete(1);
+        dati_generali.fluido = 13;
+        const auto n = testo(t);
+        analizza_testi_generali();
+        EXPECT_EQ(dati_generali.fluido, 13);
+        EXPECT_EQ(testi_marcati[n], riscontro != nullptr ? 1 : 0);
+        const auto attesi = riscontro != nullptr ? std::vector<std::string>{riscontro + consiglio}
+                                                 : std::vector<std::string>{};
+        EXPECT_EQ(riscontri(), attesi);
+    }
+}
+
 TEST_F(AnalisiTesti, BilanciamentoConSerieDetentori) {
     fila_di_rami(2);
     // heating: the series must exist; the heating settings run twice, reported once

@@ -829,14 +829,17 @@ TEST_F(ComandiRamo, ParoleDeiRaccordiPerTipoDiRete) {
         const char* parola;
         std::int16_t codice;
     };
-    // gas: the gas table (RUB and SAR both the tap); fire: the fire table
+    // gas: the gas table (RUB and SAR both the tap); fire: the fire table; compressed air: its
+    // own table's gate valve, not the archive's, which its table does not hold
     for (const caso& c : {caso{1, "RUB", 5},
                           {1, "SAR", 5},
                           {1, "TEE", 3},
                           {1, "GOM", 1},
                           {8, "CUR", 1},
                           {8, "SAR", 6},
-                          {8, "RIT", 7}}) {
+                          {8, "RIT", 7},
+                          {99, "SAR", 5},
+                          {99, "SARACINESCA", 5}}) {
         SCOPED_TRACE(std::string(c.parola) + " in rete " + std::to_string(c.tipo_rete));
         dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
         rami[1].codici_disc.riempi(0);

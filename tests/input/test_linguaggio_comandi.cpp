@@ -31,6 +31,7 @@
 #include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/linguaggio_comandi.h"
+#include "input/righe_progetto.h"
 #include "support/ambiente_test.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
@@ -474,6 +475,41 @@ TEST_F(ControlloValori, NumeroDiPezziDopoLeTreLettere) {
         EXPECT_EQ(r.conteggio->minimo, 0);
         EXPECT_EQ(r.conteggio->massimo, 255);
     }
+}
+
+// A gas fluid named by a word the table lacks ("PROPANO", "METANO", "CITTÀ") set nothing: the
+// network was sized for the fluid it had, natural gas in a GPL drawing, under a calculation called
+// OK. In gas networks such a text is refused with how the fluid is written; a label that holds
+// other words, and the same words in other kinds, pass as they did.
+TEST_F(ControlloValori, FluidoFuoriTabellaRifiutatoNelleRetiGas) {
+    const std::string consiglio = " (si scrive GAS, NAT, GPL o CITTA)";
+    dati_generali.tipo_rete = 1;
+    for (const std::string testo : {"PROPANO", "METANO", "BUTANO", "CITTÀ", "Città", " propano ", "G31",
+                                    "PROPANO (G31)", "METANO-GAS"}) {
+        SCOPED_TRACE(testo);
+        std::vector<std::string> rosse;
+        EXPECT_FALSE(controlla(testo, rosse));
+        ASSERT_EQ(rosse.size(), 1u);
+        const std::string scritto(senza_spazi_esterni_riga(testo));
+        EXPECT_TRUE(rosse[0].ends_with("fluido non valido: " + scritto + consiglio)) << rosse[0];
+        EXPECT_EQ(num_log_errori, 1);
+    }
+    for (const char* testo : {"GPL", "CITTA", "IMPIANTO A METANO", "METANO 20 MBAR", "CUCINA", "PROPANOLO"})
+        EXPECT_TRUE(ammesso(testo)) << testo;
+    dati_generali.tipo_rete = 4;
+    for (const char* testo : {"PROPANO", "METANO", "CITTÀ"}) EXPECT_TRUE(ammesso(testo)) << testo;
+
+    // every command the gas kind reads stays a command: no row of the table is taken for a fluid
+    dati_generali.tipo_rete = 1;
+    for (const riga_linguaggio& r : linguaggio_comandi()) {
+        if (!letto_nel_tipo(r)) continue;
+        const std::string testo = std::string(r.chiave) + (r.num_campi > 0 ? "1" : "");
+        SCOPED_TRACE(testo);
+        std::vector<std::string> rosse;
+        controlla(testo, rosse);
+        for (const std::string& rossa : rosse) EXPECT_EQ(rossa.find("fluido"), std::string::npos) << rossa;
+    }
+    dati_generali.tipo_rete = 2;
 }
 
 // A command the kind does not read is refused beyond any value it could hold with its own row's

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,93 @@ TEST_F(ValoriRamo, IdrosanitariaNonUsaPezziDiametriPerdita) {
         };
         EXPECT_EQ(test::prima_differenza(figure(righe), figure(base)), "");
     }
+}
+
+// The fitting words in a compressed-air network placed the water archive's codes (DER 13, SFE 23,
+// SAR 28, RIT 37...), which the kind's table of equivalent lengths does not hold: listed with
+// 0.00 m and no loss under a calculation called OK. Each is the fitting of the kind's own table,
+// and branch 1 (D = 28.5 mm on DN25, 37.2 mm on DN32: class 25 < D <= 40) takes that class's
+// length, lost at the branch's unit loss. By hand, Darcy at p = 7 bar: v = 353.677 Q / D^2 / p,
+// nu = 18.24 / (1.2 p) cSt, Re = 1000 v D / nu, f = 0.0055 (1 + (20000 e/D + 1e6/Re)^0.3333) with
+// e = 45 micron, rho = 1.19 p, J = 500 rho f v^2 / D; a gate valve on DN25 at Q = 153.0 m3/h gives
+// J = 320.9 Pa/m, 0.00132 bar in the valve and 0.0174 bar over 5 + 0.41 m.
+TEST_F(ValoriRamo, RaccordiAriaCompressaDellaSuaTabella) {
+    struct caso {
+        const char* parola;
+        const char* nome;  // the fitting's name in the kind's table
+        int codice;
+        double leq;  // m, the table's class 25 < D <= 40
+    };
+    const caso casi[] = {
+        {"DER", "T derivaz.", 1, 3.17}, {"CUR", "Curva 90°", 2, 0.99}, {"DIR", "T passagg.", 3, 1.78},
+        {"SFE", "Val. sfera", 4, 0.35}, {"SAR", "Saracin.", 5, 0.41},  {"RIT", "Ritegno", 6, 5.26},
+        {"GOM", "Gomito 90°", 7, 2.48}, {"RES", "Riduzione", 8, 0.99},
+    };
+    // half a unit of the figure's last printed decimal
+    const auto arrotondamento = [](const std::string& s) {
+        const std::size_t punto = s.find('.');
+        return 0.5 *
+               std::pow(10.0, -static_cast<double>(punto == std::string::npos ? 0 : s.size() - punto - 1));
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.parola);
+        const auto righe =
+            calcola(con_testo("esempio_ariacompressa.rete", std::string("90,416,") + c.parola));
+        const std::string eco = std::string(c.parola) + "=" + c.nome +
+                                " ,numero=  1 ,cod=  " + std::to_string(c.codice) + " ,ramo=  1";
+        EXPECT_TRUE(contiene(righe, eco)) << eco;
+        EXPECT_TRUE(contiene(righe, "%report errori calcolo=  0"));
+        // branch 1's rows: the last loss table (Q, pipe, L, Leq, Ltot, Ptot, v) and the loss parts
+        // (Q, pipe run, fittings, valves, lockshields, users, total, v)
+        std::vector<std::string> tabella, parti;
+        for (const std::string& r : righe) {
+            std::istringstream in(r);
+            std::vector<std::string> v{std::istream_iterator<std::string>(in),
+                                       std::istream_iterator<std::string>()};
+            if (v.size() == 9 && v[0] == "1" && v[2].starts_with("DN")) tabella = v;
+            if (v.size() == 9 && v[0] == "1" && v[2].find('.') != std::string::npos) parti = v;
+        }
+        ASSERT_FALSE(tabella.empty());
+        ASSERT_FALSE(parti.empty());
+        EXPECT_DOUBLE_EQ(std::stod(tabella[5]), c.leq) << tabella[5];
+        // the pipe's outside diameter and wall, "33,7x2,6"
+        std::string tubo = tabella[3];
+        std::replace(tubo.begin(), tubo.end(), ',', '.');
+        const std::size_t x = tubo.find('x');
+        const double d = std::stod(tubo.substr(0, x)) - 2 * std::stod(tubo.substr(x + 1));
+        ASSERT_GT(d, 25);
+        ASSERT_LE(d, 40);
+        const double q = std::stod(tabella[1]), p = 7, e = 45;
+        const double v = 353.677 * q / (d * d) / p;
+        const double re = 1000 * v * d / (18.24 / (1.2 * p));
+        const double f = 0.0055 * (1 + std::pow(20000 * e / 1000 / d + 1e6 / re, 0.3333));
+        const double j = 500 * 1.19 * p * f * v * v / d;  // Pa/m
+        // Q is printed to four figures: J within 0.1 %
+        const double raccordo = j * c.leq / 1e5, totale = j * (5 + c.leq) / 1e5;
+        EXPECT_NEAR(std::stod(parti[3]), raccordo, arrotondamento(parti[3]) + 1e-3 * raccordo) << parti[3];
+        EXPECT_NEAR(std::stod(tabella[7]), totale, arrotondamento(tabella[7]) + 1e-3 * totale) << tabella[7];
+    }
+}
+
+// A fitting word the kind's table has no fitting for is named with a red line, as in gas networks,
+// and a word that only begins as one is a label the texts table notes: neither places an archive
+// fitting, which the table would read as no loss.
+TEST_F(ValoriRamo, RaccordiAssentiNellAriaCompressa) {
+    const std::string assente = " ignorato: pezzo speciale assente in questo tipo di rete";
+    for (const char* parola : {"CUL", "CLA", "TEE 2"}) {
+        SCOPED_TRACE(parola);
+        const auto righe = calcola(con_testo("esempio_ariacompressa.rete", std::string("90,416,") + parola));
+        EXPECT_TRUE(rossa_che_finisce(parola + assente));
+        EXPECT_TRUE(contiene(righe, "%report errori calcolo=  1"));
+        EXPECT_FALSE(contiene(righe, calcolo_ok));
+        EXPECT_FALSE(contiene(righe, "%DISCONTINUITA SELEZIONATE:"));
+    }
+    const auto righe = calcola(con_testo("esempio_ariacompressa.rete", "90,416,CALDAIA"));
+    EXPECT_FALSE(contiene(righe, "%DISCONTINUITA SELEZIONATE:"));
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.find("CALDAIA") != std::string::npos &&
+               r.ends_with("discontinuità (assente nel tipo di rete, non letto)");
+    }));
 }
 
 namespace {
