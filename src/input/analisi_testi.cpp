@@ -668,7 +668,8 @@ bool fluido_con_coda(const std::string& t) {
 }
 
 bool fluido_fuori_tabella(const std::string& t) {
-    if (fluido_gas_del_testo(t) != nullptr) return false;
+    // a comment, a title, a user's name or an elevation is no fluid text
+    if (codice_del_segno(t) != 0 || fluido_gas_del_testo(t) != nullptr) return false;
     const std::vector<std::string> parole = parole_senza_accenti(t);
     return !parole.empty() && std::ranges::all_of(parole, parola_di_fluido);
 }

@@ -109,6 +109,26 @@ void dividi_campi_comando(std::string_view testo) {
     campo_comando_4 = campo(3);
 }
 
+int codice_del_segno(std::string_view testo) {
+    if (testo.empty()) return 0;
+    switch (testo.front()) {
+        case '@':
+            return 128;
+        case '!':
+            return 200;
+        case '%':
+            return 202;
+        case '&':
+            return 203;
+        case '\\':
+            return 204;
+        case '$':
+            return 201;
+        default:
+            return 0;
+    }
+}
+
 std::uint16_t classifica_testo(std::string_view testo) {
     const stringa t(testo);
     const std::string& s = t.str();
@@ -116,31 +136,7 @@ std::uint16_t classifica_testo(std::string_view testo) {
     const std::size_t uguale = s.rfind('=');
     std::string chiave = uguale == std::string::npos ? s : s.substr(0, uguale + 1);
     chiave = maiuscolo(string10(chiave)).str();
-    int codice = 0;
-    if (!s.empty()) {
-        switch (s.front()) {
-            case '@':
-                codice = 128;
-                break;
-            case '!':
-                codice = 200;
-                break;
-            case '%':
-                codice = 202;
-                break;
-            case '&':
-                codice = 203;
-                break;
-            case '\\':
-                codice = 204;
-                break;
-            case '$':
-                codice = 201;
-                break;
-            default:
-                break;
-        }
-    }
+    int codice = codice_del_segno(s);
     if (codice > 130) return static_cast<std::uint16_t>(codice);
     if (int i = cerca_in_tabella(parole_utenze, chiave)) {
         dividi_campi_comando(s);

@@ -34,6 +34,9 @@ extern stringa campo_comando_4;
 extern std::uint16_t codice_comando;
 extern stringa testo_comando;
 
+// The code a text's first character gives it: "@" 128 (a node's elevation), "!" 200 (a user's
+// name), "$" 201, "%" 202, "&" 203, "\" 204 (comments); 0 for any other.
+int codice_del_segno(std::string_view testo);
 // The command code of a text (cut to 80 characters); 0 when it is not recognised. When
 // the text matches a keyword its value's comma fields go to campo_comando_1..4.
 std::uint16_t classifica_testo(std::string_view testo);

@@ -741,9 +741,11 @@ constexpr pezzo_codice pezzi_antincendio[] = {{k::CUR, 1}, {k::GOM, 2}, {k::CUL,
                                               {k::CRO, 5}, {k::SAR, 6}, {k::RIT, 7}};
 constexpr pezzo_codice pezzi_gas[] = {{k::GOM, 1}, {k::CUR, 2}, {k::TEE, 3},
                                       {k::CRO, 4}, {k::RUB, 5}, {k::SAR, 5}};
-// Compressed air reads the other kinds' words (RIT typed alone) as the fittings of its own table.
+// Compressed air reads the other kinds' words (RIT typed alone) as the fittings of its own table;
+// its one check valve is the swing ("clapet") valve CLA names.
 constexpr pezzo_codice pezzi_aria_compressa[] = {{k::DER, 1}, {k::CUR, 2}, {k::DIR, 3}, {k::SFE, 4},
-                                                 {k::SAR, 5}, {k::RIT, 6}, {k::GOM, 7}, {k::RES, 8}};
+                                                 {k::SAR, 5}, {k::RIT, 6}, {k::CLA, 6}, {k::GOM, 7},
+                                                 {k::RES, 8}};
 // The kinds without a list of their own, in the order of the options that give their archive
 // codes ("COL" has no code of its own).
 constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,

@@ -600,6 +600,7 @@ TEST_F(AnalisiTesti, FluidoFuoriTabellaIgnoratoNelleRetiGas) {
     const std::pair<const char*, const char*> casi[] = {
         {"PROPANO", "@[  1] PROPANO"}, {"metano", "@[  1] METANO"},           {"CITTÀ", "@[  1] CITTÀ"},
         {"Città", "@[  1] CITTà"},     {"PROPANO G31", "@[  1] PROPANO G31"}, {"IMPIANTO A METANO", nullptr},
+        {"$METANO", nullptr},          {"!PROPANO", nullptr},
     };
     for (const auto& [t, riscontro] : casi) {
         SCOPED_TRACE(t);

@@ -496,6 +496,9 @@ TEST_F(ControlloValori, FluidoFuoriTabellaRifiutatoNelleRetiGas) {
     }
     for (const char* testo : {"GPL", "CITTA", "IMPIANTO A METANO", "METANO 20 MBAR", "CUCINA", "PROPANOLO"})
         EXPECT_TRUE(ammesso(testo)) << testo;
+    // titles, comments and users' names are no fluid texts
+    for (const char* testo : {"$GAS METANO", "%METANO", "&GPL", "\\METANO", "!METANO", "$PROPANO"})
+        EXPECT_TRUE(ammesso(testo)) << testo;
     dati_generali.tipo_rete = 4;
     for (const char* testo : {"PROPANO", "METANO", "CITTÀ"}) EXPECT_TRUE(ammesso(testo)) << testo;
 

@@ -278,7 +278,7 @@ TEST_F(ValoriRamo, RaccordiAriaCompressaDellaSuaTabella) {
     const caso casi[] = {
         {"DER", "T derivaz.", 1, 3.17}, {"CUR", "Curva 90°", 2, 0.99}, {"DIR", "T passagg.", 3, 1.78},
         {"SFE", "Val. sfera", 4, 0.35}, {"SAR", "Saracin.", 5, 0.41},  {"RIT", "Ritegno", 6, 5.26},
-        {"GOM", "Gomito 90°", 7, 2.48}, {"RES", "Riduzione", 8, 0.99},
+        {"GOM", "Gomito 90°", 7, 2.48}, {"RES", "Riduzione", 8, 0.99},  {"CLA", "Ritegno", 6, 5.26},
     };
     // half a unit of the figure's last printed decimal
     const auto arrotondamento = [](const std::string& s) {
@@ -331,7 +331,7 @@ TEST_F(ValoriRamo, RaccordiAriaCompressaDellaSuaTabella) {
 // fitting, which the table would read as no loss.
 TEST_F(ValoriRamo, RaccordiAssentiNellAriaCompressa) {
     const std::string assente = " ignorato: pezzo speciale assente in questo tipo di rete";
-    for (const char* parola : {"CUL", "CLA", "TEE 2"}) {
+    for (const char* parola : {"CUL", "COL", "TEE 2"}) {
         SCOPED_TRACE(parola);
         const auto righe = calcola(con_testo("esempio_ariacompressa.rete", std::string("90,416,") + parola));
         EXPECT_TRUE(rossa_che_finisce(parola + assente));
