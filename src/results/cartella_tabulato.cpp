@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -166,7 +167,13 @@ public:
     explicit riga_caratteri(std::string_view riga) : testo_(riga) {
         if (!testo_.empty() && (testo_.front() == '&' || testo_.front() == '%' || testo_.front() == '$'))
             testo_.remove_prefix(1);
-        for (std::size_t b = 0; b < testo_.size(); ++b) {
+        // eight bytes at a time while they are ASCII
+        std::size_t b = 0;
+        for (std::uint64_t otto = 0; b + 8 <= testo_.size(); b += 8) {
+            std::memcpy(&otto, testo_.data() + b, 8);
+            if (otto & 0x8080808080808080u) break;
+        }
+        for (; b < testo_.size(); ++b) {
             if ((static_cast<unsigned char>(testo_[b]) & 0x80) == 0) continue;
             for (std::size_t k = 0; k < testo_.size(); ++k)
                 if ((static_cast<unsigned char>(testo_[k]) & 0xC0) != 0x80 || inizi_.empty())
@@ -181,6 +188,9 @@ public:
         return inizi_.empty() ? i : inizi_[i];
     }
     bool vuoto(std::size_t i) const { return i >= n_ || testo_[inizio(i)] == ' '; }
+    // One byte a character.
+    bool ascii() const { return inizi_.empty(); }
+    std::string_view testo() const { return testo_; }
     // Characters [a, b).
     std::string_view tra(std::size_t a, std::size_t b) const {
         const std::size_t da = inizio(a);
@@ -219,36 +229,54 @@ bool numero_prima(const std::vector<riga_caratteri>& righe, std::size_t i) {
     return false;
 }
 
-// The cells of a line at the starts, each word in the cell where it starts.
-std::vector<std::string> celle_parole(const riga_caratteri& c, const std::vector<std::int32_t>& inizi) {
-    std::vector<std::string> celle(inizi.size());
-    if (inizi.empty()) return celle;
-    std::size_t cella = 0, da = 0;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        const bool blank = c.vuoto(i);
-        // a word stays in the cell where it starts
-        if (!blank && i > 0 && !c.vuoto(i - 1)) continue;
-        std::size_t nuova = cella;
+// The cells of a line at the starts, each word in the cell where it starts: each a run of
+// the line's characters.
+void celle_parole(const riga_caratteri& c, const std::vector<std::int32_t>& inizi,
+                  std::vector<std::string_view>& celle) {
+    celle.assign(inizi.size(), {});
+    if (inizi.empty()) return;
+    // the next cell starts at the first character, from its start on, that is a blank or
+    // begins a word: a word stays in the cell where it starts
+    std::size_t cella = 0, da = 0, i = 0;
+    while (cella + 1 < inizi.size()) {
+        const std::int32_t inizio = inizi[cella + 1];
+        i = std::max(i, inizio > 0 ? static_cast<std::size_t>(inizio) - 1 : 0);
+        while (i > 0 && i < c.size() && !c.vuoto(i) && !c.vuoto(i - 1)) ++i;
+        if (i >= c.size()) break;
+        std::size_t nuova = cella + 1;
         while (nuova + 1 < inizi.size() && static_cast<std::size_t>(inizi[nuova + 1]) <= i + 1) ++nuova;
-        if (nuova == cella) continue;
-        celle[cella] += c.tra(da, i);
+        celle[cella] = c.tra(da, i);
         cella = nuova;
-        da = i;
+        da = i++;
     }
-    celle[cella] += c.tra(da, c.size());
-    return celle;
+    celle[cella] = c.tra(da, c.size());
 }
 
 // The cells of a line at the starts of its fields: the characters of each field, the last
 // taking the rest of the line.
-std::vector<std::string> celle_campi(const riga_caratteri& c, const std::vector<std::int32_t>& inizi) {
-    std::vector<std::string> celle(inizi.size());
+void celle_campi(const riga_caratteri& c, const std::vector<std::int32_t>& inizi,
+                 std::vector<std::string_view>& celle) {
+    celle.assign(inizi.size(), {});
     for (std::size_t l = 0; l < inizi.size(); ++l) {
         const std::size_t da = static_cast<std::size_t>(std::max(inizi[l], 1)) - 1;
         const std::size_t a = l + 1 < inizi.size() ? static_cast<std::size_t>(inizi[l + 1]) - 1 : c.size();
         if (da < c.size()) celle[l] = c.tra(da, std::min(a, c.size()));
     }
-    return celle;
+}
+
+// The cells of a line of the table (celle_linea_tabella), as runs of the line.
+void celle_linea(const ttabella_tabulato& t, std::string_view riga, const std::vector<std::int32_t>& inizi,
+                 std::vector<std::string_view>& celle) {
+    const riga_caratteri c(riga);
+    // a red line is a message across the fields
+    if (t.colonne_campi && !(!riga.empty() && riga.front() == '@'))
+        celle_campi(c, inizi, celle);
+    else
+        celle_parole(c, inizi, celle);
+}
+
+std::vector<std::string> come_testi(const std::vector<std::string_view>& celle) {
+    return {celle.begin(), celle.end()};
 }
 
 // The first line of the table's rows: never before its title (an entry without its row
@@ -314,7 +342,9 @@ std::string formato_decimali(std::string_view cella) {
     const std::size_t fine = cella.find_last_not_of(' ');
     const std::size_t punto = cella.find('.');
     if (punto == std::string_view::npos || fine == std::string_view::npos || fine <= punto) return "";
-    return "0." + std::string(fine - punto, '0');
+    std::string formato(fine - punto + 2, '0');
+    formato[1] = '.';
+    return formato;
 }
 
 }  // namespace
@@ -335,10 +365,16 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
     std::vector<std::int32_t> inizi{1};
     std::size_t larghezza = 0;
     for (const auto& c : dati) larghezza = std::max(larghezza, c.size());
-    std::vector<bool> occupata(larghezza, false);
-    for (const auto& c : dati)
+    std::vector<char> occupata(larghezza, 0);
+    for (const auto& c : dati) {
+        if (c.ascii()) {
+            const std::string_view testo = c.testo();
+            for (std::size_t i = 0; i < testo.size(); ++i) occupata[i] |= static_cast<char>(testo[i] != ' ');
+            continue;
+        }
         for (std::size_t i = 0; i < c.size(); ++i)
-            if (!c.vuoto(i)) occupata[i] = true;
+            if (!c.vuoto(i)) occupata[i] = 1;
+    }
     const auto registrata = [&](std::size_t i) {
         for (int l = 1; l <= 12 && t.colonne[l] > 0; ++l)
             if (static_cast<std::size_t>(t.colonne[l]) == i + 1) return true;
@@ -396,19 +432,22 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
 }
 
 std::vector<std::string> celle_riga(std::string_view riga, const std::vector<std::int32_t>& inizi) {
-    return celle_parole(riga_caratteri(riga), inizi);
+    std::vector<std::string_view> celle;
+    celle_parole(riga_caratteri(riga), inizi, celle);
+    return come_testi(celle);
 }
 
 std::vector<std::string> celle_linea_tabella(const ttabella_tabulato& t, std::string_view riga,
                                              const std::vector<std::int32_t>& inizi) {
-    const riga_caratteri c(riga);
-    // a red line is a message across the fields
-    if (t.colonne_campi && !(!riga.empty() && riga.front() == '@')) return celle_campi(c, inizi);
-    return celle_parole(c, inizi);
+    std::vector<std::string_view> celle;
+    celle_linea(t, riga, inizi, celle);
+    return come_testi(celle);
 }
 
 cartella_excel cartella_tabelle() {
     cartella_excel cartella;
+    // the cells of the line at hand
+    std::vector<std::string_view> celle;
     const int ultima_voce = std::min<int>(num_tabelle, max_tabelle);
     for (int i = 1; i <= ultima_voce; ++i) {
         // an entry that points outside the stored listing is stale
@@ -424,6 +463,8 @@ cartella_excel cartella_tabelle() {
         std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
         // title and unit cells that took a number format
         std::vector<std::pair<int, int>> titoli_numeri;
+        // a number's format, the style of its cell
+        stile_cella_excel stile;
         int r = 0;
         for (int k = t.riga_intestazione; k <= ultima; ++k) {
             ++r;
@@ -434,7 +475,7 @@ cartella_excel cartella_tabelle() {
             }
             const bool dati = k >= prima_dati && !linea.empty() && linea.front() != '%' &&
                               linea.front() != '@' && linea != "noprint";
-            const std::vector<std::string> celle = celle_linea_tabella(t, linea, inizi);
+            celle_linea(t, linea, inizi, celle);
             for (std::size_t l = 0; l < celle.size(); ++l) {
                 const int colonna = static_cast<int>(l) + 1;
                 // a number shows the decimals of the listing ("1.30", "0.700")
@@ -456,7 +497,6 @@ cartella_excel cartella_tabelle() {
                     if (numero) formato = formato_decimali(celle[l]);
                 }
                 if (!formato.empty()) {
-                    stile_cella_excel stile;
                     stile.formato_numero = formato;
                     cartella.stile_intervallo(foglio, r, colonna, colonna, stile);
                     if (r <= 3) titoli_numeri.emplace_back(r, colonna);

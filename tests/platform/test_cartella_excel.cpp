@@ -252,6 +252,49 @@ TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {
     EXPECT_NE(xlsx_aperto::elemento(x.foglio(2), "K9").find(" s=\""), std::string::npos);
 }
 
+// One cell written over and over (texts longer and shorter than the one before, numbers,
+// nothing) between neighbours: each holds its last text, in the sheet and in the file.
+TEST(CartellaExcel, CellaRiscrittaTieneLUltimoTesto) {
+    test::cartella_temporanea t;
+    cartella_excel c;
+    const int f = c.aggiungi_foglio("a");
+    c.scrivi_cella("prima", 1, 1);
+    c.scrivi_cella("dopo", 1, 3);
+    const char* scritti[] = {"Acciaio DN 20", "DN 8", "1.25", "", "un testo ben piu lungo di prima", "xy"};
+    for (const char* s : scritti) c.scrivi_cella(s, 1, 2);
+    c.scrivi_cella("=a1", 2, 1);
+    c.scrivi_cella("", 2, 1);
+    c.stile_intervallo(f, 3, 1, 1, {"", 0, true, -1, ""});
+    c.scrivi_cella("7", 3, 1);
+    c.scrivi_cella("", 3, 1);  // the style stays, the text goes
+    c.scrivi_cella("lungo abbastanza", 4, 1);
+    c.scrivi_cella("2.5", 4, 1);
+    c.scrivi_cella("=b4*2", 4, 3);
+    c.scrivi_cella("4", 4, 2);
+
+    EXPECT_EQ(c.cella(f, 1, 1).testo, "prima");
+    EXPECT_EQ(c.cella(f, 1, 2).testo, "xy");
+    EXPECT_EQ(c.cella(f, 1, 3).testo, "dopo");
+    EXPECT_EQ(c.cella(f, 2, 1).genere, tipo::vuoto);
+    EXPECT_EQ(c.cella(f, 3, 1).genere, tipo::vuoto);
+    EXPECT_TRUE(c.stile(f, 3, 1).has_value());
+    EXPECT_EQ(c.cella(f, 4, 1).genere, tipo::numero);
+    EXPECT_DOUBLE_EQ(c.cella(f, 4, 1).numero, 2.5);
+    EXPECT_DOUBLE_EQ(c.cella(f, 4, 3).numero, 8);
+
+    c.salva(t / "a.xlsx");
+    fs::create_directory(t / "x");
+    xlsx_aperto x(t / "a.xlsx", t / "x");
+    const std::string s1 = x.foglio(1);
+    EXPECT_EQ(x.testo(1, "A1"), "prima");
+    EXPECT_EQ(x.testo(1, "B1"), "xy");
+    EXPECT_EQ(x.testo(1, "C1"), "dopo");
+    EXPECT_EQ(xlsx_aperto::elemento(s1, "A2"), "");
+    EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(s1, "A3"), "v"), "");
+    EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(s1, "A4"), "v"), "2.5");
+    EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(s1, "C4"), "v"), "8");
+}
+
 TEST(CartellaExcel, CartellaVuotaHaUnFoglio) {
     test::cartella_temporanea t;
     cartella_excel().salva(t / "vuota.xlsx");
@@ -372,9 +415,8 @@ TEST(CartellaExcel, SequenzeXLetteraliRestanoTesto) {
         }
         return r.append(da, s.cend());
     };
-    const std::vector<std::string> testi = {"a_x001B_b", "_x005F_",          "pompa_x0041__x0042_",
-                                            "_x12_ corto", "_X001B_ maiuscola",
-                                            "_x00zz_ non esadecimale"};
+    const std::vector<std::string> testi = {"a_x001B_b",   "_x005F_",           "pompa_x0041__x0042_",
+                                            "_x12_ corto", "_X001B_ maiuscola", "_x00zz_ non esadecimale"};
     test::cartella_temporanea t;
     cartella_excel c;
     c.aggiungi_foglio("x");

@@ -227,6 +227,35 @@ TEST(CelleRigaTabella, TaglioAgliInizi) {
     EXPECT_EQ(a[2], "é");
 }
 
+// A line cut at starts with words across them: each word in the cell where it starts, every
+// character of the line in exactly one cell.
+TEST(CelleRigaTabella, ParoleNellaCellaDoveIniziano) {
+    struct caso {
+        const char* riga;
+        std::vector<std::int32_t> inizi;
+        std::vector<std::string> celle;
+    };
+    const caso casi[] = {
+        // a start inside a word moves to the blank after it
+        {"abcdef gh", {1, 3}, {"abcdef", " gh"}},
+        // a start on a blank, and one at a word's first letter
+        {"ab cd ef", {1, 3, 7}, {"ab", " cd ", "ef"}},
+        // one long word over several starts: the cells it covers stay empty
+        {"abcdefghij k", {1, 2, 4, 6}, {"abcdefghij", "", "", " k"}},
+        {"abcdefghij k", {1, 2, 4, 13}, {"abcdefghij", "", " k", ""}},
+        // starts past the end of the line
+        {"ab", {1, 5, 9}, {"ab", "", ""}},
+        // the first cell begins at the line's first character whatever its start; a mark is
+        // dropped
+        {"%ab cd", {3, 4}, {"ab ", "cd"}},
+        // characters, not bytes: a letter past the first eight bytes of ASCII
+        {"12345678 àè x", {1, 10, 13}, {"12345678 ", "àè ", "x"}},
+        {"àbc de", {1, 2, 4}, {"àbc", "", " de"}},
+        {"", {1, 4}, {"", ""}},
+    };
+    for (const caso& k : casi) EXPECT_EQ(celle_riga(k.riga, k.inizi), k.celle) << k.riga;
+}
+
 // --- The workbook of the tables -------------------------------------------------------
 
 TEST_F(CartellaTabulato, FogliDelleTabelle) {

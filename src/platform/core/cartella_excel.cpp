@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -388,7 +389,7 @@ int cartella_excel::aggiungi_foglio(std::string_view nome) {
     std::string libero =
         primo_nome_libero(base, k, [&](const std::string& s) { return nomi_presi_.count(minuscolo(s)) > 0; });
     nomi_presi_.insert(minuscolo(libero));
-    fogli_.push_back({std::move(libero), {}, {}, {}});
+    fogli_.push_back({std::move(libero), {}, {}, 0, {}});
     attivo_ = numero_fogli();
     return attivo_;
 }
@@ -435,14 +436,20 @@ cartella_excel::cella_foglio* cartella_excel::foglio::trova(int riga, int colonn
 
 cartella_excel::cella_foglio& cartella_excel::foglio::prendi(int riga, int colonna) {
     if (celle.empty() || prima_di(celle.back(), riga, colonna)) {
-        celle.push_back({riga, colonna, -1, false, 0, {}});
-        return celle.back();
+        celle.push_back({});
+        cella_foglio& c = celle.back();
+        c.riga = riga;
+        c.colonna = colonna;
+        return c;
     }
     // a cell styled right after it was written
     if (celle.back().riga == riga && celle.back().colonna == colonna) return celle.back();
     const auto it = cerca(celle, riga, colonna);
     if (it != celle.end() && it->riga == riga && it->colonna == colonna) return *it;
-    return *celle.insert(it, {riga, colonna, -1, false, 0, {}});
+    cella_foglio nuova;
+    nuova.riga = riga;
+    nuova.colonna = colonna;
+    return *celle.insert(it, nuova);
 }
 
 void cartella_excel::foglio::togli(const cella_foglio& c) {
@@ -452,41 +459,58 @@ void cartella_excel::foglio::togli(const cella_foglio& c) {
 bool cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
     controlla_cella(riga, colonna);
     foglio& f = foglio_n(attivo_);
+    using contenuto = cella_foglio::contenuto;
     if (testo.empty()) {
         cella_foglio* c = f.trova(riga, colonna);
-        if (!c || c->testo.empty()) return false;
-        --f.testi;
+        if (!c || c->tiene == contenuto::vuota) return false;
+        --f.scritte;
         if (c->stile < 0) {
             f.togli(*c);
         } else {
-            c->testo.clear();
-            c->e_numero = false;
+            c->tiene = contenuto::vuota;
+            c->testo_n = 0;
         }
         return false;
     }
+    if (testo.size() > std::numeric_limits<std::uint32_t>::max())
+        throw errore_intervallo("testo di " + std::to_string(testo.size()) + " caratteri illegale!");
     cella_foglio& c = f.prendi(riga, colonna);
-    if (c.testo.empty()) ++f.testi;
-    c.testo = testo;
-    const std::optional<double> n = numero_cella_excel(testo);
-    c.e_numero = n.has_value();
-    c.numero = n.value_or(0);
-    return c.e_numero;
+    if (c.tiene == contenuto::vuota) ++f.scritte;
+    if (const std::optional<double> n = numero_cella_excel(testo)) {
+        c.tiene = contenuto::numero;
+        c.numero = *n;
+        c.testo_n = 0;
+        return true;
+    }
+    // a text no longer than the one it replaces takes its place
+    if (c.tiene != contenuto::testo || testo.size() > c.testo_n) {
+        c.testo_da = f.testi.size();
+        f.testi.append(testo);
+    } else {
+        f.testi.replace(c.testo_da, testo.size(), testo);
+    }
+    c.tiene = contenuto::testo;
+    c.testo_n = static_cast<std::uint32_t>(testo.size());
+    c.numero = 0;
+    return false;
 }
 
 valore_cella_excel cartella_excel::valore(const foglio& f, const cella_foglio& cella) {
-    if (cella.e_numero) return {valore_cella_excel::tipo::numero, {}, cella.numero, false};
-    valore_cella_excel v = valore_testo(cella.testo);
+    using contenuto = cella_foglio::contenuto;
+    if (cella.tiene == contenuto::vuota) return {};
+    if (cella.tiene == contenuto::numero) return {valore_cella_excel::tipo::numero, {}, cella.numero, false};
+    valore_cella_excel v = valore_testo(f.testo(cella));
     if (v.genere != valore_cella_excel::tipo::formula) return v;
 
     // Referenced cells: numbers and formulas; an empty cell is 0, a text has no value;
     // a chain deeper than the sheet's cells is a circular reference.
-    const int limite = static_cast<int>(f.testi) + 1;
+    const int limite = static_cast<int>(f.scritte) + 1;
     valutatore::lettore_cella leggi = [&](int r, int c, int profondita) -> std::optional<double> {
         if (profondita > limite) return std::nullopt;
         const cella_foglio* k = f.trova(r, c);
-        if (!k || k->testo.empty()) return 0.0;
-        if (k->e_numero) return k->numero;
-        const valore_cella_excel w = valore_testo(k->testo);
+        if (!k || k->tiene == contenuto::vuota) return 0.0;
+        if (k->tiene == contenuto::numero) return k->numero;
+        const valore_cella_excel w = valore_testo(f.testo(*k));
         if (w.genere == valore_cella_excel::tipo::numero) return w.numero;
         if (w.genere == valore_cella_excel::tipo::formula)
             return valutatore(w.testo, leggi, profondita).valuta();
@@ -545,7 +569,7 @@ std::optional<double> cartella_excel::larghezza(int n, int colonna) const {
 
 const std::vector<cartella_excel::foglio>& cartella_excel::fogli_scritti() const {
     // an empty workbook gets one empty sheet
-    static const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
+    static const std::vector<foglio> vuota{{"Foglio1", {}, {}, 0, {}}};
     return fogli_.empty() ? vuota : fogli_;
 }
 
@@ -595,7 +619,7 @@ bool cartella_excel::scritta_intera(const std::filesystem::path& file) const {
         std::size_t celle = 0, righe = 0;
         int ultima_riga = 0;
         for (const cella_foglio& c : fogli[k - 1].celle) {
-            if (c.testo.empty() && c.stile < 0) continue;
+            if (c.tiene == cella_foglio::contenuto::vuota && c.stile < 0) continue;
             ++celle;
             if (c.riga != ultima_riga) ++righe;
             ultima_riga = c.riga;
@@ -667,8 +691,15 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                     const lxw_row_t r = static_cast<lxw_row_t>(cella_scritta.riga - 1);
                     const lxw_col_t c = static_cast<lxw_col_t>(cella_scritta.colonna - 1);
                     lxw_format* fmt = formato(cella_scritta.stile);
-                    const valore_cella_excel v = valore(f, cella_scritta);
                     lxw_error e = LXW_NO_ERROR;
+                    // most cells are numbers: written as they are held
+                    if (cella_scritta.tiene == cella_foglio::contenuto::numero) {
+                        if (worksheet_write_number(ws, r, c, cella_scritta.numero, fmt) == LXW_NO_ERROR)
+                            continue;
+                        riuscito = false;
+                        break;
+                    }
+                    const valore_cella_excel v = valore(f, cella_scritta);
                     switch (v.genere) {
                         case valore_cella_excel::tipo::vuoto:
                             e = worksheet_write_blank(ws, r, c, fmt);

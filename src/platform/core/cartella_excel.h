@@ -82,21 +82,27 @@ public:
     bool scritta_intera(const std::filesystem::path& file) const;
 
 private:
-    // A written or styled cell: its place, its typed text ("" none) and its style (an index
-    // into stili_, -1 none); a text that is a number keeps it, read once when written.
+    // A written or styled cell: its place, its style (an index into stili_, -1 none) and
+    // what it holds: nothing, a number (read once when written; its text is not kept) or a
+    // text kept in its sheet's testi. Plain data, so that a sheet's cells move as bytes.
     struct cella_foglio {
+        enum class contenuto : std::uint8_t { vuota, numero, testo };
+        double numero = 0;
+        std::size_t testo_da = 0;  // the text: testi[testo_da, testo_da + testo_n)
         int riga = 0;
         int colonna = 0;
         int stile = -1;
-        bool e_numero = false;
-        double numero = 0;
-        std::string testo;
+        std::uint32_t testo_n = 0;
+        contenuto tiene = contenuto::vuota;
     };
     struct foglio {
         std::string nome;
         // by row, then column; cells come mostly in that order, so most are appended
         std::vector<cella_foglio> celle;
-        std::size_t testi = 0;  // cells with a text
+        // the texts of the cells, one after the other (a text written over a longer one
+        // takes its place)
+        std::string testi;
+        std::size_t scritte = 0;  // cells with a number or a text
         std::map<int, double> larghezze;
 
         const cella_foglio* trova(int riga, int colonna) const;
@@ -104,6 +110,7 @@ private:
         // The cell, added empty when missing.
         cella_foglio& prendi(int riga, int colonna);
         void togli(const cella_foglio& c);
+        std::string_view testo(const cella_foglio& c) const { return {testi.data() + c.testo_da, c.testo_n}; }
     };
     std::vector<foglio> fogli_;
     std::vector<stile_cella_excel> stili_;               // the workbook's distinct styles
