@@ -260,7 +260,8 @@ TEST(CartellaExcel, CellaRiscrittaTieneLUltimoTesto) {
     const int f = c.aggiungi_foglio("a");
     c.scrivi_cella("prima", 1, 1);
     c.scrivi_cella("dopo", 1, 3);
-    const char* scritti[] = {"Acciaio DN 20", "DN 8", "1.25", "", "un testo ben piu lungo di prima", "xy"};
+    const char* scritti[] = {"Acciaio DN 20", "DN 8", "DN 8 e poi ben piu lungo", "1.25", "",
+                             "un testo ben piu lungo di prima", "xy"};
     for (const char* s : scritti) c.scrivi_cella(s, 1, 2);
     c.scrivi_cella("=a1", 2, 1);
     c.scrivi_cella("", 2, 1);

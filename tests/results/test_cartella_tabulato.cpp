@@ -240,6 +240,7 @@ TEST(CelleRigaTabella, ParoleNellaCellaDoveIniziano) {
         {"abcdef gh", {1, 3}, {"abcdef", " gh"}},
         // a start on a blank, and one at a word's first letter
         {"ab cd ef", {1, 3, 7}, {"ab", " cd ", "ef"}},
+        {"ab cd ef", {1, 3, 4}, {"ab", " ", "cd ef"}},
         // one long word over several starts: the cells it covers stay empty
         {"abcdefghij k", {1, 2, 4, 6}, {"abcdefghij", "", "", " k"}},
         {"abcdefghij k", {1, 2, 4, 13}, {"abcdefghij", "", " k", ""}},
