@@ -897,9 +897,12 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
         titolo = "perdite di carico in " + etichetta_unita_pressione() + voce;
     if (!titolo.empty()) {
         d.carattere("Arial", 16, false, false, colori::rosso);
-        d.scrivi_testo(d.larghezza() / 2, 10, titolo);
-        posa.occupa({d.larghezza() / 2.0, 10.0, d.larghezza() / 2.0 + d.larghezza_testo(titolo),
-                     10.0 + d.altezza_testo(titolo)});
+        // from the middle, or further left where the title would run past the window's edge
+        const int largo = d.larghezza_testo(titolo);
+        const int x = std::max(5, std::min(d.larghezza() / 2, d.larghezza() - largo - 5));
+        d.scrivi_testo(x, 10, titolo);
+        posa.occupa(
+            {static_cast<double>(x), 10.0, static_cast<double>(x + largo), 10.0 + d.altezza_testo(titolo)});
     }
 
     // no value in the title's band or cut by the window's edges

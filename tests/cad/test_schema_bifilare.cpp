@@ -250,6 +250,13 @@ TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
     s.disegna_schema(dz);
     EXPECT_TRUE(contiene(dz.chiamate, "testo 650,10 perdite di carico in " + etichetta_unita_pressione() +
                                           ", Zona=2 (ultima calcolata)"));
+    // in a narrow window the title moves left and ends inside it (8 pixels a character here)
+    const std::string titolo =
+        "perdite di carico in " + etichetta_unita_pressione() + ", Zona=2 (ultima calcolata)";
+    test::dispositivo_registrato stretto(600, 700);
+    s.disegna_schema(stretto);
+    const int largo = static_cast<int>(utf8_lunghezza(titolo)) * 8;
+    EXPECT_TRUE(contiene(stretto.chiamate, "testo " + std::to_string(600 - largo - 5) + ",10 " + titolo));
     EXPECT_EQ(s.sposta_sx(tasto::esc, 1300, 700), esito_tasto_schema::chiudi);
     EXPECT_EQ(s.sposta_sx('S', 1300, 700), esito_tasto_schema::stampa);
 }
