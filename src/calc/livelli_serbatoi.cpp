@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "calc/disegno_portate.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "calc/utenze_rete.h"
 #include "components/conta_bocchette.h"
 #include "components/dimensionamento_rami.h"
 #include "components/rami_al_nodo.h"
@@ -38,7 +40,11 @@ double portata_entrante(const tutenza& u) {
     return r.portata;
 }
 
-bool serbatoio(const tutenza& u) { return ramo_valido(u.ramo) && u.superficie > 0; }
+// A tank ("SER=") with a plan area and a branch: the only user whose level moves. An outlet's
+// own numbers (its archive code among them) never make it one.
+bool serbatoio_mobile(std::int32_t u) {
+    return utenza_serbatoio(u) && ramo_valido(utenze[u].ramo) && utenze[u].superficie > 0;
+}
 
 // Flow out of inlet i along its first branch.
 double portata_uscente_ingresso(int i) {
@@ -73,16 +79,16 @@ std::string riga_totali(const std::string& nome, const std::vector<std::pair<std
     return r;
 }
 
-double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
+double report_gruppo_serbatoi(const std::vector<std::int32_t>& gruppo) {
     const int passi = passi_registrati();
-    const campi_tabella campi =
-        campi_gruppo(ultimo - primo + 1, {{8, "Q", "mc/h", -1}, {8, "H", "m", -1}, {7, "dV", "mc", -1}});
+    const campi_tabella campi = campi_gruppo(static_cast<int>(gruppo.size()),
+                                             {{8, "Q", "mc/h", -1}, {8, "H", "m", -1}, {7, "dV", "mc", -1}});
     std::string titolo = "Serbatoi: Q, H e dV ai nodi";
-    for (std::int32_t k = primo; k <= ultimo; ++k) titolo += " " + str_intero(utenze[k].nodo);
+    for (const std::int32_t k : gruppo) titolo += " " + str_intero(utenze[k].nodo);
     std::vector<std::string> righe;
     for (int s = 1; s <= passi + 1; ++s) {
         std::string riga = riga_passo(campi, s);
-        for (std::int32_t k = primo; k <= ultimo; ++k) {
+        for (const std::int32_t k : gruppo) {
             tstoria_serbatoio& r = storia_serbatoi[s][k];
             const bool finale = s == passi + 1;  // the level reached, alone
             r.volume = finale ? 0 : passo_tempo_effettivo() * r.portata / 3600;
@@ -96,7 +102,7 @@ double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
     scrivi_tabella_campi("serbatoi", titolo, campi, righe);
     double totale_gruppo = 0;
     std::vector<std::pair<std::int32_t, double>> volumi;
-    for (std::int32_t k = primo; k <= ultimo; ++k) {
+    for (const std::int32_t k : gruppo) {
         double v = 0;
         for (int s = 1; s <= passi; ++s) v += storia_serbatoi[s][k].volume;
         totale_gruppo += v;
@@ -196,7 +202,7 @@ void aggiorna_quote_serbatoi(std::uint8_t) {
         tstoria_serbatoio& ora = storia_serbatoi[s][u];
         ora.ramo = static_cast<std::int16_t>(ut.ramo);
         ora.portata = 0;
-        if (serbatoio(ut)) {
+        if (serbatoio_mobile(u)) {
             const double q = portata_entrante(ut);
             const double dh = dt * q / (ut.superficie * 3600);
             ut.quota += dh;
@@ -221,12 +227,18 @@ void report_serbatoi_sorgenti(std::uint8_t) {
     storia_serbatoi.alloca();
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%Report  portate volumi serbatoi");
+    // the tanks alone, with or without a branch: an outlet stores nothing
+    std::vector<std::int32_t> serbatoi;
+    for (std::int32_t u = 1; u <= num_utenze; ++u)
+        if (utenza_serbatoio(u)) serbatoi.push_back(u);
     double volume_serbatoi = 0;
-    std::int32_t primo = 1;
+    std::size_t primo = 0;
     do {
-        volume_serbatoi += report_gruppo_serbatoi(primo, std::min(primo + 2, num_utenze));
+        const std::size_t fine = std::min(primo + 3, serbatoi.size());
+        volume_serbatoi += report_gruppo_serbatoi({serbatoi.begin() + static_cast<std::ptrdiff_t>(primo),
+                                                   serbatoi.begin() + static_cast<std::ptrdiff_t>(fine)});
         primo += 3;
-    } while (primo <= num_utenze);
+    } while (primo < serbatoi.size());
 
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%Report  portate sorgenti");

@@ -45,13 +45,14 @@ double tempo_passo_serbatoi(int s);
 // Start of the variable-level calculation: the history is emptied, every user's initial
 // level goes into block 1, and passo_corrente := 0.
 void inizia_storia_serbatoi();
-// After each step's solution: records the source flows, moves every tank (a user with a
-// branch and a plan area above 0) by DH = dt x q / (A x 3600), q the flow into its node,
-// lists the moved tanks and sets the path-end heads from the new levels.
+// After each step's solution: records the source flows, moves every tank (a "SER=" user with
+// a branch and a plan area above 0) by DH = dt x q / (A x 3600), q the flow into its node,
+// lists the moved tanks and sets the path-end heads from the new levels. Any other user keeps
+// its level and records no flow, so it adds nothing to the tanks' volumes.
 void aggiorna_quote_serbatoi(std::uint8_t ignorato = 0);
 void memorizza_portate_ingressi(int passo);
-// After the last step: the tank columns by user, the source columns by inlet, the volume
-// totals.
+// After the last step: the tank columns by user (tanks only, in user order), the source
+// columns by inlet, the volume totals.
 void report_serbatoi_sorgenti(std::uint8_t ignorato = 0);
 
 // Flow chart over time (hours) of tank user `indice` (tipo 1) or of inlet `indice` (tipo 0).

@@ -188,9 +188,11 @@ std::string verdetto_calcolo(bool riepilogo) {
     return detto("%Il calcolo iterativo è OK", "il procedimento di calcolo iterativo=OK!");
 }
 
-std::vector<std::string> altre_cause_verdetto() {
+namespace {
+
+// The failures a verdict's first line leaves unnamed, whichever kind gave that line.
+std::vector<std::string> cause_dopo_la_prima() {
     std::vector<std::string> righe;
-    if (calcolo_convergente != 1) return righe;
     if (utenze_non_servite > 0 && verifiche_fallite > 0)
         righe.push_back("@inoltre " + str_intero(verifiche_fallite) +
                         " verifiche non superate: vedi report errori");
@@ -206,16 +208,27 @@ std::vector<std::string> altre_cause_verdetto() {
     return righe;
 }
 
-std::string verdetto_verifiche() {
+}  // namespace
+
+std::vector<std::string> altre_cause_verdetto() {
+    if (calcolo_convergente != 1) return {};
+    return cause_dopo_la_prima();
+}
+
+std::vector<std::string> verdetto_verifiche() {
+    std::vector<std::string> righe;
     if (verifiche_fallite > 0)
-        return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
-    if (!tabella_incompleta.empty())
-        return "@tabella " + tabella_incompleta + " incompleta: vedi report errori";
+        righe.push_back("@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori");
+    else if (!tabella_incompleta.empty())
+        righe.push_back("@tabella " + tabella_incompleta + " incompleta: vedi report errori");
     // as in the iterated kinds, an error the data logged leaves a result not to be stood behind
-    if (num_log_errori > 0)
-        return "@calcolo eseguito con " + str_intero(num_log_errori) +
-               " errori registrati: vedi report errori";
-    return {};
+    else if (num_log_errori > 0)
+        righe.push_back("@calcolo eseguito con " + str_intero(num_log_errori) +
+                        " errori registrati: vedi report errori");
+    if (righe.empty()) return righe;
+    const std::vector<std::string> altre = cause_dopo_la_prima();
+    righe.insert(righe.end(), altre.begin(), altre.end());
+    return righe;
 }
 
 namespace {

@@ -98,8 +98,9 @@ std::string verdetto_calcolo(bool riepilogo = false);
 // the iteration did not converge.
 std::vector<std::string> altre_cause_verdetto();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
-// check failed or the data logged an error, else empty (they close without a verdict line).
-std::string verdetto_verifiche();
+// check failed or the data logged an error, followed by the failures it leaves unnamed as in
+// altre_cause_verdetto; empty when all is well (they close without a verdict line).
+std::vector<std::string> verdetto_verifiche();
 // Whether the first branch of derivation d draws backwards beyond round-off, a tank or an inlet
 // beyond its junction excepted (they feed the network by right). A closed derivation is listed
 // with the others but never the reason for the report.

@@ -88,6 +88,47 @@ TEST_F(DatiRifiutati, TipiSenzaIterazioneConErroriRegistrati) {
     }
 }
 
+// Failed checks in a kind that does not iterate leave the data's other errors named after
+// them, as the iterated kinds do, in the listing and in the batch summary: medium-pressure gas
+// with its five rows above 10 m/s, low-pressure gas at a loose drop with one; each with a
+// refused text.
+TEST_F(DatiRifiutati, VerificheNonSuperateEAltriErroriSenzaIterazione) {
+    const struct {
+        const char* nome;
+        std::string testo;
+        int fallite;
+    } casi[] = {
+        {"esempio_gas_media_pressione.rete",
+         con_testo("esempio_gas_media_pressione.rete", "405,305,H=30"), 5},
+        {"esempio_gas_bassa_pressione.rete",
+         test::sostituisci(con_testo("esempio_gas_bassa_pressione.rete", "-450,-700,HIMP=30"), "\n200.0\n",
+                           "\n1000.0\n"),
+         1},
+    };
+    const std::vector<std::string> coda = {"@inoltre 1 altri errori registrati: vedi report errori"};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto righe = calcola(c.testo);
+        ASSERT_EQ(verifiche_fallite, c.fallite);
+        ASSERT_EQ(num_log_errori, c.fallite + 1);
+        const std::string prima = "@verifiche non superate: " + std::to_string(c.fallite);
+        const auto rosse = test::righe_rosse_scritte();
+        ASSERT_GE(rosse.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(rosse.end() - 2, rosse.end()),
+                  (std::vector<std::string>{prima + ", vedi report errori", coda[0]}));
+
+        modo_batch = 1;
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        const auto riepilogo = calcola(c.testo);
+        modo_batch = 0;
+        const auto verdetto = std::find(riepilogo.begin(), riepilogo.end(), prima + ", vedi report errori");
+        ASSERT_NE(verdetto, riepilogo.end()) << testing::PrintToString(riepilogo);
+        ASSERT_NE(verdetto + 1, riepilogo.end());
+        EXPECT_EQ(*(verdetto + 1), coda[0]);
+    }
+}
+
 // The drainage data share their slots with other kinds' data: a drainage text in a fire or
 // a tank network is refused and changes nothing of that network's calculation.
 TEST_F(DatiRifiutati, DatiDiScaricoFuoriDagliScarichi) {

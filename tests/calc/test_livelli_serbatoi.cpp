@@ -24,6 +24,7 @@
 #include "calc/livelli_serbatoi.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
+#include "calc/utenze_rete.h"
 #include "components/dimensionamento_rami.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
@@ -83,9 +84,12 @@ protected:
         generici[1].des = "serbatoio";
         num_generici = 1;
     }
-    static int utente(int nodo, int ramo, double quota, double superficie) {
+    // A tank ("SER=") by default; the plan area is what an outlet's text gives in its place.
+    static int utente(int nodo, int ramo, double quota, double superficie,
+                      std::uint8_t tipo = tipo_utenza_serbatoio) {
         const int u = ++num_utenze;
         azzera_utenza(u);
+        utenze[u].tipo_utenza = tipo;
         utenze[u].nodo = nodo;
         utenze[u].ramo = ramo;
         utenze[u].codice = 1;
@@ -136,10 +140,11 @@ private:
 }  // namespace
 
 // 36 m3/h into 10 m2 for 60 s rises 0.060 m, whichever way the branch is drawn; the flow out
-// of a tank lowers it. A user that is not a tank (no plan area) and a user without a branch
-// are not moved and have no row; the history is kept by user number.
+// of a tank lowers it. A tank without a plan area, a user without a branch and an outlet
+// (its archive code, 48, where a tank has its area) are not moved and have no row; the
+// history is kept by user number.
 TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
-    rami_liberi(4);  // nodes 1-2-3-4-5
+    rami_liberi(5);  // nodes 1-2-3-4-5-6
     dati_generali.passo_tempo_quote = 60;
     dati_generali.passi_quote_variabili = 1;
     const int senza_ramo = utente(1, 0, 7, 10);
@@ -147,9 +152,12 @@ TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
     const int dal_nodo = utente(3, 3, 2, 10);    // branch 3 starts at node 3: -36 enters
     const int svuota = utente(4, 4, 3, 10);      // branch 4 starts at node 4: +36 leaves
     const int non_serbatoio = utente(5, 4, 4, 0);
+    const int erogatore = utente(6, 5, 5, 48, 10);
+    utenze[erogatore].codice = 48;
     rami[1].portata = 36;
     rami[3].portata = -36;
     rami[4].portata = 36;
+    rami[5].portata = 36;
     inizia_storia_serbatoi();
     aggiorna_quote_serbatoi();
 
@@ -157,6 +165,7 @@ TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
     EXPECT_DOUBLE_EQ(utenze[dal_nodo].quota, 2.060);
     EXPECT_DOUBLE_EQ(utenze[svuota].quota, 2.940);
     EXPECT_EQ(utenze[non_serbatoio].quota, 4);
+    EXPECT_EQ(utenze[erogatore].quota, 5);
     EXPECT_EQ(utenze[senza_ramo].quota, 7);
     const auto righe = test::righe_visore_scritte();
     const std::vector<std::string> attese = {
@@ -175,6 +184,8 @@ TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
     EXPECT_EQ(storia_serbatoi[1][dal_nodo].portata, 36);
     EXPECT_DOUBLE_EQ(storia_serbatoi[2][dal_nodo].livello, 2.060);
     EXPECT_EQ(storia_serbatoi[1][non_serbatoio].portata, 0);
+    EXPECT_EQ(storia_serbatoi[1][erogatore].portata, 0);
+    EXPECT_EQ(storia_serbatoi[2][erogatore].livello, 5);
 }
 
 // A constant inflow raises the level by the same DH at each step; the report shows a row per

@@ -3,7 +3,8 @@
 // the project's default. An inlet's "H=" is a head at any level, so no note asks for initial
 // heads. A tank delivering into the network through its branch is no negative-flow fault. A
 // network moved up or down as a whole keeps every flow; the flows agree with the test tree's
-// Newton solver.
+// Newton solver. In a variable-level run only a tank moves: an outlet keeps its level whatever
+// its archive code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "calc/calcolo_cross.h"
+#include "calc/livelli_serbatoi.h"
 #include "calc/utenze_rete.h"
+#include "components/erogatori.h"
+#include "components/rami_al_nodo.h"
 #include "input/utenze_testo.h"
 #include "solutore_newton.h"
 #include "support/esempi_modificati.h"
@@ -237,6 +243,146 @@ TEST_F(QuoteSerbatoi, TestoDiScaricoConSerbatoioNonCambiaLaRete) {
     ASSERT_EQ(num_utenze, 2);
     stesse_portate(senza, portate_calcolate());
     come_newton();
+}
+
+// A variable-level run keeps every flow and level of a user as it was; the tanks' own are
+// solved per step.
+struct storia_passi {
+    std::vector<double> rami;                  // the last step's branch flows
+    std::vector<std::vector<double>> livelli;  // [s][u - 1], blocks 1..passi + 1
+    std::vector<std::vector<double>> portate;  // [s][u - 1], steps 1..passi
+    std::string volumi;                        // "volume acquisito rete=..."
+};
+
+storia_passi storia_calcolata(const std::vector<std::string>& righe) {
+    storia_passi h;
+    for (int b = 1; b <= num_rami; ++b) h.rami.push_back(rami[b].portata);
+    const int passi = passi_quote_effettivi();
+    for (int s = 1; s <= passi + 1; ++s) {
+        std::vector<double> l, q;
+        for (int u = 1; u <= num_utenze; ++u) {
+            l.push_back(storia_serbatoi[s][u].livello);
+            q.push_back(storia_serbatoi[s][u].portata);
+        }
+        h.livelli.push_back(l);
+        if (s <= passi) h.portate.push_back(q);
+    }
+    for (const auto& r : righe)
+        if (r.starts_with("volume acquisito rete=")) h.volumi = r;
+    return h;
+}
+
+double valore_dopo(const std::string& riga, const std::string& chiave) {
+    return std::stod(riga.substr(riga.find(chiave) + chiave.size()));
+}
+
+// The outlet of the variable-level aqueduct with its archive code (record 48, K = 80) where a
+// tank stood: an outlet open to the air, whose code is no plan area. It keeps its level, has
+// no row among the moved tanks and adds nothing to the volume the tanks take in; at every
+// step the tanks, the sources and the outlet take the flows the test tree's Newton solver
+// finds with the tanks at that step's levels and the outlet at its own. Its code used to
+// raise it as a tank of 48 m2 (100 -> 102.7 m, 66.1 -> 63.8 m3/h under "OK"); the tank report
+// no longer gives it a column.
+TEST_F(QuoteSerbatoi, ErogatoreConCodiceNonESerbatoio) {
+    const std::string rete =
+        con_sostituzione("acquedotto3.rete", "testo=316,116,SER=10,128,150", "testo=316,116,QH=60,100,48");
+    const auto righe = calcola(rete);
+    ASSERT_EQ(calcolo_convergente, 1);
+    const int passi = passi_quote_effettivi();
+    ASSERT_EQ(passi, 12);
+    int erogatore = 0;
+    std::vector<int> serbatoi;
+    for (int u = 1; u <= num_utenze; ++u) {
+        if (utenza_serbatoio(u))
+            serbatoi.push_back(u);
+        else
+            erogatore = u;
+    }
+    ASSERT_NE(erogatore, 0);
+    ASSERT_EQ(utenze[erogatore].codice, 48);
+    ASSERT_EQ(serbatoi.size(), 5u);
+
+    EXPECT_DOUBLE_EQ(utenze[erogatore].quota, 100);
+    for (int s = 1; s <= passi + 1; ++s) EXPECT_DOUBLE_EQ(storia_serbatoi[s][erogatore].livello, 100) << s;
+    // each step lists the five tanks it moved, and only them
+    int righe_passo = 0;
+    const std::string riga_erogatore = str_intero(erogatore, 5) + str_intero(utenze[erogatore].nodo, 6);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (!righe[i].starts_with("%portate quote e variazioni di quota(DH) iterazione=")) continue;
+        for (std::size_t j = i + 3; j < righe.size() && !righe[j].empty() && righe[j][0] == ' '; ++j) {
+            EXPECT_FALSE(righe[j].starts_with(riga_erogatore)) << righe[j];
+            ++righe_passo;
+        }
+    }
+    EXPECT_EQ(righe_passo, 5 * passi);
+    // the tank report has the tanks' columns alone
+    std::vector<std::string> gruppi;
+    for (const auto& r : righe)
+        if (r.starts_with("%Serbatoi: Q, H e dV ai nodi")) gruppi.push_back(r);
+    std::string attesi = "%Serbatoi: Q, H e dV ai nodi";
+    for (std::size_t k = 0; k < 3; ++k) attesi += " " + std::to_string(utenze[serbatoi[k]].nodo);
+    EXPECT_EQ(gruppi, (std::vector<std::string>{attesi, "%Serbatoi: Q, H e dV ai nodi " +
+                                                            std::to_string(utenze[serbatoi[3]].nodo) + " " +
+                                                            std::to_string(utenze[serbatoi[4]].nodo)}));
+
+    const double dt = passo_tempo_effettivo();
+    double acquisito = 0, erogato = 0;
+    for (int s = 1; s <= passi; ++s) {
+        SCOPED_TRACE("passo " + std::to_string(s));
+        test::problema_rete p = test::problema_dal_modello();
+        for (const int u : serbatoi)
+            p.utenze[static_cast<std::size_t>(u - 1)].quota = storia_serbatoi[s][u].livello * 9810;
+        p.utenze[static_cast<std::size_t>(erogatore - 1)].quota = 100 * 9810;
+        const test::soluzione_rete n = test::risolvi_newton(p);
+        ASSERT_TRUE(n.convergente) << n.messaggio;
+        const auto tolleranza = [](double q) { return std::max(0.002, 0.002 * std::fabs(q)); };
+        double ai_serbatoi = 0, presa = 0;
+        for (const int u : serbatoi) {
+            const double q = n.portate_utenze[static_cast<std::size_t>(u)];
+            EXPECT_NEAR(storia_serbatoi[s][u].portata, q, tolleranza(q)) << "serbatoio " << u;
+            ai_serbatoi += q;
+            presa += storia_serbatoi[s][u].portata;
+        }
+        EXPECT_EQ(storia_serbatoi[s][erogatore].portata, 0);
+        // what the sources gave and the tanks did not take went out of the outlet
+        double sorgenti = 0;
+        for (int i = 1; i <= num_ingressi; ++i) sorgenti += portate_ingressi[s][i];
+        const double q_erogatore = n.portate_utenze[static_cast<std::size_t>(erogatore)];
+        EXPECT_GT(q_erogatore, 60);
+        EXPECT_NEAR(sorgenti - presa, q_erogatore, tolleranza(q_erogatore));
+        acquisito += dt * ai_serbatoi / 3600;
+        erogato += dt * (ai_serbatoi + q_erogatore) / 3600;
+        if (s == passi) come_newton();  // the last step's flows, every branch and user
+    }
+    const std::string volumi = storia_calcolata(righe).volumi;
+    ASSERT_FALSE(volumi.empty());
+    EXPECT_NEAR(valore_dopo(volumi, "rete="), acquisito, 0.002 * acquisito + 0.002);
+    EXPECT_NEAR(valore_dopo(volumi, "sorgenti="), erogato, 0.002 * erogato + 0.002);
+}
+
+// The same outlet law under another archive code gives the same run: record 50 filled as a
+// copy of record 48 (it used to be a larger "tank", 63.894 against 63.800 m3/h at the end).
+TEST_F(QuoteSerbatoi, StessoErogatoreAltroCodiceStessiRisultati) {
+    const auto rete = [this](const char* qh) {
+        return con_sostituzione("acquedotto3.rete", "testo=316,116,SER=10,128,150",
+                                std::string("testo=316,116,") + qh);
+    };
+    const storia_passi con_48 = storia_calcolata(calcola(rete("QH=60,100,48")));
+    ASSERT_EQ(calcolo_convergente, 1);
+
+    const tgenerico salvato = generici[50];
+    const std::int16_t num_salvato = num_generici;
+    generici[50] = generici[48];
+    num_generici = 50;
+    const storia_passi con_50 = storia_calcolata(calcola(rete("QH=60,100,50")));
+    generici[50] = salvato;
+    num_generici = num_salvato;
+    ASSERT_EQ(calcolo_convergente, 1);
+
+    EXPECT_EQ(con_50.rami, con_48.rami);
+    EXPECT_EQ(con_50.livelli, con_48.livelli);
+    EXPECT_EQ(con_50.portate, con_48.portate);
+    EXPECT_EQ(con_50.volumi, con_48.volumi);
 }
 
 }  // namespace

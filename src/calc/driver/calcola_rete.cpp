@@ -660,8 +660,8 @@ void righe_finali() {
         for (const std::string& r : altre_cause_verdetto()) scrivi_riga_tabulato(r);
         scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
         scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
-    } else if (const std::string v = verdetto_verifiche(); !v.empty()) {
-        scrivi_riga_tabulato(v);
+    } else {
+        for (const std::string& r : verdetto_verifiche()) scrivi_riga_tabulato(r);
     }
     mostra_risultato();
 }
@@ -746,9 +746,9 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         // a drainage check that failed, or an error the data logged, is named in the error
         // report and the verdict
         segnala_aspirazione_non_usata();
-        if (const std::string v = verdetto_verifiche(); !v.empty()) {
+        if (const std::vector<std::string> v = verdetto_verifiche(); !v.empty()) {
             stampa_errori_calcolo();
-            scrivi_riga_tabulato(v);
+            for (const std::string& r : v) scrivi_riga_tabulato(r);
         }
         fine.completato();
         mostra_risultato();  // in batch runs its summary

@@ -425,8 +425,8 @@ void riepilogo_calcolo() {
         // the full run's verdict, in the summary's words
         scrivi_riga_corta(verdetto_calcolo(true));
         for (const std::string& r : altre_cause_verdetto()) scrivi_riga_corta(r);
-    } else if (const std::string v = verdetto_verifiche(); !v.empty()) {
-        scrivi_riga_corta(v);
+    } else {
+        for (const std::string& r : verdetto_verifiche()) scrivi_riga_corta(r);
     }
 
     scrivi_riga_corta("testi inseriti(escluse le lunghezze)");
