@@ -201,7 +201,8 @@ void aggiorna_quote_serbatoi(std::uint8_t) {
         tutenza& ut = utenze[u];
         tstoria_serbatoio& ora = storia_serbatoi[s][u];
         ora.ramo = static_cast<std::int16_t>(ut.ramo);
-        ora.portata = 0;
+        // an outlet keeps its level; the history holds what it delivered, which its chart shows
+        ora.portata = !utenza_serbatoio(u) && ramo_valido(ut.ramo) ? portata_entrante(ut) : 0;
         if (serbatoio_mobile(u)) {
             const double q = portata_entrante(ut);
             const double dh = dt * q / (ut.superficie * 3600);

@@ -343,13 +343,14 @@ TEST_F(QuoteSerbatoi, ErogatoreConCodiceNonESerbatoio) {
             ai_serbatoi += q;
             presa += storia_serbatoi[s][u].portata;
         }
-        EXPECT_EQ(storia_serbatoi[s][erogatore].portata, 0);
-        // what the sources gave and the tanks did not take went out of the outlet
+        // what the sources gave and the tanks did not take went out of the outlet, whose chart
+        // shows it
         double sorgenti = 0;
         for (int i = 1; i <= num_ingressi; ++i) sorgenti += portate_ingressi[s][i];
         const double q_erogatore = n.portate_utenze[static_cast<std::size_t>(erogatore)];
         EXPECT_GT(q_erogatore, 60);
         EXPECT_NEAR(sorgenti - presa, q_erogatore, tolleranza(q_erogatore));
+        EXPECT_NEAR(storia_serbatoi[s][erogatore].portata, q_erogatore, tolleranza(q_erogatore));
         acquisito += dt * ai_serbatoi / 3600;
         erogato += dt * (ai_serbatoi + q_erogatore) / 3600;
         if (s == passi) come_newton();  // the last step's flows, every branch and user
