@@ -262,7 +262,16 @@ TEST(CartellaExcel, CellaRiscrittaTieneLUltimoTesto) {
     c.scrivi_cella("dopo", 1, 3);
     const char* scritti[] = {"Acciaio DN 20", "DN 8", "DN 8 e poi ben piu lungo", "1.25", "",
                              "un testo ben piu lungo di prima", "xy"};
-    for (const char* s : scritti) c.scrivi_cella(s, 1, 2);
+    for (const char* s : scritti) {
+        c.scrivi_cella(s, 1, 2);
+        const valore_cella_excel v = c.cella(f, 1, 2);
+        if (*s == '\0')
+            EXPECT_EQ(v.genere, tipo::vuoto);
+        else if (const auto n = numero_cella_excel(s))
+            EXPECT_DOUBLE_EQ(v.numero, *n) << s;
+        else
+            EXPECT_EQ(v.testo, s);
+    }
     c.scrivi_cella("=a1", 2, 1);
     c.scrivi_cella("", 2, 1);
     c.stile_intervallo(f, 3, 1, 1, {"", 0, true, -1, ""});
