@@ -917,6 +917,8 @@ void segui_tipo_rete() {
 
 bool controlla_valori_comandi() {
     azzera_controllo_tipo();
+    // the texts bind to the drawing through one index of it
+    const passata_indice_disegno indice;
     // the texts are checked as texts of the kind the drawing is calculated as; a drawing its
     // texts made of another kind is named as such
     const std::int16_t disegnato = tipo_rete_disegnato();

@@ -336,7 +336,14 @@ void propaga_colonna_tabella(std::int32_t ramo, double valore) {
     }
 }
 
+namespace {
+std::uint64_t scansioni_di_ricerca = 0;
+}  // namespace
+
+std::uint64_t ricerche_per_scansione() { return scansioni_di_ricerca; }
+
 std::int32_t cerca_nodo_distanza_scansione(double x, double y) {
+    ++scansioni_di_ricerca;
     if (num_nodi < 1) return 0;
     std::int32_t migliore = 0;
     double minima = std::numeric_limits<double>::infinity();
@@ -409,6 +416,7 @@ bool ramo_candidato(std::int32_t k, double x0, double y0, double& d) {
 }  // namespace
 
 std::int32_t cerca_ramo_vicino_scansione(double x0, double y0) {
+    ++scansioni_di_ricerca;
     if (num_rami < 1) return 0;
     std::int32_t migliore = 0;
     double minima = 0;

@@ -136,6 +136,8 @@ std::int32_t cerca_ramo_vicino(double x, double y);
 // a passata_indice_disegno and where their index cannot answer exactly.
 std::int32_t cerca_nodo_distanza_scansione(double x, double y);
 std::int32_t cerca_ramo_vicino_scansione(double x, double y);
+// How many of those scans have run since the program started.
+std::uint64_t ricerche_per_scansione();
 // While one lives, cerca_nodo_distanza and cerca_ramo_vicino search a grid of the nodes and
 // branches built at its start (and again when the number of nodes or branches changes). The
 // nodes' coordinates and the branches' ends must not change while it lives.
