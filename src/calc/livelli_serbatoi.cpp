@@ -201,13 +201,13 @@ void aggiorna_quote_serbatoi(std::uint8_t) {
         tutenza& ut = utenze[u];
         tstoria_serbatoio& ora = storia_serbatoi[s][u];
         ora.ramo = static_cast<std::int16_t>(ut.ramo);
-        // an outlet keeps its level; the history holds what it delivered, which its chart shows
-        ora.portata = !utenza_serbatoio(u) && ramo_valido(ut.ramo) ? portata_entrante(ut) : 0;
+        // what the user takes in, its chart's flow: an outlet's delivery, a tank's filling; only a
+        // tank with a plan area moves
+        ora.portata = ramo_valido(ut.ramo) ? portata_entrante(ut) : 0;
         if (serbatoio_mobile(u)) {
-            const double q = portata_entrante(ut);
+            const double q = ora.portata;
             const double dh = dt * q / (ut.superficie * 3600);
             ut.quota += dh;
-            ora.portata = q;
             riga_campi r(campi);
             r.intero(u).intero(ut.nodo).intero(ut.ramo);
             r.testo_destra(cifre_in_campo(q, 9, 4, 3))

@@ -142,7 +142,7 @@ private:
 // 36 m3/h into 10 m2 for 60 s rises 0.060 m, whichever way the branch is drawn; the flow out
 // of a tank lowers it. A tank without a plan area, a user without a branch and an outlet
 // (its archive code, 48, where a tank has its area) are not moved and have no row; the
-// history is kept by user number, an outlet's with what it delivers.
+// history is kept by user number, with what each user on a branch takes in.
 TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
     rami_liberi(5);  // nodes 1-2-3-4-5-6
     dati_generali.passo_tempo_quote = 60;
@@ -183,7 +183,7 @@ TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
     EXPECT_EQ(storia_serbatoi[2][senza_ramo].livello, 7);
     EXPECT_EQ(storia_serbatoi[1][dal_nodo].portata, 36);
     EXPECT_DOUBLE_EQ(storia_serbatoi[2][dal_nodo].livello, 2.060);
-    EXPECT_EQ(storia_serbatoi[1][non_serbatoio].portata, 0);
+    EXPECT_EQ(storia_serbatoi[1][non_serbatoio].portata, 36);  // fixed level, its intake kept
     EXPECT_EQ(storia_serbatoi[1][erogatore].portata, 36);
     EXPECT_EQ(storia_serbatoi[2][erogatore].livello, 5);
 }
