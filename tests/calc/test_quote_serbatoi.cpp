@@ -364,7 +364,7 @@ TEST_F(QuoteSerbatoi, ErogatoreConCodiceNonESerbatoio) {
 // The same outlet law under another archive code gives the same run: record 50 filled as a
 // copy of record 48 (it used to be a larger "tank", 63.894 against 63.800 m3/h at the end).
 TEST_F(QuoteSerbatoi, StessoErogatoreAltroCodiceStessiRisultati) {
-    const auto rete = [this](const char* qh) {
+    const auto rete = [](const char* qh) {
         return con_sostituzione("acquedotto3.rete", "testo=316,116,SER=10,128,150",
                                 std::string("testo=316,116,") + qh);
     };
